@@ -1,0 +1,75 @@
+#include "common/Clock.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace kurdop {
+namespace {
+
+bool ReadNumber(std::string_view text, std::size_t pos, std::size_t digits, int& out) {
+    if (pos + digits > text.size()) return false;
+    int value = 0;
+    for (std::size_t i = pos; i < pos + digits; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+DateTime RealLocalNow() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* tm = std::localtime(&now);
+    if (tm == nullptr) return DateTime{};
+    return DateTime{tm->tm_year + 1900, tm->tm_mon + 1, tm->tm_mday, tm->tm_hour, tm->tm_min,
+                    tm->tm_sec > 59 ? 59 : tm->tm_sec};
+}
+
+struct ClockStart {
+    DateTime real;
+    std::optional<DateTime> shifted;
+};
+
+ClockStart& Started() {
+    static ClockStart start = [] {
+        ClockStart s;
+        s.real = RealLocalNow();
+        if (const char* value = std::getenv("KURDOP_TODAY")) s.shifted = ParseClockOverride(value);
+        return s;
+    }();
+    return start;
+}
+
+}  // namespace
+
+std::optional<DateTime> ParseClockOverride(std::string_view text) {
+    DateTime dt;
+    if (text.size() != 10 && text.size() != 19) return std::nullopt;
+    if (!ReadNumber(text, 0, 4, dt.year) || text[4] != '-' || !ReadNumber(text, 5, 2, dt.month) ||
+        text[7] != '-' || !ReadNumber(text, 8, 2, dt.day)) {
+        return std::nullopt;
+    }
+    if (text.size() == 19) {
+        if (text[10] != 'T' || !ReadNumber(text, 11, 2, dt.hour) || text[13] != ':' ||
+            !ReadNumber(text, 14, 2, dt.minute) || text[16] != ':' || !ReadNumber(text, 17, 2, dt.second)) {
+            return std::nullopt;
+        }
+    }
+    if (dt.year < 1 || !IsValid(dt)) return std::nullopt;
+    return dt;
+}
+
+DateTime ShiftedNow(const DateTime& realNow, const DateTime& realStart, const std::optional<DateTime>& start) {
+    if (!start) return realNow;
+    return FromSeconds(ToSeconds(*start) + (ToSeconds(realNow) - ToSeconds(realStart)));
+}
+
+void StartClock() { Started(); }
+
+DateTime Now() {
+    const ClockStart& s = Started();
+    return ShiftedNow(RealLocalNow(), s.real, s.shifted);
+}
+
+}  // namespace kurdop

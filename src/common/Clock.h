@@ -1,0 +1,27 @@
+#pragma once
+// The program's one clock. It reads the local date and time; the environment variable
+// KURDOP_TODAY ("YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS") moves it: the clock then starts at
+// that moment when the program starts and runs on from there, so any date, and a midnight
+// passing while the program runs, can be tried. A malformed value is ignored.
+
+#include <optional>
+#include <string_view>
+
+#include "common/Date.h"
+
+namespace kurdop {
+
+// The moment a KURDOP_TODAY value names, or nothing when the value is malformed.
+std::optional<DateTime> ParseClockOverride(std::string_view text);
+
+// Pure form of the clock: where the program's clock stands at realNow when it was started
+// at realStart with the given override.
+DateTime ShiftedNow(const DateTime& realNow, const DateTime& realStart, const std::optional<DateTime>& start);
+
+// Starts the program's clock (reads KURDOP_TODAY). Now() starts it on first use as well.
+void StartClock();
+
+// The local date and time on the program's clock.
+DateTime Now();
+
+}  // namespace kurdop

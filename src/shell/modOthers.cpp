@@ -1,0 +1,25 @@
+#include "shell/modOthers.h"
+
+namespace kurdop {
+
+Kapcsolo KapcsoloSzovegbol(std::string_view text) {
+    if (text == "-nev") return Kapcsolo::Nev;
+    if (text == "-ma") return Kapcsolo::Ma;
+    if (text == "-?" || text == "/?") return Kapcsolo::Sugo;
+    if (text == "-par") return Kapcsolo::Par;
+    if (text == "-un") return Kapcsolo::Un;
+    return Kapcsolo::Nincs;
+}
+
+std::string ParancssorArgumentum(std::string_view commandLine) {
+    std::size_t i = 0;
+    if (!commandLine.empty() && commandLine[0] == '"') {
+        const std::size_t close = commandLine.find('"', 1);
+        i = close == std::string_view::npos ? commandLine.size() : close + 1;
+    }
+    while (i < commandLine.size() && commandLine[i] != ' ' && commandLine[i] != '\t') ++i;
+    while (i < commandLine.size() && (commandLine[i] == ' ' || commandLine[i] == '\t')) ++i;
+    return std::string(commandLine.substr(i));
+}
+
+}  // namespace kurdop
