@@ -1,0 +1,43 @@
+#include "shell/modOthers_win.h"
+
+#include "daytext/modDatumFuncs.h"
+#include "shell/AppTexts.h"
+#include "shell/frmMain_win.h"
+#include "shell/modOthers.h"
+#include "shell/modTerminate_win.h"
+#include "win/Wide.h"
+
+namespace modOthers {
+namespace {
+
+// Today's announcement in a box that closes itself after six seconds.
+void UzenetAblak(HWND mainWindow) {
+    SetTimer(mainWindow, kurdop::kZaroIdozitoAzonosito, kurdop::kZaroIdozitoMs, modTerminate::CloseBoxProc);
+    MessageBoxW(nullptr, kurdop::Wide(kurdop::NapiUzenet()).c_str(), kurdop::Wide(kurdop::kUzenetCim).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void Kapcsolok(HWND mainWindow, const std::string& text) {
+    switch (kurdop::KapcsoloSzovegbol(text)) {
+        case kurdop::Kapcsolo::Nev:
+            UzenetAblak(mainWindow);
+            frmMain::Unload();
+        case kurdop::Kapcsolo::Ma:
+            UzenetAblak(mainWindow);
+            return;
+        case kurdop::Kapcsolo::Sugo:
+            MessageBoxW(nullptr, kurdop::Wide(kurdop::kSugoSzoveg).c_str(), kurdop::Wide(kurdop::kSugoCim).c_str(),
+                        MB_OK | MB_ICONEXCLAMATION);
+            frmMain::Unload();
+        case kurdop::Kapcsolo::Un:
+            modTerminate::CloseByTitle(kurdop::kProgramNev);
+            frmMain::Unload();
+        case kurdop::Kapcsolo::Par:  // the settings dialog opens here once it exists
+        case kurdop::Kapcsolo::Nincs:
+            return;
+    }
+}
+
+}  // namespace modOthers

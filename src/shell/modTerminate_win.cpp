@@ -1,0 +1,63 @@
+#include "shell/modTerminate_win.h"
+
+#include <string>
+
+#include "shell/AppTexts.h"
+#include "shell/frmMain_win.h"
+#include "shell/modTerminate.h"
+#include "win/Wide.h"
+
+namespace modTerminate {
+namespace {
+
+std::string g_searchText;
+
+bool BelongsToThisProcess(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    return pid == GetCurrentProcessId();
+}
+
+BOOL CALLBACK FindAnnouncementBox(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring_view(className) != L"#32770") return TRUE;
+    wchar_t title[256] = {};
+    const int length = GetWindowTextW(window, title, 256);
+    if (kurdop::Narrow(std::wstring_view(title, length)) != kurdop::kUzenetCim) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+void CloseByTitle(std::string_view text) {
+    g_searchText = std::string(text);
+    EnumWindows(CloseByTitleProc, 0);
+}
+
+BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM) {
+    wchar_t title[256] = {};
+    const int length = GetWindowTextW(window, title, 256);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    const std::string titleText = kurdop::Narrow(std::wstring_view(title, length));
+    const kurdop::SweepCandidate candidate{titleText, std::wstring_view(className) == frmMain::kWindowClass,
+                                           BelongsToThisProcess(window)};
+    if (kurdop::SweepCloses(candidate, g_searchText)) SendMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+void CALLBACK CloseBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
+    KillTimer(window, id);
+    if (id != kurdop::kZaroIdozitoAzonosito) return;
+    // Only our own thread shows the box, so only its windows are looked at: another copy's box
+    // with the same title is not ours to close.
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindAnnouncementBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    SetForegroundWindow(box);
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+}
+
+}  // namespace modTerminate

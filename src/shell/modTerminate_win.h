@@ -1,0 +1,18 @@
+#pragma once
+// Closing the other running copies ("-un") and the announcement box's auto-close.
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace modTerminate {
+
+// Sends the close message to the main window of every other running copy of the program
+// whose title contains the text, and waits for each to handle it.
+void CloseByTitle(std::string_view text);
+BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM parameter);
+
+// The auto-close timer's procedure: closes this process's announcement box, if still open.
+void CALLBACK CloseBoxProc(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+}  // namespace modTerminate
