@@ -1,0 +1,200 @@
+#include "Harness.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+std::wstring KurdopExe() {
+    std::wstring exe = Env(L"KURDOP_EXE");
+    if (exe.empty()) throw std::runtime_error("KURDOP_EXE is not set");
+    return exe;
+}
+
+// The driver's environment with the overrides, as a sorted, double-NUL-terminated block.
+std::wstring EnvironmentBlock(const std::map<std::wstring, std::wstring>& overrides) {
+    std::map<std::wstring, std::wstring> vars;
+    wchar_t* block = GetEnvironmentStringsW();
+    for (const wchar_t* p = block; *p; p += wcslen(p) + 1) {
+        const std::wstring entry = p;
+        const std::size_t eq = entry.find(L'=', 1);  // "=C:=C:\..." entries start with '='
+        if (eq != std::wstring::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    FreeEnvironmentStringsW(block);
+    for (const auto& [name, value] : overrides) vars[name] = value;
+    std::wstring out;
+    for (const auto& [name, value] : vars) out += name + L"=" + value + L'\0';
+    out += L'\0';
+    return out;
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM param) {
+    auto* out = reinterpret_cast<std::vector<WindowInfo>*>(param);
+    WindowInfo info;
+    info.handle = window;
+    wchar_t buffer[512] = {};
+    GetClassNameW(window, buffer, 512);
+    info.className = buffer;
+    const int length = GetWindowTextW(window, buffer, 512);
+    info.title.assign(buffer, length);
+    GetWindowThreadProcessId(window, &info.pid);
+    info.visible = IsWindowVisible(window) != FALSE;
+    out->push_back(info);
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring Env(const wchar_t* name) {
+    wchar_t buffer[2048];
+    const DWORD n = GetEnvironmentVariableW(name, buffer, 2048);
+    return n > 0 && n < 2048 ? std::wstring(buffer, n) : std::wstring();
+}
+
+Program::Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env) {
+    std::wstring commandLine = L"\"" + KurdopExe() + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
+    std::wstring block = EnvironmentBlock(env);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;  // and all three left null
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                        block.data(), nullptr, &si, &info_)) {
+        throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+    }
+}
+
+Program::~Program() {
+    if (Running()) {
+        TerminateProcess(info_.hProcess, 99);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+}
+
+bool Program::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+bool Program::WaitExit(std::chrono::milliseconds timeout) const {
+    const auto end = Clock::now() + timeout;
+    while (Running()) {
+        if (Clock::now() >= end) return false;
+        Pump(50ms);
+    }
+    return true;
+}
+
+DWORD Program::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+}
+
+std::string Program::State() const {
+    if (Running()) return "running";
+    char text[64];
+    std::snprintf(text, sizeof text, "ended with exit code 0x%08lX", static_cast<unsigned long>(ExitCode()));
+    return text;
+}
+
+std::vector<WindowInfo> TopLevelWindows() {
+    std::vector<WindowInfo> windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    for (;;) {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid && match(w)) return w.handle;
+        }
+        if (Clock::now() >= end) break;
+        Pump(50ms);
+    }
+    // Say what there was, so that a failure can be understood from the log alone.
+    std::fprintf(stderr, "no matching window of process %lu; its top-level windows:\n", static_cast<unsigned long>(pid));
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.pid != pid) continue;
+        std::fprintf(stderr, "  class \"%ls\" title \"%ls\" %s\n", w.className.c_str(), w.title.c_str(),
+                     w.visible ? "visible" : "hidden");
+    }
+    return nullptr;
+}
+
+HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds timeout) {
+    return WaitForWindow(
+        pid, [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, timeout);
+}
+
+std::wstring BoxText(HWND box) {
+    HWND label = GetDlgItem(box, 0xFFFF);
+    if (!label) return L"<no text control>";
+    wchar_t buffer[4096] = {};
+    const LRESULT n = SendMessageW(label, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(n));
+}
+
+bool IsOpen(HWND window) { return IsWindow(window) && IsWindowVisible(window); }
+
+void PressOk(HWND box) {
+    HWND ok = GetDlgItem(box, IDOK);
+    if (!ok) ok = GetDlgItem(box, IDCANCEL);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+}
+
+void Pump(std::chrono::milliseconds duration) {
+    const auto end = Clock::now() + duration;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
+    }
+}
+
+void Screenshot(const std::string& name) {
+    const std::wstring dir = Env(L"KURDOP_ARTIFACTS");
+    if (dir.empty()) return;
+    HDC screen = GetDC(nullptr);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = height;  // bottom-up, as a .bmp file stores it
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD imageSize = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + imageSize;
+    bi.bmiHeader.biSizeImage = imageSize;
+    const std::wstring path = dir + L"\\" + std::wstring(name.begin(), name.end()) + L".bmp";
+    if (FILE* f = _wfopen(path.c_str(), L"wb")) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, 1, imageSize, f);
+        fclose(f);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+}  // namespace e2e

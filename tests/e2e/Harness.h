@@ -1,0 +1,76 @@
+#pragma once
+// What the end-to-end tests use to drive kurdop.exe: start it, find its windows and boxes,
+// read them, press their buttons, and take screenshots.
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A started copy of kurdop.exe. The destructor kills it if it is still running.
+class Program {
+public:
+    // Starts kurdop.exe with the argument text and extra environment variables (added to, or
+    // replacing, the driver's own). The program gets no standard handles of ours.
+    explicit Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    DWORD Pid() const { return info_.dwProcessId; }
+    bool Running() const;
+    // Waits (pumping the driver's messages) until the program ends; false on time-out.
+    bool WaitExit(std::chrono::milliseconds timeout) const;
+    DWORD ExitCode() const;
+    // "running" or "ended with exit code 0x…", for failure messages.
+    std::string State() const;
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+struct WindowInfo {
+    HWND handle = nullptr;
+    std::wstring className;
+    std::wstring title;
+    DWORD pid = 0;
+    bool visible = false;
+};
+
+// All top-level windows, hidden ones included.
+std::vector<WindowInfo> TopLevelWindows();
+
+// Waits (pumping messages) until a top-level window of the process matches; nullptr on time-out.
+HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout);
+
+// A message box of the process with this title.
+HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds timeout);
+
+// The text of a message box (its static control 0xFFFF).
+std::wstring BoxText(HWND box);
+
+// A box counts as closed when it is gone or hidden: without a window manager Wine keeps a
+// closed window hidden for a moment before it destroys it.
+bool IsOpen(HWND window);
+
+// Presses the box's OK button the way a click does.
+void PressOk(HWND box);
+
+// Pumps the driver's own messages for a while.
+void Pump(std::chrono::milliseconds duration);
+
+// Saves the screen as build/artifacts/<name>.bmp (scripts/test turns it into PNG).
+void Screenshot(const std::string& name);
+
+// The driver's own environment variable, or the empty text.
+std::wstring Env(const wchar_t* name);
+
+}  // namespace e2e
