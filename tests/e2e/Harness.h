@@ -67,7 +67,8 @@ void PressOk(HWND box);
 // Pumps the driver's own messages for a while.
 void Pump(std::chrono::milliseconds duration);
 
-// Saves the screen as build/artifacts/<name>.bmp (scripts/test turns it into PNG).
+// Saves the screen as build/artifacts/<name>.bmp (scripts/test turns it into PNG); the name is
+// plain ASCII.
 void Screenshot(const std::string& name);
 
 // The driver's own environment variable, or the empty text.

@@ -1,0 +1,33 @@
+#include "calendar/modJelenetes_win.h"
+
+#include <windows.h>
+
+#include "calendar/modJelenetes.h"
+#include "common/BalloonFlags.h"
+#include "common/Clock.h"
+#include "win/Wide.h"
+
+namespace modJelenetes {
+namespace {
+
+// Clears the flags however the box ends, a failure to show it included.
+struct FlagsCleared {
+    ~FlagsCleared() {
+        kurdop::UzenetJelzo = false;
+        kurdop::BuborekJelzo = false;
+    }
+};
+
+}  // namespace
+
+void MaiJelentesek() { MaiJelentesek(kurdop::Now()); }
+
+void MaiJelentesek(const kurdop::DateTime& today) {
+    const FlagsCleared clearFlags;
+    const kurdop::JelentesDoboz doboz = kurdop::MaiJelentesekDatumra(today);
+    if (!doboz.megjelenik) return;
+    MessageBoxW(nullptr, kurdop::Wide(doboz.szoveg).c_str(), kurdop::Wide(doboz.cim).c_str(),
+                MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+}
+
+}  // namespace modJelenetes
