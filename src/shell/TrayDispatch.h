@@ -1,0 +1,53 @@
+#pragma once
+// What a notification at the tray icon and a command of the tray menu lead to. The two
+// program-wide balloon flags are the state; the Win32 half carries the actions out.
+
+#include <cstdint>
+
+namespace kurdop {
+
+// Notification codes the shell sends in the callback message's lParam.
+inline constexpr std::uint32_t kTrayMouseMove = 512;
+inline constexpr std::uint32_t kTrayLeftUp = 514;
+inline constexpr std::uint32_t kTrayLeftDoubleClick = 515;
+inline constexpr std::uint32_t kTrayRightDown = 516;
+inline constexpr std::uint32_t kTrayRightUp = 517;
+inline constexpr std::uint32_t kTrayRightDoubleClick = 518;
+inline constexpr std::uint32_t kTrayBalloonShow = 1026;
+inline constexpr std::uint32_t kTrayBalloonHide = 1027;
+inline constexpr std::uint32_t kTrayBalloonTimeout = 1028;
+inline constexpr std::uint32_t kTrayBalloonClick = 1029;
+
+enum class TrayAction {
+    Semmi,          // nothing to do
+    NapiBuborek,    // show the day balloon (the caller sets the flags through NapiBuborekJelzok)
+    Menu,           // open the tray menu
+    MaiJelentesek,  // today's meanings (the box clears both flags)
+};
+
+// Dispatches one notification: the balloon's hide and time-out clear BuborekJelzo here.
+TrayAction TrayErtesites(std::uint32_t code);
+
+// The day balloon sets both flags; where the shell shows no balloons, no balloon is up to hold
+// the menu back, so BuborekJelzo stays clear.
+void NapiBuborekJelzok(bool balloonsAvailable);
+
+enum class MenuAction { Semmi, Buborek, Kereses, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
+
+// The command of a chosen menu item number (1 to 10; separators and the caption do nothing).
+// Commands 3 to 8 clear UzenetJelzo: a click on their balloon must not show the meanings.
+MenuAction MenuParancs(std::int32_t number);
+
+// Some shells never report the balloon's hide or time-out (Wine, for one). The program's own
+// timer then clears BuborekJelzo once the balloon's time-out has passed, as the shell counts it.
+class BalloonWatch {
+public:
+    void Shown(std::uint64_t nowMs, std::uint32_t timeoutMs);
+    void Tick(std::uint64_t nowMs);
+
+private:
+    bool watching_ = false;
+    std::uint64_t until_ = 0;
+};
+
+}  // namespace kurdop

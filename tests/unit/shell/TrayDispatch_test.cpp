@@ -1,0 +1,117 @@
+#include "shell/TrayDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/BalloonFlags.h"
+
+namespace kurdop {
+namespace {
+
+// Plays what the main window does with each notification, and records what the user meets.
+class TrayScript : public testing::Test {
+protected:
+    void SetUp() override {
+        UzenetJelzo = false;
+        BuborekJelzo = false;
+    }
+
+    // Carries out an action the way the main window does.
+    std::vector<TrayAction> Send(std::initializer_list<std::uint32_t> codes) {
+        std::vector<TrayAction> seen;
+        for (const std::uint32_t code : codes) {
+            const TrayAction action = TrayErtesites(code);
+            if (action == TrayAction::NapiBuborek) NapiBuborekJelzok(true);
+            if (action == TrayAction::MaiJelentesek) UzenetJelzo = BuborekJelzo = false;
+            if (action != TrayAction::Semmi) seen.push_back(action);
+        }
+        return seen;
+    }
+
+    void Choose(std::int32_t number) {
+        if (MenuParancs(number) == MenuAction::Buborek) NapiBuborekJelzok(true);
+    }
+};
+
+using A = TrayAction;
+
+TEST_F(TrayScript, LeftClickShowsTheDayBalloonEveryTime) {
+    EXPECT_EQ(Send({kTrayMouseMove, kTrayLeftUp}), std::vector<A>{A::NapiBuborek});
+    EXPECT_EQ(Send({kTrayLeftUp}), std::vector<A>{A::NapiBuborek});  // also while one is up
+    EXPECT_TRUE(UzenetJelzo);
+    EXPECT_TRUE(BuborekJelzo);
+}
+
+TEST_F(TrayScript, ClickOnTheDayBalloonShowsTheMeaningsOnce) {
+    EXPECT_EQ(Send({kTrayLeftUp, kTrayBalloonShow, kTrayBalloonClick}), (std::vector<A>{A::NapiBuborek, A::MaiJelentesek}));
+    EXPECT_EQ(Send({kTrayBalloonClick}), std::vector<A>{});
+}
+
+TEST_F(TrayScript, ClickOnTheThanksBalloonDoesNothing) {
+    Send({kTrayLeftUp, kTrayBalloonTimeout});
+    Choose(7);  // Köszönet
+    EXPECT_EQ(Send({kTrayBalloonShow, kTrayBalloonClick}), std::vector<A>{});
+}
+
+TEST_F(TrayScript, RightClickWaitsForTheDayBalloonToGo) {
+    EXPECT_EQ(Send({kTrayLeftUp, kTrayRightDown, kTrayRightUp}), std::vector<A>{A::NapiBuborek});
+    EXPECT_EQ(Send({kTrayBalloonTimeout, kTrayRightDown, kTrayRightUp}), std::vector<A>{A::Menu});
+    EXPECT_EQ(Send({kTrayLeftUp, kTrayBalloonHide, kTrayRightDown}), (std::vector<A>{A::NapiBuborek, A::Menu}));
+    EXPECT_EQ(Send({kTrayLeftUp, kTrayBalloonClick, kTrayRightDown}),
+              (std::vector<A>{A::NapiBuborek, A::MaiJelentesek, A::Menu}));
+}
+
+TEST_F(TrayScript, WithoutAnyNotificationTheOwnTimerFreesTheMenu) {
+    BalloonWatch watch;
+    Send({kTrayLeftUp});
+    watch.Shown(1000, 15000);
+    watch.Tick(15999);
+    EXPECT_EQ(Send({kTrayRightDown}), std::vector<A>{});
+    watch.Tick(16000);
+    EXPECT_EQ(Send({kTrayRightDown}), std::vector<A>{A::Menu});
+    // The shell's own limits: a short time-out counts as ten seconds.
+    Send({kTrayLeftUp});
+    watch.Shown(50000, 3000);
+    watch.Tick(59999);
+    EXPECT_TRUE(BuborekJelzo);
+    watch.Tick(60000);
+    EXPECT_FALSE(BuborekJelzo);
+}
+
+TEST_F(TrayScript, WhereTheShellShowsNoBalloonsTheMenuIsNeverHeldBack) {
+    NapiBuborekJelzok(false);
+    EXPECT_TRUE(UzenetJelzo);
+    EXPECT_EQ(Send({kTrayRightDown}), std::vector<A>{A::Menu});
+}
+
+TEST_F(TrayScript, OtherCodesDoNothing) {
+    Send({kTrayLeftUp});
+    EXPECT_EQ(Send({kTrayLeftDoubleClick, kTrayRightUp, kTrayRightDoubleClick, kTrayBalloonShow, 0, 513, 519, 1030}),
+              std::vector<A>{});
+    EXPECT_TRUE(UzenetJelzo);
+    EXPECT_TRUE(BuborekJelzo);
+}
+
+TEST(MenuParancs, NumbersAndTheMeaningsFlag) {
+    struct Case { std::int32_t number; MenuAction action; bool uzenetAfter; };
+    const Case cases[] = {
+        {1, MenuAction::Semmi, true},        {2, MenuAction::Buborek, true},
+        {3, MenuAction::Kereses, false},     {4, MenuAction::Semmi, true},
+        {5, MenuAction::Statisztika, false}, {6, MenuAction::Nevjegy, false},
+        {7, MenuAction::Koszonet, false},    {8, MenuAction::Beallitasok, false},
+        {9, MenuAction::Semmi, true},        {10, MenuAction::Kilepes, true},
+        {0, MenuAction::Semmi, true},        {11, MenuAction::Semmi, true},
+        {-1, MenuAction::Semmi, true},
+    };
+    for (const Case& c : cases) {
+        UzenetJelzo = true;
+        BuborekJelzo = true;
+        EXPECT_EQ(MenuParancs(c.number), c.action) << c.number;
+        EXPECT_EQ(UzenetJelzo, c.uzenetAfter) << c.number;
+        EXPECT_TRUE(BuborekJelzo) << c.number;
+    }
+}
+
+}  // namespace
+}  // namespace kurdop
