@@ -2,6 +2,7 @@
 // Fixed titles and texts of the shell. Copies of the program find each other and their boxes
 // by these titles, so each is written once, here.
 
+#include <cstdint>
 #include <string_view>
 
 namespace kurdop {
@@ -16,6 +17,43 @@ inline constexpr std::string_view kSugoSzoveg =
     "-ma : üzenetablakban megjeleníti a mai névnapot\r\n"
     "-? : kapcsolók lekérdezése\r\n"
     "/? : ugyanaz";
+
+// The product name of the version resource; the statistics box carries it as its title.
+inline constexpr std::string_view kTermekNev = "Kurdop 3.6 R7K SE";
+
+// The first-run prompt.
+inline constexpr std::string_view kVelemenyCim = "Kurdop 3.6 R7K - Felhasználó véleménye";
+inline constexpr std::string_view kVelemenySzoveg =
+    "Kedves Felhasználó!\r\n"
+    "\r\n"
+    "Amennyiben lehetősége van internet\r\n"
+    "hozzáféréshez, és ha Ön is úgy gondolja,\r\n"
+    "kérem küldje el véleményét a\r\n"
+    "Kurdoppal kapcsolatban.\r\n"
+    "Ez az üzenet többször nem fog megjelenni.          \r\n"
+    "\r\n"
+    "Ha el szeretné küldeni véleményét\r\n"
+    "akkor kattintson az [Igen] gombra.\r\n"
+    "\r\n"
+    "Köszönöm, hogy a Kurdopot használja! :)";
+
+// Where the feedback mail goes.
+inline constexpr std::string_view kSzerzoCim = "tolmavik@kurdop.hu";
+
+// The day balloon's closing line, after an empty line.
+inline constexpr std::string_view kBoldogNevnapot = "Boldog névnapot!";
+
+// The thanks balloon. The tray-icon code it thanks for came from two friends of the program.
+inline constexpr std::string_view kKoszonetSzoveg =
+    "Köszönet a 'SysTray' forráskódjáért:\r\n"
+    "Vámos Kende és Bartos Lilla\r\n"
+    "\r\n"
+    "Köszönet a felhasználóknak is!";
+inline constexpr std::string_view kKoszonetCim = "Kurdop 3.6.0.502 (R7K) verzió";
+
+inline constexpr std::uint32_t kBuborekIdo = 15000;     // the day balloon, ms
+inline constexpr std::uint32_t kKoszonetIdo = 10000;    // the thanks balloon, ms
+inline constexpr std::uint32_t kInfoIkon = 1;           // the balloon's information icon
 
 // The announcement box's auto-close timer.
 inline constexpr unsigned kZaroIdozitoAzonosito = 20480;

@@ -2,56 +2,189 @@
 
 #include <string>
 
+#include "calendar/modJelenetes_win.h"
+#include "common/BalloonFlags.h"
+#include "daytext/modDatumFuncs.h"
+#include "daytext/modFuncs_win.h"
+#include "daytext/modStat.h"
+#include "diagnostics/modError_win.h"
+#include "diagnostics/modVerzio_win.h"
+#include "res/resource.h"
 #include "shell/AppTexts.h"
+#include "shell/BeallitasKulcs_win.h"
+#include "shell/TrayDispatch.h"
+#include "shell/frmMain.h"
+#include "shell/frmMainMenu_win.h"
 #include "shell/modOthers.h"
 #include "shell/modOthers_win.h"
+#include "shell/modtray_win.h"
 #include "win/Wide.h"
 
 namespace frmMain {
 namespace {
 
+constexpr UINT_PTR kTmrKurdop = 1;
+constexpr UINT kTmrKurdopMs = 1500;
+
 HWND g_window = nullptr;
+HINSTANCE g_instance = nullptr;
+HICON g_trayIcon = nullptr;
+UINT g_taskbarCreated = 0;
+kurdop::BalloonWatch g_balloonWatch;
+
+// GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
+std::uint64_t Ticks() {
+    static DWORD last = GetTickCount();
+    static std::uint64_t high = 0;
+    const DWORD now = GetTickCount();
+    if (now < last) high += 0x100000000ull;
+    last = now;
+    return high + now;
+}
+
+std::string ProgramPath() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return kurdop::Narrow(std::wstring_view(path, n));
+}
+
+void ElsoInditas() {
+    if (BeallitasKulcs::Olvas("Elso", "0") == "1") return;
+    const int answer = MessageBoxW(nullptr, kurdop::Wide(kurdop::kVelemenySzoveg).c_str(),
+                                   kurdop::Wide(kurdop::kVelemenyCim).c_str(), MB_YESNO | MB_ICONINFORMATION);
+    if (answer == IDYES) {
+        modError::LevelKuldes(kurdop::kSzerzoCim, kurdop::VelemenyTargy(modVerzio::WindowsVerzio(), modError::NyelvKod()),
+                              "");
+    }
+    BeallitasKulcs::Ir("Elso", "1");
+}
+
+// The load sequence. It has no trap of its own: a failure goes to Form_Initialize's.
+void Form_Load() {
+    const DWORD start = GetTickCount();
+    SetTimer(g_window, kTmrKurdop, kTmrKurdopMs, nullptr);
+    modtray::AddTrayIcon(g_window, g_trayIcon);
+    BuildMenu(g_window, g_instance);
+    modtray::SetTrayTip(kurdop::TippSzoveg());
+    const std::string command = kurdop::ParancssorArgumentum(kurdop::Narrow(GetCommandLineW()));
+    if (!command.empty()) modOthers::Kapcsolok(g_window, command);
+    NapiBuborek();
+    BetoltesiIdo = static_cast<std::int64_t>(GetTickCount() - start);
+    ElsoInditas();
+    modError::HibaKezelo("frmMain.Form_Load()", "", "", "", "", "", "", "");
+}
+
+void Form_MouseMove(std::uint32_t code) {
+    modError::RunHandler("frmMain.Form_MouseMove()", [&] {
+        switch (kurdop::TrayErtesites(code)) {
+            case kurdop::TrayAction::NapiBuborek: NapiBuborek(); break;
+            case kurdop::TrayAction::Menu: ShowMenu(); break;
+            case kurdop::TrayAction::MaiJelentesek: modJelenetes::MaiJelentesek(); break;
+            case kurdop::TrayAction::Semmi: break;
+        }
+    });
+}
+
+void tmrKurdop_Timer() {
+    modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
+        modtray::SetTrayTip(kurdop::TippSzoveg());
+        g_balloonWatch.Tick(Ticks());
+    });
+}
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleMenuMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_CLOSE:
-            Unload();
+        case WM_MOUSEMOVE:  // the tray icon's callback message; lParam holds what happened
+            Form_MouseMove(static_cast<std::uint32_t>(lParam));
+            return 0;
+        case WM_TIMER:
+            if (wParam == kTmrKurdop) tmrKurdop_Timer();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
         case WM_ENDSESSION:
             if (wParam) Unload();
             return 0;
+        case WM_CLOSE:
+            Unload();
         default:
+            if (g_taskbarCreated != 0 && message == g_taskbarCreated) {
+                modtray::AddAgain();
+                return 0;
+            }
             return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-// The argument text of the program's command line, as a UTF-8 string.
-std::string CommandLineText() { return kurdop::ParancssorArgumentum(kurdop::Narrow(GetCommandLineW())); }
-
-void Form_Load() {
-    const std::string command = CommandLineText();
-    if (!command.empty()) modOthers::Kapcsolok(g_window, command);
 }
 
 }  // namespace
 
 bool Form_Initialize(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&wc)) return false;
-
-    // A tool window never gets a task-bar button, and this one is never shown anyway.
-    g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, kurdop::Wide(kurdop::kFoablakCim).c_str(),
-                               WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    if (!g_window) return false;
-    Form_Load();
-    return true;
+    g_instance = instance;
+    modError::RunHandler("frmMain.Form_Initialize()", [&] {
+        HICON bigIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KURDOP), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+        g_trayIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KURDOP), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = instance;
+        wc.hIcon = bigIcon;
+        wc.hIconSm = g_trayIcon;
+        wc.lpszClassName = kWindowClass;
+        if (!RegisterClassExW(&wc)) throw kurdop::KurdopHiba(kurdop::kHibaBelso, "A főablak osztálya nem jegyezhető be.");
+        g_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+        // A tool window never gets a task-bar button, and this one is never shown anyway.
+        g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, kurdop::Wide(kurdop::kFoablakCim).c_str(),
+                                   WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+        if (!g_window) throw kurdop::KurdopHiba(kurdop::kHibaBelso, "A főablak nem hozható létre.");
+        Form_Load();
+        BeallitasKulcs::Ir("Helye", kurdop::ProgramMappa(ProgramPath()));
+        BeallitasKulcs::Ir("Verzio", kurdop::VerzioSzoveg(modVerzio::WindowsVerzio(), modError::NyelvKod()));
+    });
+    return g_window != nullptr;
 }
 
 HWND Handle() { return g_window; }
 
-void Unload() { ExitProcess(0); }
+void NapiBuborek() {
+    kurdop::NapiBuborekJelzok(modtray::BalloonsAvailable());
+    modtray::ShowBalloon(kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet()), modFuncs::CimSor(), kurdop::kInfoIkon,
+                         kurdop::kBuborekIdo);
+    g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
+}
+
+void MenuClick(std::int32_t number) {
+    switch (kurdop::MenuParancs(number)) {
+        case kurdop::MenuAction::Buborek:
+            NapiBuborek();
+            break;
+        case kurdop::MenuAction::Statisztika:
+            MessageBoxW(nullptr, kurdop::Wide(kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika())).c_str(),
+                        kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONINFORMATION);
+            break;
+        case kurdop::MenuAction::Koszonet:
+            modtray::ShowBalloon(std::string(kurdop::kKoszonetSzoveg), std::string(kurdop::kKoszonetCim),
+                                 kurdop::kInfoIkon, kurdop::kKoszonetIdo);
+            break;
+        case kurdop::MenuAction::Kilepes:
+            Unload();
+        case kurdop::MenuAction::Kereses:     // the dialogs open here once they exist
+        case kurdop::MenuAction::Nevjegy:
+        case kurdop::MenuAction::Beallitasok:
+        case kurdop::MenuAction::Semmi:
+            break;
+    }
+}
+
+void Unload() {
+    modError::RunHandler("frmMain.Form_QueryUnload()", [] {
+        modtray::RemoveTrayIcon();
+        ReleaseMenu();
+    });
+    ExitProcess(0);
+}
 
 }  // namespace frmMain

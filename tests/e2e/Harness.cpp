@@ -46,6 +46,36 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 
 }  // namespace
 
+namespace {
+constexpr const wchar_t* kSettings = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+}  // namespace
+
+void SetSetting(const std::wstring& key, const std::wstring& value) {
+    HKEY section = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &section, nullptr) != 0) return;
+    RegSetValueExW(section, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(section);
+}
+
+void DeleteSetting(const std::wstring& key) {
+    HKEY section = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettings, 0, KEY_SET_VALUE, &section) != 0) return;
+    RegDeleteValueW(section, key.c_str());
+    RegCloseKey(section);
+}
+
+std::wstring Setting(const std::wstring& key) {
+    HKEY section = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettings, 0, KEY_QUERY_VALUE, &section) != 0) return L"<none>";
+    wchar_t buffer[1024] = {};
+    DWORD bytes = sizeof buffer - sizeof(wchar_t);
+    DWORD type = 0;
+    const LONG rc = RegQueryValueExW(section, key.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+    RegCloseKey(section);
+    return rc == 0 && type == REG_SZ ? std::wstring(buffer) : L"<none>";
+}
+
 std::wstring Env(const wchar_t* name) {
     wchar_t buffer[2048];
     const DWORD n = GetEnvironmentVariableW(name, buffer, 2048);

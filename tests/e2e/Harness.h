@@ -71,6 +71,12 @@ void Pump(std::chrono::milliseconds duration);
 // plain ASCII.
 void Screenshot(const std::string& name);
 
+// The program's settings store (same Wine prefix, so the same registry).
+void SetSetting(const std::wstring& key, const std::wstring& value);
+void DeleteSetting(const std::wstring& key);
+// The value, or "<none>" when it is missing.
+std::wstring Setting(const std::wstring& key);
+
 // The driver's own environment variable, or the empty text.
 std::wstring Env(const wchar_t* name);
 

@@ -17,13 +17,19 @@ const std::wstring kAnnouncementTitle = L"Kurdop 3.6 R7K";
 const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 const std::wstring kHelpTitle = L"Kurdop - Kapcsolók";
 
+// The first-run prompt has been answered in this prefix: these tests are about the switches.
+class Switches : public testing::Test {
+protected:
+    void SetUp() override { SetSetting(L"Elso", L"1"); }
+};
+
 HWND MainWindow(const Program& p, std::chrono::milliseconds timeout = 20s) {
     return WaitForWindow(p.Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, timeout);
 }
 
 // Three copies at once, each on its own date: every box carries its own day's text, and every
 // copy closes only its own box.
-TEST(Switches, NevShowsTodaysAnnouncementAndClosesItselfAfterSixSeconds) {
+TEST_F(Switches, NevShowsTodaysAnnouncementAndClosesItselfAfterSixSeconds) {
     struct Case { const wchar_t* today; std::wstring text; };
     const Case cases[] = {
         {L"2024-02-28", L"Ma Elemér névnapja van. \n\rHolnap szökőnap lesz. \n\rHolnapután Albin névnapja lesz."},
@@ -58,7 +64,7 @@ TEST(Switches, NevShowsTodaysAnnouncementAndClosesItselfAfterSixSeconds) {
     }
 }
 
-TEST(Switches, PressingOkEndsTheProgramAtOnce) {
+TEST_F(Switches, PressingOkEndsTheProgramAtOnce) {
     Program p(L"-nev", {{L"KURDOP_TODAY", L"2025-01-02"}});
     HWND box = WaitForBox(p.Pid(), kAnnouncementTitle, 30s);
     ASSERT_NE(box, nullptr) << p.State();
@@ -68,7 +74,7 @@ TEST(Switches, PressingOkEndsTheProgramAtOnce) {
     EXPECT_EQ(p.ExitCode(), 0u);
 }
 
-TEST(Switches, MaShowsTheBoxAndRunsOn) {
+TEST_F(Switches, MaShowsTheBoxAndRunsOn) {
     Program p(L"-ma", {{L"KURDOP_TODAY", L"2025-01-02"}});
     HWND box = WaitForBox(p.Pid(), kAnnouncementTitle, 30s);
     ASSERT_NE(box, nullptr);
@@ -82,7 +88,7 @@ TEST(Switches, MaShowsTheBoxAndRunsOn) {
     EXPECT_EQ(p.ExitCode(), 0u);
 }
 
-TEST(Switches, HelpBoxStaysUntilClosedThenTheProgramEnds) {
+TEST_F(Switches, HelpBoxStaysUntilClosedThenTheProgramEnds) {
     const std::wstring helpText =
         L"-nev : üzenetablakban megjeleníti a mai névnapot és kilép\r\n"
         L"-ma : üzenetablakban megjeleníti a mai névnapot\r\n"
@@ -135,7 +141,7 @@ private:
     HWND handle_ = nullptr;
 };
 
-TEST(Switches, UnEndsEveryOtherCopyAndLeavesOtherProgramsAlone) {
+TEST_F(Switches, UnEndsEveryOtherCopyAndLeavesOtherProgramsAlone) {
     ForeignWindow foreign;
     Program first(L"");
     Program second(L"-ma", {{L"KURDOP_TODAY", L"2025-01-02"}});  // one copy with its box open
@@ -156,7 +162,7 @@ TEST(Switches, UnEndsEveryOtherCopyAndLeavesOtherProgramsAlone) {
     EXPECT_EQ(ForeignWindow::closeRequests, 0);
 }
 
-TEST(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
+TEST_F(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
     const std::wstring lines[] = {L"-NEV", L"nev", L"-nev -ma", std::wstring(10000, L'x'), L"-par"};
     std::vector<std::unique_ptr<Program>> programs;
     for (const std::wstring& line : lines) programs.push_back(std::make_unique<Program>(line));
@@ -178,7 +184,7 @@ TEST(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
     }
 }
 
-TEST(Switches, MalformedTodayIsIgnored) {
+TEST_F(Switches, MalformedTodayIsIgnored) {
     for (const wchar_t* bad : {L"2024-13-45", L"tegnap"}) {
         Program p(L"-nev", {{L"KURDOP_TODAY", bad}});
         HWND box = WaitForBox(p.Pid(), kAnnouncementTitle, 30s);

@@ -1,0 +1,30 @@
+#include "daytext/modFuncs_win.h"
+
+#include <windows.h>
+
+#include "common/Clock.h"
+#include "daytext/modFuncs.h"
+#include "daytext/modStat.h"
+#include "win/Wide.h"
+
+namespace modFuncs {
+namespace {
+
+std::string LocaleName(LCTYPE item) {
+    wchar_t buffer[80] = {};
+    const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 80);
+    return n > 0 ? kurdop::Narrow(buffer) : std::string();
+}
+
+}  // namespace
+
+std::string CimSor(const kurdop::DateTime& date) {
+    // The month's own name, as the date picture "mmmm" gives it; LOCALE_SDAYNAME1 is Monday.
+    const std::string month = LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + date.month - 1));
+    const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + kurdop::WeekdayNumber(date) - 1));
+    return kurdop::CimSor(date, month, day);
+}
+
+std::string CimSor() { return CimSor(kurdop::Now()); }
+
+}  // namespace modFuncs

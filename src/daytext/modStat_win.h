@@ -1,0 +1,12 @@
+#pragma once
+// The logon name of the current Windows user.
+
+#include <string>
+
+namespace modStat {
+
+// The logon name, asked of Windows until it is first given, then kept for the program's life;
+// empty when Windows gives none (or the name does not fit 127 characters).
+std::string FelhasznaloNev();
+
+}  // namespace modStat

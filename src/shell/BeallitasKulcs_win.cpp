@@ -1,0 +1,50 @@
+#include "shell/BeallitasKulcs_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "win/Handles.h"
+#include "win/Wide.h"
+
+namespace BeallitasKulcs {
+namespace {
+
+constexpr const wchar_t* kSection = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+
+}  // namespace
+
+std::string Olvas(std::string_view key, std::string_view defaultValue) {
+    kurdop::RegKey section;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put()) != ERROR_SUCCESS) {
+        return std::string(defaultValue);
+    }
+    const std::wstring name = kurdop::Wide(key);
+    DWORD type = 0;
+    DWORD bytes = 0;
+    if (RegQueryValueExW(section.get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ)) {
+        return std::string(defaultValue);
+    }
+    std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
+    if (RegQueryValueExW(section.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes) !=
+        ERROR_SUCCESS) {
+        return std::string(defaultValue);
+    }
+    // A stored value need not end with its zero.
+    buffer.back() = L'\0';
+    return kurdop::Narrow(buffer.data());
+}
+
+void Ir(std::string_view key, std::string_view value) {
+    kurdop::RegKey section;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSection, 0, nullptr, 0, KEY_SET_VALUE, nullptr, section.put(), nullptr) !=
+        ERROR_SUCCESS) {
+        return;
+    }
+    const std::wstring text = kurdop::Wide(value);
+    RegSetValueExW(section.get(), kurdop::Wide(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace BeallitasKulcs

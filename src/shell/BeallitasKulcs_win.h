@@ -1,0 +1,15 @@
+#pragma once
+// The program's per-user settings: string values under
+// HKCU\Software\VB and VBA Program Settings\Tolmavik & Co.\Kurdop, where the classic per-user
+// settings calls keep an application's section, so values that earlier releases wrote are found.
+
+#include <string>
+#include <string_view>
+
+namespace BeallitasKulcs {
+
+// The value of the key, or the default when it is missing or not a text.
+std::string Olvas(std::string_view key, std::string_view defaultValue = {});
+void Ir(std::string_view key, std::string_view value);
+
+}  // namespace BeallitasKulcs

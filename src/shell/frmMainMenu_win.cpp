@@ -1,0 +1,158 @@
+#include "shell/frmMainMenu_win.h"
+
+#include <memory>
+
+#include "diagnostics/modError_win.h"
+#include "res/resource.h"
+#include "shell/PopupMenu_win.h"
+#include "shell/frmMain_win.h"
+
+namespace frmMain {
+namespace {
+
+std::unique_ptr<PopupMenu> m_cM;
+HIMAGELIST imgList = nullptr;
+
+PopupMenu& Menu() {
+    if (!m_cM) throw kurdop::KurdopHiba(91, "Az objektumváltozó nincs beállítva.");
+    return *m_cM;
+}
+
+[[noreturn]] void OutOfRange() { throw kurdop::KurdopHiba(kurdop::kHibaTartomany, "Az index a tartományon kívül esik."); }
+
+std::int32_t Resolve(const kurdop::MenuKey& vKey) {
+    const auto index = kurdop::ValidIndexVar(Menu().Model(), vKey);
+    if (!index) OutOfRange();
+    return *index;
+}
+
+}  // namespace
+
+void Initialise(HWND hWndOwner) {
+    modError::RunHandler("frmMain.Initialise()", [&] { m_cM = std::make_unique<PopupMenu>(hWndOwner); });
+}
+
+void SetImageList(HIMAGELIST ils) {
+    modError::RunHandler("frmMain.[Let]ImageList()", [&] { Menu().SetImageList(ils); });
+}
+
+PopupMenu* PopupMenuObject() {
+    PopupMenu* menu = nullptr;
+    modError::RunHandler("frmMain.[Get]PopupMenuObject()", [&] { menu = m_cM.get(); });
+    return menu;
+}
+
+std::int32_t AddMenuItem(const std::string& sCaption, const std::string& sKey, bool bDefault, std::int32_t lItemData,
+                         std::int32_t lParentIndex, std::int32_t lIconIndex, bool bChecked, bool bEnabled) {
+    std::int32_t number = 0;
+    modError::RunHandler("frmMain.AddMenuItem()", [&] {
+        kurdop::PopupMenuItem item;
+        item.caption = sCaption;
+        item.itemData = lItemData;
+        item.parentIndex = lParentIndex;
+        item.iconIndex = lIconIndex;
+        item.checked = bChecked;
+        item.enabled = bEnabled;
+        item.key = sKey;
+        const std::int32_t added = Menu().Model().Add(item);
+        if (added > 0 && bDefault) Menu().Model().SetDefault(added, true);
+        number = added > 0 ? added : 0;
+    });
+    return number;
+}
+
+void EnableMenuItem(std::int32_t lIndex, bool bState) {
+    modError::RunHandler("frmMain.EnableMenuItem()", [&] {
+        if (!kurdop::ValidIndex(Menu().Model(), lIndex)) OutOfRange();
+        Menu().Model().Item(lIndex).enabled = bState;
+    });
+}
+
+void RemoveMenuItem(std::int32_t iIndex) {
+    modError::RunHandler("frmMain.RemoveMenuItem()", [&] {
+        if (!kurdop::ValidIndex(Menu().Model(), iIndex)) OutOfRange();
+        Menu().Model().Remove(iIndex);
+    });
+}
+
+bool Default(const kurdop::MenuKey& vKey) {
+    bool on = false;
+    modError::RunHandler("frmMain.[Get]Default()", [&] { on = Menu().Model().Item(Resolve(vKey)).isDefault; });
+    return on;
+}
+
+void Default(const kurdop::MenuKey& vKey, bool bState) {
+    modError::RunHandler("frmMain.[Let]Default()", [&] { Menu().Model().SetDefault(Resolve(vKey), bState); });
+}
+
+bool Checked(const kurdop::MenuKey& vKey) {
+    bool on = false;
+    modError::RunHandler("frmMain.[Get]Checked()", [&] { on = Menu().Model().Item(Resolve(vKey)).checked; });
+    return on;
+}
+
+void Checked(const kurdop::MenuKey& vKey, bool bState) {
+    modError::RunHandler("frmMain.[Let]Checked()", [&] { Menu().Model().Item(Resolve(vKey)).checked = bState; });
+}
+
+bool ValidIndex(std::int32_t lIndex) {
+    bool valid = false;
+    modError::RunHandler("frmMain.ValidIndex()", [&] { valid = kurdop::ValidIndex(Menu().Model(), lIndex); });
+    return valid;
+}
+
+bool ValidIndexVar(const kurdop::MenuKey& vKey, std::int32_t& lIndex) {
+    bool valid = false;
+    modError::RunHandler("frmMain.ValidIndexVar()", [&] {
+        if (const auto index = kurdop::ValidIndexVar(Menu().Model(), vKey)) {
+            lIndex = *index;
+            valid = true;
+        }
+    });
+    return valid;
+}
+
+void ShowMenu() {
+    modError::RunHandler("frmmain.ShowMenu()", [&] {
+        POINT at{};
+        GetCursorPos(&at);
+        Menu().Show(at.x, at.y);
+    });
+}
+
+HIMAGELIST LoadMenuImages(HINSTANCE instance) {
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 7, 0);
+    HBITMAP strip = static_cast<HBITMAP>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDB_MENUKEPEK), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (images && strip) ImageList_AddMasked(images, strip, RGB(192, 192, 192));  // silver is the mask
+    if (strip) DeleteObject(strip);
+    return images;
+}
+
+void BuildMenu(HWND owner, HINSTANCE instance) {
+    Initialise(owner);
+    imgList = LoadMenuImages(instance);
+    Menu().SetImageList(imgList);
+    Menu().SetTitles(true);
+    Menu().Click = MenuClick;
+    struct Row { const char* caption; const char* key; std::int32_t icon; bool isDefault; };
+    static constexpr Row kRows[] = {
+        {"-Kurdop 3.6 R7K SE", "", -1, false}, {"Buborék", "bubi", 0, true},     {"Keresés", "keres", 1, false},
+        {"-", "", -1, false},                 {"Statisztika", "stat", 2, false}, {"Névjegy", "nevjegy", 3, false},
+        {"Köszönet", "koszi", 4, false},      {"Beállítások", "beall", 5, false}, {"-", "", -1, false},
+        {"Kilépés", "kilep", 6, false},
+    };
+    for (const Row& row : kRows) AddMenuItem(row.caption, row.key, row.isDefault, 0, 0, row.icon, false, true);
+}
+
+void ReleaseMenu() {
+    m_cM.reset();
+    if (imgList) ImageList_Destroy(imgList);
+    imgList = nullptr;
+}
+
+bool HandleMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return m_cM && m_cM->HandleMessage(message, wParam, lParam, result);
+}
+
+}  // namespace frmMain

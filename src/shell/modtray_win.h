@@ -1,0 +1,23 @@
+#pragma once
+// The program's icon in the notification area, its tip and its balloons.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+namespace modtray {
+
+// Decides wide or narrow calls and balloons from the Windows version, and adds the icon.
+void AddTrayIcon(HWND window, HICON icon);
+void SetTrayTip(const std::string& tip);
+// Nothing happens where the shell shows no balloons.
+void ShowBalloon(const std::string& text, const std::string& title, std::uint32_t iconKind, std::uint32_t timeoutMs);
+void RemoveTrayIcon();
+
+bool BalloonsAvailable();
+
+// Explorer started again (the "TaskbarCreated" message): the icon goes back with its tip.
+void AddAgain();
+
+}  // namespace modtray

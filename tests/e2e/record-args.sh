@@ -1,0 +1,7 @@
+#!/bin/sh
+# Stands in for the mail program or browser that Wine's winebrowser starts: writes the other
+# arguments, one a line, to the file named by the first. The file appears whole (written
+# beside it, then renamed), so a test waiting for it never reads half of it.
+out=$1
+shift
+printf '%s\n' "$@" >"$out.part" && mv -f "$out.part" "$out"
