@@ -80,7 +80,7 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
             measure->itemWidth = static_cast<UINT>(size.cx + 8);
             measure->itemHeight = static_cast<UINT>(size.cy + 8);
         } else {
-            measure->itemWidth = kPicture;
+            measure->itemWidth = kPicture + 4;  // a little air between the picture and the text
             measure->itemHeight = kPicture;
         }
         result = TRUE;

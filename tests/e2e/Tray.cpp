@@ -1,0 +1,123 @@
+#include "Tray.h"
+
+#include <cstdio>
+
+#include "Harness.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+void Click(int x, int y, bool right) {
+    SetCursorPos(x, y);
+    Pump(100ms);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input[0], sizeof(INPUT));
+    Pump(100ms);
+    SendInput(1, &input[1], sizeof(INPUT));
+    Pump(300ms);
+}
+
+void SetValue(const wchar_t* keyPath, const wchar_t* name, const std::wstring& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) return;
+    if (value.empty()) {
+        RegDeleteValueW(key, name);
+    } else {
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+}
+
+}  // namespace
+
+bool IconInTray() {
+    // Looked at as a person would: the program's icon is the only red thing at the right end of
+    // the task bar (Wine's tray tells no other process which icons it holds).
+    Pump(300ms);
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    if (!taskbar || !GetWindowRect(taskbar, &r)) return false;
+    HDC screen = GetDC(nullptr);
+    int red = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.right - 24; x < r.right; ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetRValue(c) > 170 && GetGValue(c) < 100 && GetBValue(c) < 100) ++red;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return red >= 10;
+}
+
+void ClickTrayIcon(bool right) {
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    GetWindowRect(taskbar, &r);
+    Click(r.right - 10, (r.top + r.bottom) / 2, right);
+}
+
+HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    for (;;) {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid && w.className == L"#32768" && w.visible) return w.handle;
+        }
+        if (Clock::now() >= end) return nullptr;
+        Pump(50ms);
+    }
+}
+
+void ChooseMenuItem(int downs) {
+    auto key = [](WORD vk) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wVk = input[1].ki.wVk = vk;
+        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Pump(150ms);
+    };
+    if (downs > 0) {
+        for (int i = 0; i < downs; ++i) key(VK_DOWN);
+    } else {
+        for (int i = 0; i < -downs; ++i) key(VK_UP);
+    }
+    key(VK_RETURN);
+}
+
+void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }
+
+void RecordMail(bool on) {
+    const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
+    const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX");
+    SetValue(L"Software\\Wine\\WineBrowser", L"Mailers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
+    DeleteFileW(Env(L"KURDOP_MAIL_RECORD").c_str());
+}
+
+std::string WaitForMailLink(std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    const std::wstring path = Env(L"KURDOP_MAIL_RECORD");
+    while (Clock::now() < end) {
+        if (FILE* f = _wfopen(path.c_str(), L"rb")) {
+            std::string text;
+            char buffer[4096];
+            std::size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+            std::fclose(f);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            return text;
+        }
+        Pump(200ms);
+    }
+    return "";
+}
+
+void WindowsVersionForKurdop(const std::wstring& version) {
+    SetValue(L"Software\\Wine\\AppDefaults\\kurdop.exe", L"Version", version);
+}
+
+}  // namespace e2e

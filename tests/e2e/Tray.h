@@ -1,0 +1,37 @@
+#pragma once
+// The tray as a user meets it in Wine's virtual desktop: the icon at the right end of the task
+// bar, real mouse clicks on it, the popup menu and its items.
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+namespace e2e {
+
+// Whether the program's icon shows in the tray (the test runs one copy at a time).
+bool IconInTray();
+
+// A real click (through the input queue) at the tray icon; the test runs one copy at a time,
+// so the icon is the last one of the task bar.
+void ClickTrayIcon(bool right);
+
+// The program's open popup menu, or nullptr after the time-out.
+HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout);
+
+// Chooses an item of the open menu from the keyboard, as a user would: Down pressed that many
+// times (Up for a negative count) from no selection, then Enter. Separators are skipped.
+void ChooseMenuItem(int downs);
+
+// Sends a tray notification code as the shell would (Wine sends no balloon notifications).
+void PostTrayNotification(HWND mainWindow, UINT code);
+
+// Points Wine's mail-program list at the recorder script, or removes it again.
+void RecordMail(bool on);
+// The link that reached the mail program, or "" after the time-out.
+std::string WaitForMailLink(std::chrono::milliseconds timeout);
+
+// HKCU\Software\Wine\AppDefaults\kurdop.exe\Version ("winxp", "vista"); empty removes it.
+void WindowsVersionForKurdop(const std::wstring& version);
+
+}  // namespace e2e

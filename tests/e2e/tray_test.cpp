@@ -1,0 +1,186 @@
+// The tray program as a user meets it: the first start with its feedback prompt, what it
+// records in its settings, the icon, clicks on it and on its balloon, the menu and its commands.
+
+#include <gtest/gtest.h>
+
+#include "../unit/diagnostics/PercentDecode.h"
+#include "Harness.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+const std::wstring kPromptTitle = L"Kurdop 3.6 R7K - Felhasználó véleménye";
+const std::wstring kPromptText =
+    L"Kedves Felhasználó!\r\n\r\nAmennyiben lehetősége van internet\r\nhozzáféréshez, és ha Ön is úgy gondolja,\r\n"
+    L"kérem küldje el véleményét a\r\nKurdoppal kapcsolatban.\r\nEz az üzenet többször nem fog megjelenni.          \r\n"
+    L"\r\nHa el szeretné küldeni véleményét\r\nakkor kattintson az [Igen] gombra.\r\n\r\n"
+    L"Köszönöm, hogy a Kurdopot használja! :)";
+
+HWND MainWindow(const Program& p) {
+    return WaitForWindow(p.Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+}
+
+// The folder of kurdop.exe, as the program records it.
+std::wstring ExeFolder() {
+    const std::wstring exe = Env(L"KURDOP_EXE");
+    return exe.substr(0, exe.find_last_of(L'\\'));
+}
+
+void Press(HWND box, int button) { PostMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0); }
+
+bool AnyBox(DWORD pid) {
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.pid == pid && w.className == L"#32770" && w.visible) return true;
+    }
+    return false;
+}
+
+class TrayProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const wchar_t* key : {L"Elso", L"Helye", L"Verzio"}) DeleteSetting(key);
+        WindowsVersionForKurdop(L"winxp");
+    }
+    void TearDown() override {
+        WindowsVersionForKurdop(L"");
+        RecordMail(false);
+    }
+    const std::map<std::wstring, std::wstring> kJanuary3{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
+};
+
+TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
+    {
+        Program p(L"", kJanuary3);
+        HWND main = MainWindow(p);
+        ASSERT_NE(main, nullptr) << p.State();
+        HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
+        ASSERT_NE(prompt, nullptr) << p.State();
+        EXPECT_EQ(BoxText(prompt), kPromptText);
+        EXPECT_TRUE(IconInTray());
+        Screenshot("first-start");
+        EXPECT_EQ(Setting(L"Helye"), L"<none>") << "written only after the prompt";
+        Press(prompt, IDNO);
+        Pump(2s);
+        EXPECT_EQ(Setting(L"Elso"), L"1");
+        EXPECT_EQ(Setting(L"Helye"), ExeFolder());
+        EXPECT_EQ(Setting(L"Verzio"), L"3.6.0.502 [Windows XP / 1038]");
+        EXPECT_EQ(GetWindowTextLengthW(main), static_cast<int>(kMainTitle.size()));
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(p.WaitExit(10s));
+        EXPECT_EQ(p.ExitCode(), 0u);
+        EXPECT_FALSE(IconInTray());
+    }
+    Program again(L"", kJanuary3);
+    HWND main = MainWindow(again);
+    ASSERT_NE(main, nullptr);
+    Pump(5s);
+    EXPECT_FALSE(AnyBox(again.Pid())) << "the prompt shows only once";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(again.WaitExit(10s));
+}
+
+TEST_F(TrayProgram, VersionTextOnASystemWithoutAName) {
+    WindowsVersionForKurdop(L"vista");
+    Program p(L"", kJanuary3);
+    HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
+    ASSERT_NE(prompt, nullptr) << p.State();
+    Press(prompt, IDNO);
+    Pump(2s);
+    EXPECT_EQ(Setting(L"Verzio"), L"3.6.0.502 [ / 1038]");
+    PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(p.WaitExit(10s));
+}
+
+TEST_F(TrayProgram, YesOpensAFeedbackMail) {
+    RecordMail(true);
+    Program p(L"", kJanuary3);
+    HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
+    ASSERT_NE(prompt, nullptr) << p.State();
+    Press(prompt, IDYES);
+    const std::string link = WaitForMailLink(30s);
+    const std::string prefix = "mailto:tolmavik@kurdop.hu?Subject=";
+    ASSERT_EQ(link.substr(0, prefix.size()), prefix) << link;
+    EXPECT_EQ(kurdop::testing::PercentDecode(link.substr(prefix.size())), "A Kurdopról 3.6.0.502 verzió [Windows XP / 1038]");
+    Pump(1s);
+    EXPECT_EQ(Setting(L"Elso"), L"1");
+    PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(p.WaitExit(10s));
+}
+
+TEST_F(TrayProgram, NevWritesNoSettings) {
+    Program p(L"-nev", kJanuary3);
+    HWND box = WaitForBox(p.Pid(), L"Kurdop 3.6 R7K", 30s);
+    ASSERT_NE(box, nullptr) << p.State();
+    PressOk(box);
+    ASSERT_TRUE(p.WaitExit(10s));
+    EXPECT_EQ(Setting(L"Helye"), L"<none>");
+    EXPECT_EQ(Setting(L"Verzio"), L"<none>");
+}
+
+TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
+    SetSetting(L"Elso", L"1");
+    Program p(L"", kJanuary3);
+    HWND main = MainWindow(p);
+    ASSERT_NE(main, nullptr) << p.State();
+    Pump(1500ms);
+    ASSERT_TRUE(IconInTray());
+
+    // The day balloon of the start is up: the right button opens no menu.
+    ClickTrayIcon(true);
+    EXPECT_EQ(WaitForMenu(p.Pid(), 2s), nullptr);
+
+    // A click on the balloon shows today's meanings and clears both flags.
+    PostTrayNotification(main, 1029);
+    HWND meanings = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
+    ASSERT_NE(meanings, nullptr);
+    PressOk(meanings);
+    Pump(1s);
+    PostTrayNotification(main, 1029);  // nothing now: the flags are clear
+    Pump(2s);
+    EXPECT_FALSE(AnyBox(p.Pid()));
+
+    // A real left click brings the day balloon back, and with it the meanings on its click.
+    ClickTrayIcon(false);
+    Pump(2s);
+    Screenshot("day-balloon");
+    PostTrayNotification(main, 1029);
+    meanings = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
+    ASSERT_NE(meanings, nullptr) << "the left click showed no day balloon";
+    PressOk(meanings);
+
+    // Another left click: the balloon holds the menu back until its time-out has passed.
+    ClickTrayIcon(false);
+    ClickTrayIcon(true);
+    EXPECT_EQ(WaitForMenu(p.Pid(), 2s), nullptr);
+    Pump(16500ms);  // 15 s of balloon and a tick of the program's timer
+    ClickTrayIcon(true);
+    HWND menu = WaitForMenu(p.Pid(), 10s);
+    ASSERT_NE(menu, nullptr) << "no menu after the balloon's time-out";
+    Pump(500ms);
+    Screenshot("menu");
+
+    ChooseMenuItem(4);  // the heading, Buborék, Keresés, (the separator,) Statisztika
+    HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
+    ASSERT_NE(stat, nullptr);
+    EXPECT_EQ(BoxText(stat), L"Egy kis információ: \r\n\r\n"
+                             L"Most tél van és a 1. hónapot írjuk.\r\n"
+                             L"Ma van az év 3. napja és az év 1. hete.\r\n"
+                             L"A hét 5. napja van ma és a hónap 3. napja.");
+    Screenshot("statistics");
+    PressOk(stat);
+    Pump(1s);
+
+    ClickTrayIcon(true);
+    menu = WaitForMenu(p.Pid(), 10s);
+    ASSERT_NE(menu, nullptr);
+    ChooseMenuItem(-1);  // the last item: Kilépés
+    ASSERT_TRUE(p.WaitExit(10s));
+    EXPECT_EQ(p.ExitCode(), 0u);
+    EXPECT_FALSE(IconInTray());
+}
+
+}  // namespace
+}  // namespace e2e
