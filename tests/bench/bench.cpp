@@ -1,0 +1,159 @@
+// Start-up, memory and idle benchmark of kurdop.exe beside the least tray program, under the
+// same Wine. Prints figures; it passes or fails nothing. scripts/bench runs it.
+//
+// "In the tray" is seen as a person sees it: the icon's red pixels at the right end of the task
+// bar of Wine's virtual desktop (Wine's tray tells other processes nothing).
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::wstring Env(const wchar_t* name) {
+    wchar_t buffer[2048];
+    const DWORD n = GetEnvironmentVariableW(name, buffer, 2048);
+    return n > 0 && n < 2048 ? std::wstring(buffer, n) : std::wstring();
+}
+
+void Pump(DWORD ms) {
+    const DWORD end = GetTickCount() + ms;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        const DWORD now = GetTickCount();
+        if (static_cast<int>(end - now) <= 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
+    }
+}
+
+bool IconShown() {
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    if (!taskbar || !GetWindowRect(taskbar, &r)) return false;
+    HDC screen = GetDC(nullptr);
+    int red = 0;
+    for (int y = r.top; y < r.bottom; y += 2) {
+        for (int x = r.right - 24; x < r.right; x += 2) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetRValue(c) > 170 && GetGValue(c) < 100 && GetBValue(c) < 100) ++red;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return red >= 3;
+}
+
+struct Run {
+    double startMs = -1;
+    double peakMiB = 0;
+};
+
+HWND FindWindowOf(DWORD pid, const wchar_t* cls) {
+    HWND found = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid) found = w;
+    }
+    return found;
+}
+
+PROCESS_INFORMATION Start(const std::wstring& exe) {
+    std::wstring line = L"\"" + exe + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    PROCESS_INFORMATION pi{};
+    CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    return pi;
+}
+
+void Stop(PROCESS_INFORMATION& pi, const wchar_t* cls) {
+    if (HWND w = FindWindowOf(pi.dwProcessId, cls)) PostMessageW(w, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    for (int i = 0; i < 100 && IconShown(); ++i) Pump(50);  // wait for the tray to be empty again
+}
+
+Run Measure(const std::wstring& exe, const wchar_t* cls) {
+    Run run;
+    const auto begin = Clock::now();
+    PROCESS_INFORMATION pi = Start(exe);
+    while (Clock::now() - begin < std::chrono::seconds(30)) {
+        if (IconShown()) {
+            run.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+            break;
+        }
+        Pump(5);
+    }
+    Pump(2000);  // the balloon is up and everything has settled
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof pmc;
+    if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc)) run.peakMiB = pmc.PeakWorkingSetSize / 1048576.0;
+    Stop(pi, cls);
+    return run;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double CpuSeconds(HANDLE process) {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(process, &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+}  // namespace
+
+int main() {
+    const std::wstring kurdop = Env(L"KURDOP_EXE");
+    const std::wstring mintray = Env(L"KURDOP_MINTRAY_EXE");
+    const int runs = std::max(5, _wtoi(Env(L"KURDOP_BENCH_RUNS").c_str()));
+    const int idleSeconds = std::max(10, _wtoi(Env(L"KURDOP_BENCH_IDLE").c_str()));
+
+    std::vector<double> kStart, kPeak, mStart, mPeak;
+    for (int i = 0; i < runs; ++i) {
+        // Alternate, so that a slow moment of the machine hits both.
+        const Run m = Measure(mintray, L"Kurdop.MinTray");
+        const Run k = Measure(kurdop, L"Kurdop.frmMain");
+        mStart.push_back(m.startMs);
+        mPeak.push_back(m.peakMiB);
+        kStart.push_back(k.startMs);
+        kPeak.push_back(k.peakMiB);
+        std::printf("run %d: start %.0f ms / %.0f ms, peak %.1f MiB / %.1f MiB (kurdop / minimal)\n", i + 1, k.startMs,
+                    m.startMs, k.peakMiB, m.peakMiB);
+        std::fflush(stdout);
+    }
+
+    PROCESS_INFORMATION pi = Start(kurdop);
+    Pump(20000);  // past the day balloon's time-out
+    const double cpu0 = CpuSeconds(pi.hProcess);
+    const auto t0 = Clock::now();
+    Pump(static_cast<DWORD>(idleSeconds) * 1000);
+    const double cpu1 = CpuSeconds(pi.hProcess);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    Stop(pi, L"Kurdop.frmMain");
+
+    const double ks = Median(kStart), ms = Median(mStart), kp = Median(kPeak), mp = Median(mPeak);
+    std::printf("\n%-34s %12s %12s %8s %6s\n", "median", "kurdop.exe", "minimal", "ratio", "goal");
+    std::printf("%-34s %9.0f ms %9.0f ms %8.2f %6s\n", "start to icon in the tray", ks, ms, ks / ms, "1.15");
+    std::printf("%-34s %8.1f MiB %8.1f MiB %8.2f %6s\n", "peak working set", kp, mp, kp / mp, "1.15");
+    std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s (one core)").c_str(),
+                100.0 * (cpu1 - cpu0) / wall);
+    std::printf("(%d runs each; idle goal: under 0.2 %%)\n", runs);
+    return 0;
+}
