@@ -18,9 +18,9 @@ kurdop::FontHandle MenuFont(bool bold) {
 
 }  // namespace
 
-void PopupMenu::SetImageList(HIMAGELIST images) {
+void PopupMenu::SetImageList(MenuImages* images) {
     images_ = images;
-    model_.SetImageCount(images ? ImageList_GetImageCount(images) : 0);
+    model_.SetImageCount(images ? images->Count() : 0);
 }
 
 std::int32_t PopupMenu::Show(int x, int y) {
@@ -104,8 +104,8 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
             SelectObject(draw->hDC, old);
         } else if (images_ && model_.Item(n).iconIndex >= 0) {
             const int top = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - kPicture) / 2;
-            const UINT style = (draw->itemState & ODS_GRAYED) ? ILD_BLEND50 : ILD_TRANSPARENT;
-            ImageList_Draw(images_, model_.Item(n).iconIndex, draw->hDC, draw->rcItem.left + 2, top, style);
+            images_->Draw(model_.Item(n).iconIndex, draw->hDC, draw->rcItem.left + 2, top,
+                          (draw->itemState & ODS_GRAYED) != 0);
         }
         result = TRUE;
         return true;

@@ -1,20 +1,20 @@
 #pragma once
-// The tray menu on the standard Win32 popup menu: pictures from a comctl32 image list, the
+// The tray menu on the standard Win32 popup menu: pictures from an image list, the
 // default item in bold, separators, and a heading line for a "-Text" caption.
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdint>
 #include <functional>
 
+#include "shell/MenuImages_win.h"
 #include "shell/PopupMenu.h"
 
 class PopupMenu {
 public:
     explicit PopupMenu(HWND owner) : owner_(owner) {}
 
-    void SetImageList(HIMAGELIST images);
+    void SetImageList(MenuImages* images);
     void SetTitles(bool on) { model_.SetTitles(on); }
     kurdop::PopupMenuModel& Model() { return model_; }
 
@@ -29,6 +29,6 @@ public:
 
 private:
     HWND owner_;
-    HIMAGELIST images_ = nullptr;
+    MenuImages* images_ = nullptr;
     kurdop::PopupMenuModel model_;
 };

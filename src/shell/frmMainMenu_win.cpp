@@ -4,6 +4,7 @@
 
 #include "diagnostics/modError_win.h"
 #include "res/resource.h"
+#include "shell/MenuImages_win.h"
 #include "shell/PopupMenu_win.h"
 #include "shell/frmMain_win.h"
 
@@ -11,7 +12,7 @@ namespace frmMain {
 namespace {
 
 std::unique_ptr<PopupMenu> m_cM;
-HIMAGELIST imgList = nullptr;
+std::unique_ptr<MenuImages> imgList;
 
 PopupMenu& Menu() {
     if (!m_cM) throw kurdop::KurdopHiba(91, "Az objektumváltozó nincs beállítva.");
@@ -32,7 +33,7 @@ void Initialise(HWND hWndOwner) {
     modError::RunHandler("frmMain.Initialise()", [&] { m_cM = std::make_unique<PopupMenu>(hWndOwner); });
 }
 
-void SetImageList(HIMAGELIST ils) {
+void SetImageList(MenuImages* ils) {
     modError::RunHandler("frmMain.[Let]ImageList()", [&] { Menu().SetImageList(ils); });
 }
 
@@ -120,19 +121,10 @@ void ShowMenu() {
     });
 }
 
-HIMAGELIST LoadMenuImages(HINSTANCE instance) {
-    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 7, 0);
-    HBITMAP strip = static_cast<HBITMAP>(
-        LoadImageW(instance, MAKEINTRESOURCEW(IDB_MENUKEPEK), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (images && strip) ImageList_AddMasked(images, strip, RGB(192, 192, 192));  // silver is the mask
-    if (strip) DeleteObject(strip);
-    return images;
-}
-
 void BuildMenu(HWND owner, HINSTANCE instance) {
     Initialise(owner);
-    imgList = LoadMenuImages(instance);
-    Menu().SetImageList(imgList);
+    imgList = std::make_unique<MenuImages>(instance, IDB_MENUKEPEK, 7);
+    Menu().SetImageList(imgList.get());
     Menu().SetTitles(true);
     Menu().Click = MenuClick;
     struct Row { const char* caption; const char* key; std::int32_t icon; bool isDefault; };
@@ -147,8 +139,7 @@ void BuildMenu(HWND owner, HINSTANCE instance) {
 
 void ReleaseMenu() {
     m_cM.reset();
-    if (imgList) ImageList_Destroy(imgList);
-    imgList = nullptr;
+    imgList.reset();
 }
 
 bool HandleMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

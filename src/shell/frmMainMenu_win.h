@@ -3,7 +3,6 @@
 // wrap it. Each member reports its own failures through HibaKezelo with its location text.
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdint>
 #include <string>
@@ -11,11 +10,12 @@
 #include "shell/PopupMenu.h"
 
 class PopupMenu;
+class MenuImages;
 
 namespace frmMain {
 
 void Initialise(HWND hWndOwner);
-void SetImageList(HIMAGELIST ils);                       // "[Let]ImageList"
+void SetImageList(MenuImages* ils);                       // "[Let]ImageList"
 PopupMenu* PopupMenuObject();                            // "[Get]PopupMenuObject"
 std::int32_t AddMenuItem(const std::string& sCaption, const std::string& sKey, bool bDefault, std::int32_t lItemData,
                          std::int32_t lParentIndex, std::int32_t lIconIndex, bool bChecked, bool bEnabled);
@@ -29,9 +29,6 @@ bool ValidIndex(std::int32_t lIndex);
 bool ValidIndexVar(const kurdop::MenuKey& vKey, std::int32_t& lIndex);
 // Shows the menu at the mouse cursor; the chosen command runs through the Click handler.
 void ShowMenu();
-
-// The seven pictures of the menu, from the program's resources.
-HIMAGELIST LoadMenuImages(HINSTANCE instance);
 
 // Builds the tray menu: the object, its pictures, headings on, and the ten items.
 void BuildMenu(HWND owner, HINSTANCE instance);
