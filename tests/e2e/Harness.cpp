@@ -50,20 +50,23 @@ namespace {
 constexpr const wchar_t* kSettings = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 }  // namespace
 
-void SetSetting(const std::wstring& key, const std::wstring& value) {
-    HKEY section = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &section, nullptr) != 0) return;
-    RegSetValueExW(section, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(section);
+void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) {
+        return;
+    }
+    if (value.empty()) {
+        RegDeleteValueW(key, name.c_str());
+    } else {
+        RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
 }
 
-void DeleteSetting(const std::wstring& key) {
-    HKEY section = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettings, 0, KEY_SET_VALUE, &section) != 0) return;
-    RegDeleteValueW(section, key.c_str());
-    RegCloseKey(section);
-}
+void SetSetting(const std::wstring& key, const std::wstring& value) { SetUserValue(kSettings, key, value); }
+
+void DeleteSetting(const std::wstring& key) { SetUserValue(kSettings, key, L""); }
 
 std::wstring Setting(const std::wstring& key) {
     HKEY section = nullptr;

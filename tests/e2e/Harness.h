@@ -71,6 +71,9 @@ void Pump(std::chrono::milliseconds duration);
 // plain ASCII.
 void Screenshot(const std::string& name);
 
+// A text value under HKEY_CURRENT_USER; an empty value removes it.
+void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
+
 // The program's settings store (same Wine prefix, so the same registry).
 void SetSetting(const std::wstring& key, const std::wstring& value);
 void DeleteSetting(const std::wstring& key);

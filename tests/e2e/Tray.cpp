@@ -21,18 +21,6 @@ void Click(int x, int y, bool right) {
     Pump(300ms);
 }
 
-void SetValue(const wchar_t* keyPath, const wchar_t* name, const std::wstring& value) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) return;
-    if (value.empty()) {
-        RegDeleteValueW(key, name);
-    } else {
-        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    }
-    RegCloseKey(key);
-}
-
 }  // namespace
 
 bool IconInTray() {
@@ -94,7 +82,7 @@ void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow,
 void RecordMail(bool on) {
     const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
     const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX");
-    SetValue(L"Software\\Wine\\WineBrowser", L"Mailers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
     DeleteFileW(Env(L"KURDOP_MAIL_RECORD").c_str());
 }
 
@@ -117,7 +105,7 @@ std::string WaitForMailLink(std::chrono::milliseconds timeout) {
 }
 
 void WindowsVersionForKurdop(const std::wstring& version) {
-    SetValue(L"Software\\Wine\\AppDefaults\\kurdop.exe", L"Version", version);
+    SetUserValue(L"Software\\Wine\\AppDefaults\\kurdop.exe", L"Version", version);
 }
 
 }  // namespace e2e
