@@ -154,6 +154,7 @@ int main() {
     std::printf("%-34s %8.1f MiB %8.1f MiB %8.2f %6s\n", "peak working set", kp, mp, kp / mp, "1.15");
     std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s (one core)").c_str(),
                 100.0 * (cpu1 - cpu0) / wall);
-    std::printf("(%d runs each; idle goal: under 0.2 %%)\n", runs);
+    std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
+                runs, cpu0, cpu1);
     return 0;
 }
