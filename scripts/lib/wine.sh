@@ -13,10 +13,13 @@ winpath() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 
 # Makes (once) a template prefix in build/wine/template, set up for tests: a crash ends the
 # crashing program at once with its real exit code instead of starting the debugger, which
-# would wait for ever on a dialog.
+# would wait for ever on a dialog. Debian's wine does not load the fonts of its own data folder
+# (Tahoma, Marlett for the caption buttons, …), so they are copied into the prefix's Fonts
+# folder: without them dialogs fall back to DejaVu and the close button shows as an "r".
 wine_template() {
   local template="$KURDOP_ROOT/build/wine/template"
-  if [ ! -f "$template/.kurdop-ready" ]; then
+  local stamp="template 2: crash settings, wine fonts"
+  if [ "$(cat "$template/.kurdop-ready" 2>/dev/null)" != "$stamp" ]; then
     rm -rf "$template"
     mkdir -p "$template"
     echo "wine: creating the template prefix (about 15 s)" >&2
@@ -28,7 +31,8 @@ wine_template() {
     WINEPREFIX="$template" wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       >/dev/null 2>&1
     WINEPREFIX="$template" wineserver -w
-    touch "$template/.kurdop-ready"
+    cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/" 2>/dev/null || true
+    printf '%s' "$stamp" >"$template/.kurdop-ready"
   fi
   printf '%s' "$template"
 }

@@ -104,7 +104,7 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
             SelectObject(draw->hDC, old);
         } else if (images_ && model_.Item(n).iconIndex >= 0) {
             const int top = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - kPicture) / 2;
-            images_->Draw(model_.Item(n).iconIndex, draw->hDC, draw->rcItem.left + 2, top,
+            images_->Draw(model_.Item(n).iconIndex, draw->hDC, draw->rcItem.left, top,
                           (draw->itemState & ODS_GRAYED) != 0);
         }
         result = TRUE;
