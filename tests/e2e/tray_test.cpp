@@ -184,3 +184,47 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The shell's balloon, shown by Wine's explorer as a visible tool-tip window of its own.
+bool BalloonUp() {
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.className == L"tooltips_class32" && w.visible) {
+            RECT r{};
+            GetWindowRect(w.handle, &r);
+            if (r.bottom - r.top > 70) return true;  // a balloon, not the icon's three-line tip
+        }
+    }
+    return false;
+}
+
+// On the Windows 95 family the program talks to the shell through the narrow calls and
+// records; Windows Me has balloons, Windows 98 has none.
+TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
+    SetSetting(L"Elso", L"1");
+    for (const wchar_t* version : {L"winme", L"win98"}) {
+        const bool balloons = std::wstring(version) == L"winme";
+        WindowsVersionForKurdop(version);
+        SetCursorPos(512, 300);  // away from the icon, so that no tip is up
+        Program p(L"", kJanuary3);
+        HWND main = MainWindow(p);
+        ASSERT_NE(main, nullptr) << p.State();
+        Pump(2s);
+        EXPECT_TRUE(IconInTray()) << kurdop::Narrow(version);
+        EXPECT_EQ(BalloonUp(), balloons) << kurdop::Narrow(version);
+        Screenshot(std::string("narrow-") + (balloons ? "winme" : "win98"));
+        // Without balloons nothing holds the menu back.
+        ClickTrayIcon(true);
+        HWND menu = WaitForMenu(p.Pid(), 3s);
+        EXPECT_EQ(menu != nullptr, !balloons) << kurdop::Narrow(version);
+        if (menu) ChooseMenuItem(-1);  // Kilépés
+        else PostMessageW(main, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(p.WaitExit(10s)) << kurdop::Narrow(version);
+        EXPECT_FALSE(IconInTray()) << kurdop::Narrow(version);
+    }
+}
+
+}  // namespace
+}  // namespace e2e
