@@ -16,6 +16,20 @@ kurdop::FontHandle MenuFont(bool bold) {
     return kurdop::FontHandle(CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
+// The heading's bold font, selected into a device context for as long as it lives.
+class HeadingFont {
+public:
+    explicit HeadingFont(HDC dc) : dc_(dc), font_(MenuFont(true)), old_(SelectObject(dc, font_.get())) {}
+    ~HeadingFont() { SelectObject(dc_, old_); }
+    HeadingFont(const HeadingFont&) = delete;
+    HeadingFont& operator=(const HeadingFont&) = delete;
+
+private:
+    HDC dc_;
+    kurdop::FontHandle font_;
+    HGDIOBJ old_;
+};
+
 }  // namespace
 
 void PopupMenu::SetImageList(MenuImages* images) {
@@ -70,12 +84,12 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
         const auto n = static_cast<std::int32_t>(measure->itemID);
         if (model_.Kind(n) == kurdop::MenuItemKind::Title) {
             HDC dc = GetDC(owner_);
-            const kurdop::FontHandle font = MenuFont(true);
-            HGDIOBJ old = SelectObject(dc, font.get());
-            const std::wstring text = kurdop::Wide(model_.Shown(n));
             SIZE size{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-            SelectObject(dc, old);
+            {
+                const HeadingFont bold(dc);
+                const std::wstring text = kurdop::Wide(model_.Shown(n));
+                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            }
             ReleaseDC(owner_, dc);
             measure->itemWidth = static_cast<UINT>(size.cx + 8);
             measure->itemHeight = static_cast<UINT>(size.cy + 8);
@@ -95,13 +109,11 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
         if (model_.Kind(n) == kurdop::MenuItemKind::Title) {
             RECT r = draw->rcItem;
             FillRect(draw->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
-            const kurdop::FontHandle font = MenuFont(true);
-            HGDIOBJ old = SelectObject(draw->hDC, font.get());
+            const HeadingFont bold(draw->hDC);
             SetBkMode(draw->hDC, TRANSPARENT);
             SetTextColor(draw->hDC, GetSysColor(COLOR_BTNTEXT));
             const std::wstring text = kurdop::Wide(model_.Shown(n));
             DrawTextW(draw->hDC, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            SelectObject(draw->hDC, old);
         } else if (images_ && model_.Item(n).iconIndex >= 0) {
             const int top = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - kPicture) / 2;
             images_->Draw(model_.Item(n).iconIndex, draw->hDC, draw->rcItem.left, top,

@@ -1,8 +1,7 @@
 // Start-up, memory and idle benchmark of kurdop.exe beside the least tray program, under the
 // same Wine. Prints figures; it passes or fails nothing. scripts/bench runs it.
 //
-// "In the tray" is seen as a person sees it: the icon's red pixels at the right end of the task
-// bar of Wine's virtual desktop (Wine's tray tells other processes nothing).
+// "In the tray" is seen as a person sees it (tests/common/TrayPixels.h).
 
 #include <windows.h>
 #include <psapi.h>
@@ -12,6 +11,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "../common/TrayPixels.h"
 
 namespace {
 
@@ -32,22 +33,6 @@ void Pump(DWORD ms) {
         if (static_cast<int>(end - now) <= 0) return;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, end - now, QS_ALLINPUT);
     }
-}
-
-bool IconShown() {
-    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
-    RECT r{};
-    if (!taskbar || !GetWindowRect(taskbar, &r)) return false;
-    HDC screen = GetDC(nullptr);
-    int red = 0;
-    for (int y = r.top; y < r.bottom; y += 2) {
-        for (int x = r.right - 24; x < r.right; x += 2) {
-            const COLORREF c = GetPixel(screen, x, y);
-            if (GetRValue(c) > 170 && GetGValue(c) < 100 && GetBValue(c) < 100) ++red;
-        }
-    }
-    ReleaseDC(nullptr, screen);
-    return red >= 3;
 }
 
 struct Run {
@@ -80,7 +65,7 @@ void Stop(PROCESS_INFORMATION& pi, const wchar_t* cls) {
     if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    for (int i = 0; i < 100 && IconShown(); ++i) Pump(50);  // wait for the tray to be empty again
+    for (int i = 0; i < 100 && TrayIconVisible(); ++i) Pump(50);  // wait for the tray to be empty again
 }
 
 Run Measure(const std::wstring& exe, const wchar_t* cls) {
@@ -88,7 +73,7 @@ Run Measure(const std::wstring& exe, const wchar_t* cls) {
     const auto begin = Clock::now();
     PROCESS_INFORMATION pi = Start(exe);
     while (Clock::now() - begin < std::chrono::seconds(30)) {
-        if (IconShown()) {
+        if (TrayIconVisible()) {
             run.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
             break;
         }

@@ -137,7 +137,8 @@ std::vector<WindowInfo> TopLevelWindows() {
     return windows;
 }
 
-HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout) {
+HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout,
+                   bool reportMiss) {
     const auto end = Clock::now() + timeout;
     for (;;) {
         for (const WindowInfo& w : TopLevelWindows()) {
@@ -146,6 +147,7 @@ HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& matc
         if (Clock::now() >= end) break;
         Pump(50ms);
     }
+    if (!reportMiss) return nullptr;
     // Say what there was, so that a failure can be understood from the log alone.
     std::fprintf(stderr, "no matching window of process %lu; its top-level windows:\n", static_cast<unsigned long>(pid));
     for (const WindowInfo& w : TopLevelWindows()) {

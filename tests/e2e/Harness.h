@@ -48,8 +48,10 @@ struct WindowInfo {
 // All top-level windows, hidden ones included.
 std::vector<WindowInfo> TopLevelWindows();
 
-// Waits (pumping messages) until a top-level window of the process matches; nullptr on time-out.
-HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout);
+// Waits (pumping messages) until a top-level window of the process matches; nullptr on time-out,
+// when the process's windows are listed on stderr unless reportMiss is false.
+HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout,
+                   bool reportMiss = true);
 
 // A message box of the process with this title.
 HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds timeout);

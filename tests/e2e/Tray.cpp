@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "../common/TrayPixels.h"
 #include "Harness.h"
 #include "win/Wide.h"
 
@@ -24,22 +25,8 @@ void Click(int x, int y, bool right) {
 }  // namespace
 
 bool IconInTray() {
-    // Looked at as a person would: the program's icon is the only red thing at the right end of
-    // the task bar (Wine's tray tells no other process which icons it holds).
-    Pump(300ms);
-    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
-    RECT r{};
-    if (!taskbar || !GetWindowRect(taskbar, &r)) return false;
-    HDC screen = GetDC(nullptr);
-    int red = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        for (int x = r.right - 24; x < r.right; ++x) {
-            const COLORREF c = GetPixel(screen, x, y);
-            if (GetRValue(c) > 170 && GetGValue(c) < 100 && GetBValue(c) < 100) ++red;
-        }
-    }
-    ReleaseDC(nullptr, screen);
-    return red >= 10;
+    Pump(300ms);  // let the task bar repaint
+    return TrayIconVisible();
 }
 
 void ClickTrayIcon(bool right) {
@@ -50,14 +37,9 @@ void ClickTrayIcon(bool right) {
 }
 
 HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    for (;;) {
-        for (const WindowInfo& w : TopLevelWindows()) {
-            if (w.pid == pid && w.className == L"#32768" && w.visible) return w.handle;
-        }
-        if (Clock::now() >= end) return nullptr;
-        Pump(50ms);
-    }
+    // Often the menu is expected not to come, so a miss is not reported.
+    return WaitForWindow(pid, [](const WindowInfo& w) { return w.className == L"#32768" && w.visible; }, timeout,
+                         false);
 }
 
 void ChooseMenuItem(int downs) {
