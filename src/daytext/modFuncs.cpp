@@ -69,6 +69,12 @@ std::string ProperCase(std::string_view utf8) {
     return ToUtf8(text);
 }
 
+std::u16string LowerCase(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) c = ToCase(c, false);
+    return out;
+}
+
 std::string CimSor(const DateTime& date, std::string_view monthName, std::string_view weekdayName) {
     return "Kurdop 3.6 - " + ProperCase(std::string(monthName) + " " + std::to_string(date.day) + ". (") +
            ProperCase(weekdayName) + ")";

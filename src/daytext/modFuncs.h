@@ -13,6 +13,9 @@ namespace kurdop {
 // and the other European languages), Greek and Cyrillic letters; others are left as they are.
 std::string ProperCase(std::string_view utf8);
 
+// Every letter in lower case, by the same letter table.
+std::u16string LowerCase(std::u16string_view text);
+
 // "Kurdop 3.6 - " + "<Month> <day>. (" + "<Weekday>" + ")", the names given in the user's
 // language and put into proper case. The version is fixed text of the title.
 std::string CimSor(const DateTime& date, std::string_view monthName, std::string_view weekdayName);

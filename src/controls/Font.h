@@ -1,0 +1,26 @@
+#pragma once
+// A font as the controls describe it: face, size in points, character set and style.
+
+#include <string>
+
+namespace kurdop {
+
+struct FontSpec {
+    std::string face = "MS Sans Serif";
+    double points = 8.25;
+    int charset = 238;  // Central European
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// The dialogs' font: "MS Sans Serif" 8.25 pt, Central European.
+inline FontSpec DialogFont() { return FontSpec{}; }
+
+// The height in pixels that a font of that many points has on a screen of that many dots per
+// inch (what the platform takes as a negative character height).
+int FontPixelHeight(double points, int dpi);
+
+}  // namespace kurdop

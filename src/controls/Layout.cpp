@@ -1,0 +1,114 @@
+#include "controls/Layout.h"
+
+namespace kurdop {
+
+ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d;
+    d.kind = ControlKind::FlatButton;
+    d.id = id;
+    d.name = name;
+    d.caption = std::move(caption);
+    d.rect = rect;
+    // ForeHover, when nothing else is given, is the ForeColor.
+    d.fore = kSysButtonText;
+    d.hover = d.fore;
+    return d;
+}
+
+namespace {
+
+ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                       int container) {
+    ControlDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.name = name;
+    d.caption = std::move(caption);
+    d.rect = rect;
+    d.container = container;
+    d.back = kSysButtonFace;
+    d.fore = kSysButtonText;
+    d.hover = 0;
+    return d;
+}
+
+}  // namespace
+
+ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
+    return ChoiceDesc(ControlKind::CheckButton, id, name, std::move(caption), rect, container);
+}
+
+ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
+    return ChoiceDesc(ControlKind::OptionButton, id, name, std::move(caption), rect, container);
+}
+
+ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d;
+    d.kind = ControlKind::Link;
+    d.id = id;
+    d.name = name;
+    d.caption = std::move(caption);
+    d.rect = rect;
+    d.back = kSysButtonFace;
+    d.fore = kSysButtonText;
+    d.hover = kSysButtonText;
+    d.font = FontSpec{"MS Sans Serif", 8, 238};
+    return d;
+}
+
+int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
+
+Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi) {
+    int left = 0, top = 0;
+    // The container chain is short (a frame in the window); a bad index ends it.
+    for (int i = static_cast<int>(index), depth = 0; i >= 0 && static_cast<std::size_t>(i) < table.size() && depth < 8;
+         i = table[static_cast<std::size_t>(i)].container, ++depth) {
+        left += table[static_cast<std::size_t>(i)].rect.left;
+        top += table[static_cast<std::size_t>(i)].rect.top;
+    }
+    const TwipsRect& r = table[index].rect;
+    const int x = TwipsToPixels(left, dpi), y = TwipsToPixels(top, dpi);
+    return {x, y, x + TwipsToPixels(r.width, dpi), y + TwipsToPixels(r.height, dpi)};
+}
+
+Point ClientSize(int widthTwips, int heightTwips, int dpi) {
+    return {TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+}
+
+bool StartsGroup(std::span<const ControlDesc> table, std::size_t index) {
+    const ControlDesc& d = table[index];
+    if (d.kind != ControlKind::OptionButton || index == 0) return true;
+    const ControlDesc& before = table[index - 1];
+    return before.kind != ControlKind::OptionButton || before.container != d.container;
+}
+
+bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
+    const ControlDesc& d = table[index];
+    switch (d.kind) {
+        case ControlKind::FlatButton:
+        case ControlKind::CheckButton:
+        case ControlKind::DropDownList:
+        case ControlKind::TextBox:
+        case ControlKind::Link:
+            return true;
+        case ControlKind::Picture:
+            return d.Has(kClickable);
+        case ControlKind::OptionButton: {
+            // The group's checked button, or its first when none is checked.
+            std::size_t first = index;
+            while (!StartsGroup(table, first)) --first;
+            std::size_t last = index;
+            while (last + 1 < table.size() && !StartsGroup(table, last + 1)) ++last;
+            for (std::size_t i = first; i <= last; ++i) {
+                if (table[i].Has(kChecked)) return i == index;
+            }
+            return index == first;
+        }
+        case ControlKind::Frame:
+        case ControlKind::Label:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace kurdop

@@ -1,0 +1,145 @@
+#include "controls/LinkLabel.h"
+
+#include <utility>
+
+namespace kurdop {
+
+void LinkLabel::Caption(std::string_view text) {
+    caption_ = std::string(text);
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::Font(const FontSpec& font) {
+    labelFont_ = font;
+    storedFont_ = font;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::ForeColor(Colour c) {
+    labelColour_ = c;
+    overColor_ = c;
+    savedColour_.reset();
+    host_.Repaint();
+}
+
+void LinkLabel::Enabled(bool on) {
+    enabled_ = on;
+    host_.Repaint();
+    if (EnableChange) EnableChange(on);
+}
+
+void LinkLabel::UseMnemonic(bool on) {
+    useMnemonic_ = on;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::WordWrap(bool on) {
+    wordWrap_ = on;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::AutoSize(bool on) {
+    autoSize_ = on;
+    Fit();
+}
+
+void LinkLabel::Fit() {
+    fitPending_ = true;
+    if (autoSize_) {
+        const Point size = host_.MeasureLabel();
+        host_.ResizeControl(size.x, size.y);
+    }
+}
+
+void LinkLabel::Resize(int, int) {
+    // The label always fills the control; a pending fit follows the label's size first.
+    if (fitPending_) Fit();
+    fitPending_ = false;
+    host_.Repaint();
+}
+
+void LinkLabel::HoverLook() {
+    bool changed = false;
+    if (overUnderline_ && !labelFont_.underline) labelFont_.underline = changed = true;
+    if (overBold_ && !labelFont_.bold) labelFont_.bold = changed = true;
+    if (overColor_ != labelColour_) {
+        savedColour_ = labelColour_;
+        labelColour_ = overColor_;
+        changed = true;
+    }
+    if (overItalicize_ && !labelFont_.italic) labelFont_.italic = changed = true;
+    if (changed) host_.Repaint();
+}
+
+void LinkLabel::NormalLook() {
+    if (overUnderline_ && !storedFont_.underline) labelFont_.underline = false;
+    if (overBold_ && !storedFont_.bold) labelFont_.bold = false;
+    if (savedColour_) labelColour_ = *std::exchange(savedColour_, std::nullopt);
+    if (overItalicize_ && !storedFont_.italic) labelFont_.italic = false;
+    host_.Repaint();
+}
+
+void LinkLabel::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (MouseMove) MouseMove(button, shift, x, y);
+    if (!enabled_ || hover_ || !host_.PointerOver()) return;
+    hover_ = true;
+    host_.WatchPointer(true);
+    HoverLook();
+}
+
+void LinkLabel::PointerCheck() {
+    if (!hover_ || host_.PointerOver()) return;
+    hover_ = false;
+    host_.WatchPointer(false);
+    NormalLook();
+    if (MouseOut) MouseOut();
+}
+
+void LinkLabel::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (enabled_ && MouseDown) MouseDown(button, shift, x, y);
+}
+
+void LinkLabel::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (enabled_ && MouseUp) MouseUp(button, shift, x, y);
+}
+
+void LinkLabel::SurfaceClick() {
+    if (enabled_ && Click) Click();
+}
+
+void LinkLabel::SurfaceDblClick() {
+    if (enabled_ && DblClick) DblClick();
+}
+
+void Net(std::string_view url, const NetPlatform& platform) {
+    const std::optional<std::string> page = platform.writeTemporaryPage();
+    if (!page) {
+        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+        return;
+    }
+    // The page is only needed to find the browser: it goes at once, also when finding fails.
+    std::optional<std::string> browser;
+    {
+        struct Remove {
+            const NetPlatform& platform;
+            const std::string& page;
+            ~Remove() { platform.remove(page); }
+        } remove{platform, *page};
+        browser = platform.findExecutable(*page);
+    }
+    // The address is one argument: quoted, and a quotation mark inside it cannot end it.
+    std::string quoted = "\"";
+    for (const char c : url) quoted += c == '"' ? std::string("%22") : std::string(1, c);
+    quoted += '"';
+    if (!browser) {
+        platform.warn(std::string(kNincsBongeszo), std::string(kNincsBongeszoCim));
+    } else if (!platform.start(*browser, quoted)) {
+        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+    }
+}
+
+}  // namespace kurdop

@@ -1,0 +1,31 @@
+#pragma once
+// A canvas in memory for the painters' tests: pixels as PixelCanvas keeps them, text calls
+// recorded. A text is as high as its font's points say at 96 dots per inch, plus two.
+
+#include <string>
+#include <vector>
+
+#include "controls/Canvas.h"
+
+namespace kurdop::testing {
+
+struct TextCall {
+    std::string text;
+    Rect rect;
+    Colour colour;
+    FontSpec font;
+};
+
+class TestCanvas : public PixelCanvas {
+public:
+    TestCanvas(int w, int h) : PixelCanvas(w, h) {}
+    int TextHeight(std::string_view, const FontSpec& font, int, const TextStyle&) override {
+        return FontPixelHeight(font.points, 96) + 2;
+    }
+    void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle&) override {
+        texts.push_back({std::string(text), r, c, font});
+    }
+    std::vector<TextCall> texts;
+};
+
+}  // namespace kurdop::testing
