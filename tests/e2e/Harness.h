@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -84,5 +86,22 @@ std::wstring Setting(const std::wstring& key);
 
 // The driver's own environment variable, or the empty text.
 std::wstring Env(const wchar_t* name);
+
+// Pumps until the condition holds; false after the time-out.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// Real input through the system's input queue (SendInput), as a user gives it.
+void MovePointer(int screenX, int screenY);
+void MouseButton(bool down, bool right);
+void ClickAt(HWND window, int clientX, int clientY);
+void PressKey(WORD vk, bool alt = false);
+
+// What the screen shows at a point of a window's client area.
+COLORREF ScreenPixel(HWND window, int x, int y);
+// How many pixels of the window's client area show exactly that colour.
+int CountPixels(HWND window, COLORREF colour);
+
+// The name a screen reader reads for the window (its accessible object's name).
+std::wstring AccessibleName(HWND window);
 
 }  // namespace e2e

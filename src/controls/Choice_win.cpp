@@ -1,0 +1,217 @@
+#include "controls/Choice_win.h"
+
+#include <algorithm>
+
+#include "win/System_win.h"
+#include "win/Wide.h"
+
+namespace kurdop {
+
+ChoiceWindow::ChoiceWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi, DWORD type)
+    : ControlWindow(desc) {
+    HWND window = CreateWindowExW(0, L"Button", Wide(desc.caption).c_str(), WS_CHILD | WS_VISIBLE | type, r.left, r.top,
+                                  r.Width(), r.Height(), parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc.id)), nullptr, nullptr);
+    Subclass(window, dpi);
+}
+
+void ChoiceWindow::Render() {
+    if (!window_) return;
+    EnsureCanvas();
+    GdiCanvas& c = *Canvas();
+    const ChoiceLook look = Look();
+    const int size = StatePictureSize(dpi_);
+    const TextStyle style{TextStyle::Align::Left, false, true, false};
+    const int labelLeft = TwipsToPixels(LabelTwips(), dpi_);
+    Colour text = Resolve(look.text);
+    if (HighContrast()) {
+        const HighContrastColours hc{Resolve(kSysWindow), Resolve(kSysWindowText), Resolve(kSysHighlight),
+                                     Resolve(kSysGrayText)};
+        c.Fill({0, 0, c.Width(), c.Height()}, hc.window);
+        PaintPictureHighContrast(c, size, look, hc);
+        text = look.picture == PictureLook::Disabled ? hc.grayText : hc.text;
+    } else {
+        const Colour back = Resolve(Back());
+        c.Fill({0, 0, c.Width(), c.Height()}, back);
+        PaintPicture(c, size, look, back);
+    }
+    // The caption stands level with the picture: a line of text centred on it.
+    const int lineHeight = c.TextHeight("Ág", CaptionFont(), c.Width(), style);
+    const int top = std::max(0, (size - lineHeight) / 2);
+    c.Text(CaptionText(), {labelLeft, top, c.Width(), c.Height()}, CaptionFont(), text, style);
+}
+
+LRESULT ChoiceWindow::HandleChoice(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsWatchMessage(message, wParam)) {
+        PointerLeft();
+        return 0;
+    }
+    switch (message) {
+        case WM_PAINT:
+            PaintMessage();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PRINTCLIENT:
+            Show(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_SIZE:
+            Refresh();
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
+            if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetFocus(window_);
+            SetCapture(window_);
+            pressCapture_ = true;
+            Down(Mouse(message, wParam, lParam));
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            // The release counts wherever the pointer is when the button comes up.
+            if (pressCapture_) {
+                pressCapture_ = false;
+                if (GetCapture() == window_) ReleaseCapture();
+            }
+            Up(Mouse(message, wParam, lParam));
+            return 0;
+        case WM_CAPTURECHANGED:
+            pressCapture_ = false;
+            return 0;
+        case WM_MOUSEMOVE:
+            Move(Mouse(message, wParam, lParam));
+            return 0;
+        case WM_GETDLGCODE:
+            return DialogCode(Original(message, wParam, lParam), reinterpret_cast<const MSG*>(lParam));
+        case WM_KEYDOWN:
+            KeyDown(static_cast<std::int16_t>(wParam), KeyShift());
+            return 0;
+        case WM_KEYUP:
+            KeyUp(static_cast<std::int16_t>(wParam), KeyShift());
+            return 0;
+        case WM_CHAR:
+            KeyPress(static_cast<std::int16_t>(wParam));
+            return 0;
+        case BM_CLICK:  // the access key, an arrow key of the dialog, or anyone clicking it
+            if (IsWindowEnabled(window_)) SetFocus(window_);
+            PlatformClick();
+            return 0;
+        case BM_SETSTATE:
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            Original(message, wParam, lParam);
+            Focus(message == WM_SETFOCUS);
+            return 0;
+        case WM_ENABLE:
+            Original(message, wParam, lParam);
+            EnabledChanged(wParam != 0);
+            return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED:
+            Refresh();
+            return Original(message, wParam, lParam);
+        default: {
+            const LRESULT r = Original(message, wParam, lParam);
+            if (message == BM_SETCHECK || message == BM_SETSTYLE || message == WM_UPDATEUISTATE) {
+                InvalidateRect(window_, nullptr, FALSE);
+            }
+            return r;
+        }
+    }
+}
+
+CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ChoiceWindow(parent, desc, r, dpi, BS_AUTOCHECKBOX), core_(*this) {
+    core_.Caption(desc.caption);
+    core_.Font(desc.font);
+    core_.BackColor(desc.back);
+    core_.ForeColor(desc.fore);
+    core_.HoverForeColor(desc.hover);
+    core_.Value(desc.Has(kChecked) ? 1 : 0);
+    core_.Click = [this] { RaiseClick(); };
+    if (desc.Has(kDisabled)) Enabled(false);
+}
+
+void CheckButtonWindow::Repaint() {
+    Mirror();
+    Refresh();
+}
+
+void CheckButtonWindow::Mirror() {
+    if (!window_) return;
+    const std::int32_t v = core_.Value();
+    if (v < 0 || v > 2) return;
+    // A greyed value needs the three-state style to be told.
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const LONG_PTR type = v == 2 ? BS_AUTO3STATE : BS_AUTOCHECKBOX;
+    if ((style & BS_TYPEMASK) != type) SetWindowLongPtrW(window_, GWL_STYLE, (style & ~LONG_PTR(BS_TYPEMASK)) | type);
+    const WPARAM state = v == 1 ? BST_CHECKED : v == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
+}
+
+LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
+    // Enter ticks the box as Space does.
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return standard | DLGC_WANTMESSAGE;
+    return standard;
+}
+
+RadioButtonWindow::RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ChoiceWindow(parent, desc, r, dpi, BS_AUTORADIOBUTTON), core_(*this) {
+    core_.Caption(desc.caption);
+    core_.Font(desc.font);
+    core_.BackColor(desc.back);
+    core_.ForeColor(desc.fore);
+    core_.HoverForeColor(desc.hover);
+    core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
+    core_.Value(desc.Has(kChecked));
+    core_.Click = [this] { RaiseClick(); };
+    if (desc.Has(kDisabled)) Enabled(false);
+}
+
+void RadioButtonWindow::Repaint() {
+    Mirror();
+    Refresh();
+}
+
+std::vector<RadioButtonWindow*> RadioButtonWindow::Group() {
+    std::vector<RadioButtonWindow*> group;
+    if (!window_) return group;
+    for (HWND w = GetWindow(GetParent(window_), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        auto* radio = dynamic_cast<RadioButtonWindow*>(ControlWindow::From(w));
+        if (radio && radio->desc_.container == desc_.container) group.push_back(radio);
+    }
+    return group;
+}
+
+std::vector<XPRadioButton*> RadioButtonWindow::GroupMates() {
+    std::vector<XPRadioButton*> mates;
+    for (RadioButtonWindow* r : Group()) {
+        if (r != this) mates.push_back(&r->core_);
+    }
+    return mates;
+}
+
+void RadioButtonWindow::Mirror() {
+    if (!window_) return;
+    const WPARAM state = core_.Value() ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
+    // Tab reaches the group at its checked button, or at its first when none is checked.
+    const std::vector<RadioButtonWindow*> group = Group();
+    RadioButtonWindow* stop = group.empty() ? nullptr : group.front();
+    for (RadioButtonWindow* r : group) {
+        if (r->core_.Value()) stop = r;
+    }
+    for (RadioButtonWindow* r : group) {
+        const LONG_PTR style = GetWindowLongPtrW(r->window_, GWL_STYLE);
+        const LONG_PTR wanted = r == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR(WS_TABSTOP));
+        if (wanted != style) SetWindowLongPtrW(r->window_, GWL_STYLE, wanted);
+    }
+}
+
+}  // namespace kurdop

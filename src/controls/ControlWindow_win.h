@@ -1,0 +1,103 @@
+#pragma once
+// The Win32 side shared by the program's own controls: the window (a standard control
+// subclassed, or a class of our own), the object found from its handle, the translation of
+// mouse and key messages into the core's surface events, and the pointer watch that replaces
+// polling: the control hears when the pointer leaves, and a short timer runs only while the
+// pointer is inside it.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "controls/Layout.h"
+#include "win/GdiCanvas_win.h"
+
+namespace kurdop {
+
+class ControlWindow {
+public:
+    virtual ~ControlWindow();
+    ControlWindow(const ControlWindow&) = delete;
+    ControlWindow& operator=(const ControlWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    const ControlDesc& Desc() const { return desc_; }
+    int Dpi() const { return dpi_; }
+
+    // The object of one of our controls, or nullptr for any other window.
+    static ControlWindow* From(HWND window);
+
+    // Moves the control to its rectangle at the screen's dots per inch.
+    void Place(const Rect& r, int dpi);
+
+    // The parent passes the control's NM_CUSTOMDRAW here: the control draws itself whole.
+    bool CustomDraw(NMCUSTOMDRAW& draw, LRESULT& result);
+
+    // What the dialog runs on the control's Click.
+    std::function<void()> OnClick;
+
+protected:
+    explicit ControlWindow(const ControlDesc& desc) : desc_(desc) {}
+
+    // Takes over a standard control's messages (the rest go to its own procedure).
+    void Subclass(HWND window, int dpi);
+    // For a window of our own class: the object comes with WM_NCCREATE.
+    static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The control's own handling; the default passes everything on.
+    virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
+    // Paints the retained picture anew for the present look and size.
+    virtual void Render() = 0;
+
+    // Shows the retained picture.
+    void Show(HDC dc);
+    void PaintMessage();
+    // Render and invalidate.
+    void Refresh();
+
+    // The colour the parent paints behind its static texts (the brush it gives them).
+    Colour ParentBackground(Colour fallback);
+
+    // Sends the parent the control's click, as a standard button does.
+    void RaiseClick();
+
+    // The pointer watch.
+    bool PointerOverSelf() const;
+    void Watch(bool on);
+    bool IsWatchMessage(UINT message, WPARAM wParam) const;
+
+    // Mouse and key arguments as the surface events carry them.
+    struct MouseArgs {
+        std::int16_t button;
+        std::int16_t shift;
+        float x, y;  // twips
+    };
+    MouseArgs Mouse(UINT message, WPARAM wParam, LPARAM lParam) const;
+    static std::int16_t KeyShift();
+    bool InsideClient(LPARAM lParam) const;
+
+    GdiCanvas* Canvas() const { return canvas_.get(); }
+    void EnsureCanvas();
+
+    ControlDesc desc_;
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
+    WNDPROC original_ = nullptr;
+    bool watching_ = false;
+    std::unique_ptr<GdiCanvas> canvas_;
+};
+
+// Where the parent asks: its NM_CUSTOMDRAW for one of our controls is handled there.
+bool ReflectCustomDraw(LPARAM lParam, LRESULT& result);
+
+}  // namespace kurdop

@@ -1,0 +1,35 @@
+#pragma once
+// The flat push button on the standard Button class (a push button, so that the dialog
+// manager, BM_CLICK and screen readers treat it as one), drawn whole by us.
+
+#include "controls/ControlWindow_win.h"
+#include "controls/cmd.h"
+
+namespace kurdop {
+
+class FlatButtonWindow : public ControlWindow, private cmdHost {
+public:
+    FlatButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
+
+    cmd& Core() { return core_; }
+    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
+
+private:
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Render() override;
+
+    // cmdHost
+    bool PointerOver() override { return PointerOverSelf(); }
+    void WatchPointer(bool on) override { Watch(on); }
+    void Repaint() override { Refresh(); }
+    void Capture() override { SetCapture(window_); }
+    void ReleaseCapture() override;
+    void MoveFocus(bool forward) override;
+
+    cmd core_;
+    bool pressCapture_ = false;
+    bool afterDoubleClick_ = false;
+    Point shaped_{-1, -1};
+};
+
+}  // namespace kurdop

@@ -1,0 +1,97 @@
+#include "win/GdiCanvas_win.h"
+
+#include "win/Fonts_win.h"
+#include "win/Wide.h"
+
+namespace kurdop {
+
+UINT DrawTextFlags(const TextStyle& style) {
+    UINT flags = 0;
+    switch (style.align) {
+        case TextStyle::Align::Left: flags |= DT_LEFT; break;
+        case TextStyle::Align::Centre: flags |= DT_CENTER; break;
+        case TextStyle::Align::Right: flags |= DT_RIGHT; break;
+    }
+    if (style.wrap) flags |= DT_WORDBREAK;
+    if (!style.mnemonic) flags |= DT_NOPREFIX;
+    if (style.vcentre) flags |= DT_SINGLELINE | DT_VCENTER;
+    return flags;
+}
+
+GdiCanvas::Bitmap GdiCanvas::MakeBitmap(int width, int height) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width > 0 ? width : 1;
+    bi.bmiHeader.biHeight = -(height > 0 ? height : 1);  // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap made{};
+    made.dc = CreateCompatibleDC(nullptr);
+    made.bitmap = CreateDIBSection(made.dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    made.old = SelectObject(made.dc, made.bitmap);
+    made.bits = static_cast<std::uint32_t*>(bits);
+    SetBkMode(made.dc, TRANSPARENT);
+    return made;
+}
+
+GdiCanvas::GdiCanvas(int width, int height, int dpi, const Bitmap& made)
+    : PixelCanvas(made.bits ? width : 0, made.bits ? height : 0, made.bits),
+      dc_(made.dc),
+      bitmap_(made.bitmap),
+      old_(made.old),
+      dpi_(dpi) {}
+
+GdiCanvas::GdiCanvas(int width, int height, int dpi) : GdiCanvas(width, height, dpi, MakeBitmap(width, height)) {}
+
+GdiCanvas::~GdiCanvas() {
+    if (dc_) {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+    }
+    if (bitmap_) DeleteObject(bitmap_);
+}
+
+void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi) {
+    if (!canvas || canvas->Width() != width || canvas->Height() != height || canvas->Dpi() != dpi) {
+        canvas = std::make_unique<GdiCanvas>(width, height, dpi);
+    }
+}
+
+int GdiCanvas::TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) {
+    const std::wstring wide = Wide(text);
+    RECT r{0, 0, width, 0};
+    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
+    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_CALCRECT);
+    SelectObject(dc_, before);
+    return r.bottom - r.top;
+}
+
+Point GdiCanvas::TextExtent(std::string_view text, const FontSpec& font, bool mnemonic) {
+    const std::wstring wide = Wide(text);
+    RECT r{0, 0, 0, 0};
+    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
+    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r,
+              DT_SINGLELINE | DT_CALCRECT | (mnemonic ? 0u : static_cast<UINT>(DT_NOPREFIX)));
+    SelectObject(dc_, before);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void GdiCanvas::Text(std::string_view text, const Rect& rect, const FontSpec& font, Colour c, const TextStyle& style) {
+    GdiFlush();  // the pixels written directly must be in before GDI draws over them
+    const std::wstring wide = Wide(text);
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
+    SetTextColor(dc_, static_cast<COLORREF>(c & 0xFFFFFF));
+    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_NOCLIP);
+    SelectObject(dc_, before);
+    GdiFlush();
+}
+
+void GdiCanvas::CopyTo(HDC dc, int x, int y) const {
+    GdiFlush();
+    BitBlt(dc, x, y, Width(), Height(), dc_, 0, 0, SRCCOPY);
+}
+
+}  // namespace kurdop

@@ -1,0 +1,52 @@
+#pragma once
+// A retained picture for a control: a 32-bit device-independent bitmap selected into a memory
+// device context. The painters set its pixels directly and draw text through GDI.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "controls/Canvas.h"
+
+namespace kurdop {
+
+class GdiCanvas : public PixelCanvas {
+public:
+    GdiCanvas(int width, int height, int dpi);
+    ~GdiCanvas() override;
+    GdiCanvas(const GdiCanvas&) = delete;
+    GdiCanvas& operator=(const GdiCanvas&) = delete;
+
+    int TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) override;
+    void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle& style) override;
+    // The width and height of a text on one line.
+    Point TextExtent(std::string_view text, const FontSpec& font, bool mnemonic);
+
+    // Copies the picture to a device context at (x, y).
+    void CopyTo(HDC dc, int x, int y) const;
+    HDC Dc() const { return dc_; }
+
+    // A canvas of that size at that scale, made anew only when either changed.
+    static void Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi);
+    int Dpi() const { return dpi_; }
+
+private:
+    struct Bitmap {
+        HDC dc;
+        HBITMAP bitmap;
+        HGDIOBJ old;
+        std::uint32_t* bits;
+    };
+    static Bitmap MakeBitmap(int width, int height);
+    GdiCanvas(int width, int height, int dpi, const Bitmap& made);
+
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+    int dpi_;
+};
+
+// The platform's DrawText flags for a text style.
+UINT DrawTextFlags(const TextStyle& style);
+
+}  // namespace kurdop

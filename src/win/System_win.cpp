@@ -1,0 +1,60 @@
+#include "win/System_win.h"
+
+#include <commctrl.h>
+
+namespace kurdop {
+namespace {
+
+HMODULE Comctl32() {
+    static HMODULE module = [] {
+        // The activation context of the manifest makes this the version 6 library.
+        HMODULE m = LoadLibraryW(L"comctl32.dll");
+        if (m) {
+            using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+            const auto init = reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(m, "InitCommonControlsEx")));
+            INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+            if (init) init(&icc);
+        }
+        return m;
+    }();
+    return module;
+}
+
+}  // namespace
+
+bool CommonControls() { return Comctl32() != nullptr; }
+
+FARPROC CommonControlsFunction(const char* name) {
+    HMODULE m = Comctl32();
+    return m ? GetProcAddress(m, name) : nullptr;
+}
+
+int SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+int WindowDpi(HWND window) {
+    using GetDpi = UINT(WINAPI*)(HWND);
+    static const auto getDpi = reinterpret_cast<GetDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpi && window) {
+        const UINT dpi = getDpi(window);
+        if (dpi > 0) return static_cast<int>(dpi);
+    }
+    return SystemDpi();
+}
+
+COLORREF Resolve(Colour c) {
+    if (IsSystemColour(c)) return GetSysColor(SystemColourIndex(c));
+    return static_cast<COLORREF>(c & 0xFFFFFF);
+}
+
+bool HighContrast() {
+    HIGHCONTRASTW hc{sizeof hc, 0, nullptr};
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+}  // namespace kurdop

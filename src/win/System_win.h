@@ -1,0 +1,27 @@
+#pragma once
+// What the controls and dialogs ask of the system: the common controls library (loaded the
+// first time a dialog needs it, so that a start that opens none does not pay for it), the
+// screen's dots per inch, the system colours and high contrast.
+
+#include <windows.h>
+
+#include "controls/Colour.h"
+
+namespace kurdop {
+
+// Loads version 6 of the common controls (the manifest asks for it) and registers its classes;
+// true when they are there. Later calls only answer.
+bool CommonControls();
+// A function of the common controls library, or nullptr.
+FARPROC CommonControlsFunction(const char* name);
+
+// The dots per inch of the window's monitor (of the system before Windows 10).
+int WindowDpi(HWND window);
+int SystemDpi();
+
+// The colour as a COLORREF: a system colour is looked up.
+COLORREF Resolve(Colour c);
+// The system's high-contrast mode is on.
+bool HighContrast();
+
+}  // namespace kurdop
