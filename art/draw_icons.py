@@ -5,7 +5,10 @@
 
 writes src/res/kurdop.ico (program and tray icon, 16/32/48 px, 32-bit with
 alpha), src/res/menu.bmp (the tray menu's 112x16 picture strip, 24-bit,
-silver = transparent) and art/preview.png (a sheet for judging both).
+silver = transparent), the dialogs' window icons src/res/keres.ico (search),
+src/res/beallit.ico (settings) and src/res/nevjegy.ico (about), each
+16/20/24/32/48 px, 32-bit with alpha, and art/preview.png (a sheet for
+judging them all).
 
 Only the standard library is used, so the script runs on any machine with
 Python 3. Every shape is a vector (an inside test) rasterised with SS x SS
@@ -197,6 +200,11 @@ WHITE = (255, 255, 255)
 PAPER_LOW = (226, 228, 236)   # the page's lower edge, for a little depth
 RED_HI, RED, RED_DK = (246, 92, 76), (214, 34, 30), (128, 14, 16)
 METAL_HI, METAL, METAL_DK = (244, 244, 248), (176, 180, 190), (64, 68, 80)
+BLUE_HI, BLUE, BLUE_DK = (120, 180, 255), (32, 96, 214), (16, 44, 120)
+GREEN_HI, GREEN, GREEN_DK = (150, 232, 120), (44, 160, 44), (20, 90, 20)
+GLASS = (196, 228, 255)       # a lens: the page shows through it
+CELL = (186, 194, 210)        # a day on a calendar page
+TEXT_BAR = (170, 178, 196)    # a line of text, too small to read
 
 
 # ------------------------------------------------------------ program icon
@@ -236,6 +244,147 @@ def icon_big(n):
     c.outlined(heart(23 * u, 22.5 * u, 28 * u, 18 * u), vgrad(RED_HI, RED, s(22), s(40)), RED_DK, lw)
     c.fill(ellipse(16.5 * u, 27.5 * u, 2.6 * u, 1.8 * u), WHITE, 0.75)
     return c
+
+
+# ------------------------------------------------------------ dialog icons
+# The search, settings and about dialogs' window icons: the program icon's
+# look (dark outline, paper, metal, light from the top left), each with a
+# picture of its own. 16 px is laid out on the pixel grid on a hard canvas;
+# 20 to 48 are one drawing on a 48-unit grid, scaled and snapped.
+
+DIALOG_SIZES = (16, 20, 24, 32, 48)
+
+
+class Grid:
+    """Units of a 48-unit drawing on an n-pixel icon: s() snaps to whole
+    pixels, u is one unit, lw the outline width in whole pixels."""
+
+    def __init__(self, n):
+        self.n, self.u = n, n / 48
+        self.lw = max(1, round(2 * n / 48))
+
+    def s(self, v):
+        return round(v * self.n / 48)
+
+
+def keres_16():
+    c = Canvas(16, 16, hard=True)
+    c.outlined(rect(0, 2, 12, 15), vgrad(WHITE, PAPER_LOW, 6, 15), INK)
+    c.fill(rect(1, 3, 11, 5), vgrad(BLUE_HI, BLUE, 3, 5))
+    c.fill(rect(1, 5, 11, 6), BLUE_DK)
+    for x in (3, 8):
+        c.fill(rect(x, 1, x + 1, 4), INK)
+    for y in (7, 9, 11):
+        for x in (2, 4, 6, 8):
+            c.fill(rect(x, y, x + 1, y + 1), RED if (x, y) == (4, 9) else CELL)
+    c.fill(line(12.2, 12.2, 14.6, 14.6, 2.8), INK)
+    c.fill(line(12.9, 12.9, 14.1, 14.1, 1.2), (170, 116, 66))
+    c.fill(ellipse(9, 9, 4.6) - ellipse(9, 9, 2.7), INK)
+    c.fill(ellipse(9, 9, 3.6) - ellipse(9, 9, 2.7), METAL)
+    c.fill(ellipse(9, 9, 2.7), GLASS, 0.6)
+    c.fill(rect(7, 7, 9, 8) | rect(7, 8, 8, 9), WHITE)
+    return c
+
+
+def keres_big(n):
+    """A calendar page with its days, and a magnifying glass over it."""
+    g = Grid(n)
+    s, u, lw = g.s, g.u, g.lw
+    c = Canvas(n, n)
+    c.outlined(rrect(s(2), s(6), s(36), s(42), 3 * u), vgrad(WHITE, PAPER_LOW, s(16), s(42)), INK, lw)
+    band = rrect(s(2) + lw, s(6) + lw, s(36) - lw, s(15), 2 * u) | rect(s(2) + lw, s(9), s(36) - lw, s(15))
+    c.fill(band, vgrad(BLUE_HI, BLUE, s(6), s(15)))
+    c.fill(rect(s(2) + lw, s(15), s(36) - lw, s(15) + lw), BLUE_DK)
+    ring = max(2, math.ceil(5 * u))  # both rings the same width in whole pixels
+    for x in (8, 25):
+        c.outlined(rrect(s(x), s(1), s(x) + ring, s(11), ring / 2), vgrad(METAL_HI, METAL, s(1), s(11)), INK, lw)
+    cols, rows = (4, 3) if n >= 32 else (3, 2)
+    for row in range(rows):
+        for col in range(cols):
+            x0, y0 = 6 + col * 28 / cols, 20 + row * 18 / rows
+            cell = rect(s(x0), s(y0), max(s(x0) + 1, s(x0 + 28 / cols - 2.5)), max(s(y0) + 1, s(y0 + 18 / rows - 2.5)))
+            c.fill(cell, RED if (row, col) == (1, 1) else CELL)
+    # The lens on whole pixels: its box from 17.5 to 42.5 units, snapped.
+    x0, x1 = s(17.5), s(42.5)
+    cx = cy = (x0 + x1) / 2
+    r = (x1 - x0) / 2
+    c.fill(line(39 * u, 39 * u, 44.5 * u, 44.5 * u, 8 * u), INK)
+    c.fill(line(39.5 * u, 39.5 * u, 44 * u, 44 * u, 4.4 * u), vgrad((196, 140, 88), (140, 92, 50), 38 * u, 46 * u))
+    rim = max(1, s(2.4))
+    c.fill(ellipse(cx, cy, r) - ellipse(cx, cy, r - 2 * lw - rim), INK)
+    c.fill(ellipse(cx, cy, r - lw) - ellipse(cx, cy, r - lw - rim), vgrad(METAL_HI, METAL_DK, cy - r, cy + r))
+    c.fill(ellipse(cx, cy, r - 2 * lw - rim), GLASS, 0.55)
+    c.fill(ellipse(cx - 3.2 * u, cy - 3.6 * u, 3.8 * u, 2.4 * u), WHITE, 0.85)
+    return c
+
+
+def beallit_16():
+    c = Canvas(16, 16, hard=True)
+    c.outlined(gear(7, 7, 7.2, 5.1, 6, 2), vgrad(METAL_HI, METAL, 1, 13), METAL_DK)
+    c.outlined(ellipse(12, 12, 4), vgrad(GREEN_HI, GREEN, 8, 16), GREEN_DK)
+    c.fill(rect(10, 11, 11, 13) | rect(11, 12, 12, 14) | rect(12, 11, 13, 13) | rect(13, 10, 14, 12), WHITE)
+    return c
+
+
+def beallit_big(n):
+    """A gear, and a green tick in a round badge before it."""
+    g = Grid(n)
+    s, u, lw = g.s, g.u, g.lw
+    c = Canvas(n, n)
+    cx = cy = 21 * u
+    c.outlined(gear(cx, cy, 20.5 * u, 15 * u, 9, 5.5 * u), vgrad(METAL_HI, METAL, s(2), s(40)), METAL_DK, lw)
+    ring = ellipse(cx, cy, 10 * u) - ellipse(cx, cy, 10 * u - lw)
+    c.fill(ring, METAL_DK, 0.55)
+    c.fill(ellipse(cx - 4 * u, cy - 9 * u, 6 * u, 2.6 * u) - ellipse(cx, cy, 5.5 * u), WHITE, 0.6)
+    bx = by = 35.5 * u
+    br = 11.5 * u
+    c.outlined(ellipse(bx, by, br), vgrad(GREEN_HI, GREEN, by - br, by + br), GREEN_DK, lw)
+    c.fill(ellipse(bx - 2 * u, by - 5.5 * u, 6.5 * u, 3.2 * u), WHITE, 0.35)
+    w = max(1.6, 3.6 * u)
+    c.fill(line(bx - 5.6 * u, by + 0.4 * u, bx - 1.6 * u, by + 4.4 * u, w) |
+           line(bx - 1.6 * u, by + 4.4 * u, bx + 5.6 * u, by - 3.8 * u, w), WHITE)
+    return c
+
+
+def nevjegy_16():
+    c = Canvas(16, 16, hard=True)
+    c.outlined(rect(2, 2, 16, 14), vgrad(WHITE, PAPER_LOW, 4, 14), INK)
+    for y, x1 in ((5, 14), (7, 14), (9, 13), (11, 14)):
+        c.fill(rect(9, y, x1, y + 1), TEXT_BAR)
+    c.outlined(spans(4, ((2, 7), (1, 8), (0, 9), (0, 9), (0, 9), (0, 9), (0, 9), (1, 8), (2, 7))),
+               vgrad(BLUE_HI, BLUE, 5, 13), BLUE_DK)
+    c.fill(rect(4, 6, 6, 7) | rect(4, 8, 6, 11) | rect(3, 8, 4, 9), WHITE)
+    return c
+
+
+def nevjegy_big(n):
+    """A card with a few lines on it, and a blue "i" badge on its left."""
+    g = Grid(n)
+    s, u, lw = g.s, g.u, g.lw
+    c = Canvas(n, n)
+    c.outlined(rrect(s(6), s(6), s(47), s(40), 4 * u), vgrad(WHITE, PAPER_LOW, s(14), s(40)), INK, lw)
+    for y, x1 in ((14, 41), (20, 41), (26, 38), (32, 41)):
+        c.fill(rect(s(26), s(y), s(x1), s(y) + max(1, s(3))), TEXT_BAR)
+    # The badge and its letter on whole pixels, so the "i" stays sharp at 20 and 24.
+    x0, y0, x1, y1 = s(1), s(15), s(29), s(43)
+    cx, cy, r = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2
+    c.outlined(ellipse(cx, cy, r), vgrad(BLUE_HI, BLUE, y0, y1), BLUE_DK, lw)
+    c.fill(ellipse(cx, cy - 7 * u, 9 * u, 5 * u) - ellipse(cx, cy + 6 * u, 14 * u, 10 * u), WHITE, 0.3)
+    stem0, stem1 = s(12.6), max(s(12.6) + 1, s(17.4))
+    c.fill(rrect(stem0, s(18.5), stem1, s(23.5), 1.2 * u) |
+           rect(stem0, s(26.5), stem1, s(37.5)) |
+           rect(s(10), s(26.5), stem0, max(s(26.5) + 1, s(28.5))) |
+           rect(s(10), min(s(37.5) - 1, s(35.5)), s(20), s(37.5)), WHITE)
+    return c
+
+
+DIALOG_ICONS = (('keres.ico', keres_16, keres_big),
+                ('beallit.ico', beallit_16, beallit_big),
+                ('nevjegy.ico', nevjegy_16, nevjegy_big))
+
+
+def dialog_icon(small, big):
+    return [small() if n == 16 else big(n) for n in DIALOG_SIZES]
 
 
 # ----------------------------------------------------------------- writers
@@ -415,11 +564,14 @@ class Sheet:
                 self.px[k] = tuple(int(round(s * a + d * (1 - a))) for s, d in zip(p[:3], self.px[k]))
 
 
-def preview(icons, strip):
+def preview(icons, strip, dialogs):
     """The icon at 1x and 4x on white and on a dark taskbar grey, then the
-    strip at 4x and 1x on the two usual menu backgrounds."""
+    strip at 4x and 1x on the two usual menu backgrounds, then each dialog
+    icon at all its sizes, its small images at 4x and its 48 at 2x, on white
+    and on the dark grey."""
     gap = 12
-    sheet = Sheet(620, 2 * (192 + 64) + 13 * gap, (150, 150, 156))
+    dialog_rows = 2 * len(dialogs)
+    sheet = Sheet(620, 2 * (192 + 64) + 13 * gap + dialog_rows * (96 + 3 * gap), (150, 150, 156))
     y = gap
     for bg in ((255, 255, 255), (36, 36, 40)):
         sheet.box(gap, y, 620 - 2 * gap, 192 + 2 * gap, bg)
@@ -439,6 +591,22 @@ def preview(icons, strip):
         sheet.blit(112, 16, masked, 2 * gap, y + gap, 4)
         sheet.blit(112, 16, masked, 4 * gap + 448, y + gap)
         y += 64 + 3 * gap
+
+    for images in dialogs:
+        for bg in ((255, 255, 255), (36, 36, 40)):
+            sheet.box(gap, y, 620 - 2 * gap, 96 + 2 * gap, bg)
+            x = 2 * gap
+            for c in images:
+                sheet.blit(c.w, c.h, c.rgba, x, y + gap)
+                x += c.w + 8
+            x += gap - 8
+            for c in images:
+                scale = 4 if c.w <= 24 else 2 if c.w == 48 else 0
+                if scale:
+                    x += gap
+                    sheet.blit(c.w, c.h, c.rgba, x, y + gap, scale)
+                    x += scale * c.w
+            y += 96 + 3 * gap
     return png(sheet.w, sheet.h, lambda i, j: sheet.px[j * sheet.w + i])
 
 
@@ -451,7 +619,12 @@ def main():
 
     write(os.path.join(ROOT, 'src', 'res', 'kurdop.ico'), ico(icons))
     write(os.path.join(ROOT, 'src', 'res', 'menu.bmp'), bmp24(16 * len(pics), 16, strip))
-    write(os.path.join(ROOT, 'art', 'preview.png'), preview(icons, strip))
+    dialogs = []
+    for name, small, big in DIALOG_ICONS:
+        images = dialog_icon(small, big)
+        write(os.path.join(ROOT, 'src', 'res', name), ico(images))
+        dialogs.append(images)
+    write(os.path.join(ROOT, 'art', 'preview.png'), preview(icons, strip, dialogs))
 
 
 if __name__ == '__main__':

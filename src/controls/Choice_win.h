@@ -52,7 +52,7 @@ public:
     void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
     int LabelTwips() const override { return 260; }
     ChoiceLook Look() const override { return core_.Look(); }
     void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override {
@@ -93,7 +93,7 @@ public:
     void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
     int LabelTwips() const override { return 240; }
     ChoiceLook Look() const override { return core_.Look(); }
     void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override {

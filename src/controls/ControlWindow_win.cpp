@@ -68,7 +68,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
     const std::string location = std::string(desc_.name) + ".WindowProc";
-    modError::RunHandler(location, [&] { result = Handle(message, wParam, lParam); });
+    modError::RunHandler(location, [&] { result = Message(message, wParam, lParam); });
     return result;
 }
 
@@ -135,7 +135,13 @@ Colour ControlWindow::ParentBackground(Colour fallback) {
 }
 
 void ControlWindow::RaiseClick() {
-    if (OnClick) OnClick();
+    if (OnClick) {
+        OnClick();
+        return;
+    }
+    // As a standard button tells its window.
+    SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(window_));
 }
 
 bool ControlWindow::PointerOverSelf() const {

@@ -37,7 +37,8 @@ public:
     // The parent passes the control's NM_CUSTOMDRAW here: the control draws itself whole.
     bool CustomDraw(NMCUSTOMDRAW& draw, LRESULT& result);
 
-    // What the dialog runs on the control's Click.
+    // What runs on the control's Click; without it the window gets WM_COMMAND with BN_CLICKED,
+    // as from a standard button.
     std::function<void()> OnClick;
 
 protected:
@@ -50,7 +51,7 @@ protected:
     LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The control's own handling; the default passes everything on.
-    virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
+    virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
     // Paints the retained picture anew for the present look and size.
     virtual void Render() = 0;
 

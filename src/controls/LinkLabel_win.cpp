@@ -142,7 +142,7 @@ void LinkWindow::Net(std::string_view url, HWND form) {
     kurdop::Net(url, platform);
 }
 
-LRESULT LinkWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsWatchMessage(message, wParam)) {
         core_.PointerCheck();
         return 0;

@@ -24,7 +24,7 @@ public:
     void Net(std::string_view url, HWND form);
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
 
     // LinkHost

@@ -82,6 +82,7 @@ void XPCheckButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, fl
 }
 
 void XPCheckButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
+    state_.KeyWentDown(keyCode);
     if (KeyDown) KeyDown(keyCode, shift);
 }
 
@@ -90,8 +91,9 @@ void XPCheckButton::SurfaceKeyPress(std::int16_t keyAscii) {
 }
 
 void XPCheckButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+    const bool ours = state_.KeyCameUp(keyCode);
     if (KeyUp) KeyUp(keyCode, shift);
-    if (state_.enabled && (keyCode == kKeyEnter || keyCode == kKeySpace)) ToggleAndClick();
+    if (ours && state_.enabled && (keyCode == kKeyEnter || keyCode == kKeySpace)) ToggleAndClick();
 }
 
 void XPCheckButton::GotFocus() {
@@ -101,6 +103,7 @@ void XPCheckButton::GotFocus() {
 
 void XPCheckButton::LostFocus() {
     state_.focus = false;
+    state_.keyDown = 0;
     state_.Host().Repaint();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "controls/Colour.h"
 #include "controls/Font.h"
@@ -44,6 +45,11 @@ public:
     void PointerMoved();
     // The leave notification: the pointer is gone unless the window still has it.
     void PointerCheck();
+    // A key's release counts only when the key went down on this control: a key still held
+    // when the focus arrives (Enter that chose a menu command) does nothing.
+    void KeyWentDown(std::int16_t key) { keyDown = key; }
+    bool KeyCameUp(std::int16_t key) { return std::exchange(keyDown, std::int16_t{0}) == key; }
+    std::int16_t keyDown = 0;
     ControlHost& Host() { return host_; }
 
 private:

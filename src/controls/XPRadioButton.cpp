@@ -40,6 +40,7 @@ void XPRadioButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, fl
 }
 
 void XPRadioButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
+    state_.KeyWentDown(keyCode);
     if (KeyDown) KeyDown(keyCode, shift);
 }
 
@@ -48,8 +49,9 @@ void XPRadioButton::SurfaceKeyPress(std::int16_t keyAscii) {
 }
 
 void XPRadioButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+    const bool ours = state_.KeyCameUp(keyCode);
     if (KeyUp) KeyUp(keyCode, shift);
-    if (keyCode == kKeySpace) PlatformClick();
+    if (ours && keyCode == kKeySpace) PlatformClick();
 }
 
 void XPRadioButton::GotFocus() {
@@ -59,6 +61,7 @@ void XPRadioButton::GotFocus() {
 
 void XPRadioButton::LostFocus() {
     state_.focus = false;
+    state_.keyDown = 0;
     host_.Repaint();
 }
 

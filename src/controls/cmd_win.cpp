@@ -55,7 +55,7 @@ void FlatButtonWindow::MoveFocus(bool forward) {
     SendMessageW(GetParent(window_), WM_NEXTDLGCTL, forward ? 0 : 1, FALSE);
 }
 
-LRESULT FlatButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsWatchMessage(message, wParam)) {
         core_.PointerCheck();
         return 0;

@@ -15,7 +15,7 @@ public:
     void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
 
     // cmdHost

@@ -2,4 +2,7 @@
 #pragma once
 
 #define IDI_KURDOP 1     // the program icon, 16, 32 and 48 pixels
+#define IDI_KERES 2      // the search dialog's window icon
+#define IDI_BEALLIT 3    // the settings dialog's
+#define IDI_NEVJEGY 4    // the about box's
 #define IDB_MENUKEPEK 101 // the tray menu's seven 16 x 16 pictures on silver

@@ -39,6 +39,9 @@ inline constexpr std::string_view kVelemenySzoveg =
 
 // Where the feedback mail goes.
 inline constexpr std::string_view kSzerzoCim = "tolmavik@kurdop.hu";
+// The program's home page: the address the browser gets, and as the about box shows it.
+inline constexpr std::string_view kHonlapCim = "http://www.kurdop.hu/";
+inline constexpr std::string_view kHonlapFelirat = "www.kurdop.hu";
 
 // The day balloon's closing line, after an empty line.
 inline constexpr std::string_view kBoldogNevnapot = "Boldog névnapot!";

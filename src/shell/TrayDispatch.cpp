@@ -1,6 +1,7 @@
 #include "shell/TrayDispatch.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/BalloonFlags.h"
 
@@ -29,18 +30,9 @@ void NapiBuborekJelzok(bool balloonsAvailable) {
 }
 
 MenuAction MenuParancs(std::int32_t number) {
-    MenuAction action = MenuAction::Semmi;
-    switch (number) {
-        case 2: return MenuAction::Buborek;
-        case 3: action = MenuAction::Kereses; break;
-        case 5: action = MenuAction::Statisztika; break;
-        case 6: action = MenuAction::Nevjegy; break;
-        case 7: action = MenuAction::Koszonet; break;
-        case 8: action = MenuAction::Beallitasok; break;
-        case 10: return MenuAction::Kilepes;
-        default: return MenuAction::Semmi;
-    }
-    UzenetJelzo = false;
+    if (number < 1 || number > static_cast<std::int32_t>(std::size(kMenuRows))) return MenuAction::Semmi;
+    const MenuAction action = kMenuRows[number - 1].action;
+    if (action != MenuAction::Semmi && action != MenuAction::Buborek) UzenetJelzo = false;
     return action;
 }
 

@@ -3,6 +3,7 @@
 // program-wide balloon flags are the state; the Win32 half carries the actions out.
 
 #include <cstdint>
+#include <string_view>
 
 namespace kurdop {
 
@@ -34,8 +35,32 @@ void NapiBuborekJelzok(bool balloonsAvailable);
 
 enum class MenuAction { Semmi, Buborek, Kereses, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
 
-// The command of a chosen menu item number (1 to 10; separators and the caption do nothing).
-// Commands 3 to 8 clear UzenetJelzo: a click on their balloon must not show the meanings.
+// One row of the tray menu: what it shows and the command it runs. Its number is its place in
+// the table, counted from 1; "-" is a separator, "-Text" the heading line.
+struct MenuRow {
+    std::string_view caption;
+    std::string_view key;
+    std::int32_t picture;  // in the menu's picture strip; -1: none
+    bool isDefault;
+    MenuAction action;
+};
+
+inline constexpr MenuRow kMenuRows[] = {
+    {"-Kurdop 3.6 R7K SE", "", -1, false, MenuAction::Semmi},
+    {"Buborék", "bubi", 0, true, MenuAction::Buborek},
+    {"Keresés", "keres", 1, false, MenuAction::Kereses},
+    {"-", "", -1, false, MenuAction::Semmi},
+    {"Statisztika", "stat", 2, false, MenuAction::Statisztika},
+    {"Névjegy", "nevjegy", 3, false, MenuAction::Nevjegy},
+    {"Köszönet", "koszi", 4, false, MenuAction::Koszonet},
+    {"Beállítások", "beall", 5, false, MenuAction::Beallitasok},
+    {"-", "", -1, false, MenuAction::Semmi},
+    {"Kilépés", "kilep", 6, false, MenuAction::Kilepes},
+};
+
+// The command of a chosen menu item number, looked up in the table; a number outside it, a
+// separator and the heading do nothing. Every command but "Buborék" clears UzenetJelzo: a click
+// on the balloon they leave must not show the meanings.
 MenuAction MenuParancs(std::int32_t number);
 
 // Some shells never report the balloon's hide or time-out (Wine, for one). The program's own

@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "shell/MenuImages_win.h"
 #include "shell/PopupMenu_win.h"
+#include "shell/TrayDispatch.h"
 #include "shell/frmMain_win.h"
 
 namespace frmMain {
@@ -127,14 +128,9 @@ void BuildMenu(HWND owner, HINSTANCE instance) {
     Menu().SetImageList(imgList.get());
     Menu().SetTitles(true);
     Menu().Click = MenuClick;
-    struct Row { const char* caption; const char* key; std::int32_t icon; bool isDefault; };
-    static constexpr Row kRows[] = {
-        {"-Kurdop 3.6 R7K SE", "", -1, false}, {"Buborék", "bubi", 0, true},     {"Keresés", "keres", 1, false},
-        {"-", "", -1, false},                 {"Statisztika", "stat", 2, false}, {"Névjegy", "nevjegy", 3, false},
-        {"Köszönet", "koszi", 4, false},      {"Beállítások", "beall", 5, false}, {"-", "", -1, false},
-        {"Kilépés", "kilep", 6, false},
-    };
-    for (const Row& row : kRows) AddMenuItem(row.caption, row.key, row.isDefault, 0, 0, row.icon, false, true);
+    for (const kurdop::MenuRow& row : kurdop::kMenuRows) {
+        AddMenuItem(std::string(row.caption), std::string(row.key), row.isDefault, 0, 0, row.picture, false, true);
+    }
 }
 
 void ReleaseMenu() {

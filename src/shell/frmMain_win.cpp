@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "calendar/frmKeres_win.h"
 #include "calendar/modJelenetes_win.h"
+#include "controls/frmNevjegy_win.h"
 #include "common/BalloonFlags.h"
 #include "daytext/modDatumFuncs.h"
 #include "daytext/modFuncs_win.h"
@@ -13,6 +15,7 @@
 #include "shell/AppTexts.h"
 #include "shell/BeallitasKulcs_win.h"
 #include "shell/TrayDispatch.h"
+#include "shell/frmBeallit_win.h"
 #include "shell/frmMain.h"
 #include "shell/frmMainMenu_win.h"
 #include "shell/modOthers.h"
@@ -169,11 +172,17 @@ void MenuClick(std::int32_t number) {
             modtray::ShowBalloon(std::string(kurdop::kKoszonetSzoveg), std::string(kurdop::kKoszonetCim),
                                  kurdop::kInfoIkon, kurdop::kKoszonetIdo);
             break;
+        case kurdop::MenuAction::Kereses:
+            frmKeres::Show();
+            break;
+        case kurdop::MenuAction::Nevjegy:
+            frmNevjegy::Show();
+            break;
+        case kurdop::MenuAction::Beallitasok:
+            frmBeallit::Show();
+            break;
         case kurdop::MenuAction::Kilepes:
             Unload();
-        case kurdop::MenuAction::Kereses:     // the dialogs open here once they exist
-        case kurdop::MenuAction::Nevjegy:
-        case kurdop::MenuAction::Beallitasok:
         case kurdop::MenuAction::Semmi:
             break;
     }

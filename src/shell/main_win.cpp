@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "common/Clock.h"
+#include "controls/Dialog_win.h"
 #include "shell/frmMain_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -8,6 +9,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!frmMain::Form_Initialize(instance)) return 1;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The open dialogs get their keyboard first: Tab, the arrow keys, access keys, Enter, Esc.
+        if (kurdop::Dialog::PreTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -2,6 +2,7 @@
 
 #include "daytext/modDatumFuncs.h"
 #include "shell/AppTexts.h"
+#include "shell/frmBeallit_win.h"
 #include "shell/frmMain_win.h"
 #include "shell/modOthers.h"
 #include "shell/modTerminate_win.h"
@@ -34,7 +35,9 @@ void Kapcsolok(HWND mainWindow, const std::string& text) {
         case kurdop::Kapcsolo::Un:
             modTerminate::CloseByTitle(kurdop::kProgramNev);
             frmMain::Unload();
-        case kurdop::Kapcsolo::Par:  // the settings dialog opens here once it exists
+        case kurdop::Kapcsolo::Par:
+            frmBeallit::Show();
+            return;
         case kurdop::Kapcsolo::Nincs:
             return;
     }

@@ -68,9 +68,12 @@ void RecordMail(bool on) {
     DeleteFileW(Env(L"KURDOP_MAIL_RECORD").c_str());
 }
 
-std::string WaitForMailLink(std::chrono::milliseconds timeout) {
+namespace {
+
+std::wstring BrowserRecord() { return Env(L"KURDOP_MAIL_RECORD") + L".browser"; }
+
+std::string WaitForRecord(const std::wstring& path, std::chrono::milliseconds timeout) {
     const auto end = Clock::now() + timeout;
-    const std::wstring path = Env(L"KURDOP_MAIL_RECORD");
     while (Clock::now() < end) {
         if (FILE* f = _wfopen(path.c_str(), L"rb")) {
             std::string text;
@@ -85,6 +88,19 @@ std::string WaitForMailLink(std::chrono::milliseconds timeout) {
     }
     return "";
 }
+
+}  // namespace
+
+std::string WaitForMailLink(std::chrono::milliseconds timeout) { return WaitForRecord(Env(L"KURDOP_MAIL_RECORD"), timeout); }
+
+void RecordBrowser(bool on) {
+    const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
+    const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX") + L".browser";
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
+    DeleteFileW(BrowserRecord().c_str());
+}
+
+std::string WaitForBrowserLink(std::chrono::milliseconds timeout) { return WaitForRecord(BrowserRecord(), timeout); }
 
 void WindowsVersionForKurdop(const std::wstring& version) {
     SetUserValue(L"Software\\Wine\\AppDefaults\\kurdop.exe", L"Version", version);

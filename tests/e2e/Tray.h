@@ -31,6 +31,11 @@ void RecordMail(bool on);
 // The link that reached the mail program, or "" after the time-out.
 std::string WaitForMailLink(std::chrono::milliseconds timeout);
 
+// Points Wine's browser list at the recorder script, or removes it again.
+void RecordBrowser(bool on);
+// The address that reached the browser, or "" after the time-out.
+std::string WaitForBrowserLink(std::chrono::milliseconds timeout);
+
 // HKCU\Software\Wine\AppDefaults\kurdop.exe\Version ("winxp", "vista"); empty removes it.
 void WindowsVersionForKurdop(const std::wstring& version);
 

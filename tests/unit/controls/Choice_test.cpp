@@ -80,9 +80,22 @@ TEST(CheckButton, EnterAndSpaceToggleAndRaiseClick) {
         EXPECT_EQ(c.clicks, 1) << key;
     }
     Check other;
+    other.check.SurfaceKeyDown('A', 0);
     other.check.SurfaceKeyUp('A', 0);
     EXPECT_EQ(other.check.Value(), 0);
     EXPECT_EQ(other.clicks, 0);
+}
+
+// Enter that chose a menu command comes up on the check box that has just got the focus.
+TEST(CheckButton, AKeyReleasedWithoutItsPressDoesNothing) {
+    Check c;
+    c.check.GotFocus();
+    c.check.SurfaceKeyUp(kKeyEnter, 0);
+    EXPECT_EQ(c.check.Value(), 0);
+    c.check.SurfaceKeyDown(kKeySpace, 0);
+    c.check.SurfaceKeyUp(kKeyEnter, 0);
+    EXPECT_EQ(c.check.Value(), 0) << "Space pressed, Enter released";
+    EXPECT_EQ(c.clicks, 0);
 }
 
 TEST(CheckButton, PressShowsThePushedPictureAndReleaseThePointedOne) {
@@ -209,8 +222,12 @@ TEST(OptionButton, SpaceChoosesEnterDoesNot) {
     XPRadioButton& a = form.Add(1);
     XPRadioButton& b = form.Add(1);
     a.Value(true);
+    b.SurfaceKeyDown(kKeyEnter, 0);
     b.SurfaceKeyUp(kKeyEnter, 0);
     EXPECT_FALSE(b.Value());
+    b.SurfaceKeyUp(kKeySpace, 0);
+    EXPECT_FALSE(b.Value()) << "released without its press";
+    b.SurfaceKeyDown(kKeySpace, 0);
     b.SurfaceKeyUp(kKeySpace, 0);
     EXPECT_TRUE(b.Value());
     EXPECT_FALSE(a.Value());

@@ -93,23 +93,39 @@ TEST_F(TrayScript, OtherCodesDoNothing) {
     EXPECT_TRUE(BuborekJelzo);
 }
 
-TEST(MenuParancs, NumbersAndTheMeaningsFlag) {
-    struct Case { std::int32_t number; MenuAction action; bool uzenetAfter; };
+// The commands by the captions a user sees, whatever their numbers are.
+TEST(MenuParancs, EachCaptionRunsItsCommandAndClearsTheMeaningsFlag) {
+    struct Case { std::string_view caption; MenuAction action; bool uzenetAfter; };
     const Case cases[] = {
-        {1, MenuAction::Semmi, true},        {2, MenuAction::Buborek, true},
-        {3, MenuAction::Kereses, false},     {4, MenuAction::Semmi, true},
-        {5, MenuAction::Statisztika, false}, {6, MenuAction::Nevjegy, false},
-        {7, MenuAction::Koszonet, false},    {8, MenuAction::Beallitasok, false},
-        {9, MenuAction::Semmi, true},        {10, MenuAction::Kilepes, true},
-        {0, MenuAction::Semmi, true},        {11, MenuAction::Semmi, true},
-        {-1, MenuAction::Semmi, true},
+        {"Buborék", MenuAction::Buborek, true},         {"Keresés", MenuAction::Kereses, false},
+        {"Statisztika", MenuAction::Statisztika, false}, {"Névjegy", MenuAction::Nevjegy, false},
+        {"Köszönet", MenuAction::Koszonet, false},       {"Beállítások", MenuAction::Beallitasok, false},
+        {"Kilépés", MenuAction::Kilepes, false},
     };
     for (const Case& c : cases) {
+        std::int32_t number = 0;
+        for (std::size_t i = 0; i < std::size(kMenuRows); ++i) {
+            if (kMenuRows[i].caption == c.caption) number = static_cast<std::int32_t>(i + 1);
+        }
+        ASSERT_NE(number, 0) << c.caption << " is not in the menu";
         UzenetJelzo = true;
         BuborekJelzo = true;
-        EXPECT_EQ(MenuParancs(c.number), c.action) << c.number;
-        EXPECT_EQ(UzenetJelzo, c.uzenetAfter) << c.number;
-        EXPECT_TRUE(BuborekJelzo) << c.number;
+        EXPECT_EQ(MenuParancs(number), c.action) << c.caption;
+        EXPECT_EQ(UzenetJelzo, c.uzenetAfter) << c.caption;
+        EXPECT_TRUE(BuborekJelzo) << c.caption;
+    }
+}
+
+TEST(MenuParancs, SeparatorsTheHeadingAndOtherNumbersDoNothing) {
+    for (std::int32_t number = -1; number <= static_cast<std::int32_t>(std::size(kMenuRows)) + 1; ++number) {
+        const bool command = number >= 1 && number <= static_cast<std::int32_t>(std::size(kMenuRows)) &&
+                             kMenuRows[number - 1].caption.substr(0, 1) != "-";
+        UzenetJelzo = true;
+        const MenuAction action = MenuParancs(number);
+        EXPECT_EQ(action != MenuAction::Semmi, command) << number;
+        if (!command) {
+            EXPECT_TRUE(UzenetJelzo) << number;
+        }
     }
 }
 

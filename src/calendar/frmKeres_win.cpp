@@ -1,0 +1,154 @@
+#include "calendar/frmKeres_win.h"
+
+#include <array>
+#include <string>
+
+#include "calendar/Register.h"
+#include "calendar/frmKeres.h"
+#include "calendar/modJelenetes.h"
+#include "calendar/modKurdop.h"
+#include "common/Clock.h"
+#include "controls/Dialog_win.h"
+#include "diagnostics/modError_win.h"
+#include "res/resource.h"
+#include "win/Wide.h"
+
+namespace frmKeres {
+namespace {
+
+using namespace kurdop;
+
+enum Id { kDatumsz = 10, kCmbDatum, kLszov, kFrame2, kNev, kLnszov, kOsszz, kCmdOk = IDOK };
+
+// The month names of the user's language.
+std::array<std::string, 12> HonapNevek() {
+    std::array<std::string, 12> names;
+    for (int i = 0; i < 12; ++i) {
+        wchar_t buffer[80] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + i), buffer, 80);
+        names[static_cast<std::size_t>(i)] = Narrow(buffer);
+    }
+    return names;
+}
+
+class Keres : public Dialog {
+    DialogSpec Describe() override {
+        DialogSpec s;
+        s.name = "frmKeres";
+        s.title = "Keresés";
+        s.widthTwips = 3135;
+        s.heightTwips = 3510;
+        s.iconId = IDI_KERES;
+        auto frame = [](int id, const char* name, const char* caption, TwipsRect r) {
+            ControlDesc d;
+            d.kind = ControlKind::Frame;
+            d.id = id;
+            d.name = name;
+            d.caption = caption;
+            d.rect = r;
+            d.fore = Rgb(0, 0, 128);
+            return d;
+        };
+        auto list = [](int id, const char* name, TwipsRect r, int container, Colour fore) {
+            ControlDesc d;
+            d.kind = ControlKind::DropDownList;
+            d.id = id;
+            d.name = name;
+            d.rect = r;
+            d.container = container;
+            d.fore = fore;
+            return d;
+        };
+        auto label = [](int id, const char* name, const char* caption, TwipsRect r, int container, unsigned flags,
+                        Colour fore) {
+            ControlDesc d;
+            d.kind = ControlKind::Label;
+            d.id = id;
+            d.name = name;
+            d.caption = caption;
+            d.rect = r;
+            d.container = container;
+            d.flags = flags | kTransparent | kCentre;
+            d.fore = fore;
+            return d;
+        };
+        const Colour nameText = Rgb(56, 108, 163);  // &H00A36C38&
+        s.controls = {
+            frame(kDatumsz, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
+            list(kCmbDatum, "cmbDatum", {120, 240, 2535, 315}, 0, Rgb(0, 0, 192)),
+            label(kLszov, "lszov", "", {120, 600, 2535, 255}, 0, kBorder, nameText),
+            frame(kFrame2, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
+            list(kNev, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
+            label(kLnszov, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
+            label(kOsszz, "osszz", std::string(kOsszesenKezdo).c_str(), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
+        };
+        ControlDesc ok = FlatButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375});
+        ok.fore = kNavy;
+        ok.hover = kBlue;
+        s.controls.push_back(ok);
+        s.initialFocus = kCmbDatum;
+        return s;
+    }
+
+    void Load() override {
+        modError::RunHandler("frmKeres.Form_Load", [&] {
+            HWND nev = Item(kNev);
+            SendMessageW(nev, WM_SETREDRAW, FALSE, 0);
+            for (const RegisterEntry& e : Register()) {
+                SendMessageW(nev, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
+            }
+            SendMessageW(nev, WM_SETREDRAW, TRUE, 0);
+            HWND datum = Item(kCmbDatum);
+            const DateTime today = Now();
+            SendMessageW(datum, WM_SETREDRAW, FALSE, 0);
+            for (const DatumSor& line : DatumLista(today.year, HonapNevek())) {
+                const auto at = SendMessageW(datum, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line.szoveg).c_str()));
+                SendMessageW(datum, CB_SETITEMDATA, static_cast<WPARAM>(at), line.adat);
+            }
+            SendMessageW(datum, WM_SETREDRAW, TRUE, 0);
+            SendMessageW(datum, CB_SETCURSEL, static_cast<WPARAM>(MaiSor(today)), 0);
+            cmbDatum_Click();
+            const auto count = SendMessageW(nev, CB_GETCOUNT, 0, 0);
+            SetWindowTextW(Item(kOsszz), Wide(OsszesenSzoveg(static_cast<std::size_t>(count))).c_str());
+            SendMessageW(nev, CB_SETCURSEL, 0, 0);
+            nev_Click();
+        });
+    }
+
+    void Command(int id, int code, HWND) override {
+        if (id == kCmbDatum && code == CBN_SELCHANGE) cmbDatum_Click();
+        if (id == kNev && code == CBN_SELCHANGE) nev_Click();
+        if (id == kCmdOk && code == BN_CLICKED) Unload();
+    }
+
+    void cmbDatum_Click() {
+        modError::RunHandler("frmKeres.cmbDatum_Click()", [&] {
+            HWND datum = Item(kCmbDatum);
+            const auto at = SendMessageW(datum, CB_GETCURSEL, 0, 0);
+            if (at < 0) return;
+            const HonapNap date = DatumAdat(static_cast<std::int32_t>(SendMessageW(datum, CB_GETITEMDATA, at, 0)));
+            // The year plays no part: a leap year keeps 29 February a real date.
+            SetWindowTextW(Item(kLszov), Wide(NapiNevek(DateTime{2000, date.month, date.day})).c_str());
+        });
+    }
+
+    void nev_Click() {
+        modError::RunHandler("frmKeres.nev_Click", [&] {
+            const auto at = SendMessageW(Item(kNev), CB_GETCURSEL, 0, 0);
+            SetWindowTextW(Item(kLnszov), Wide(NevJelentese(static_cast<std::int16_t>(at))).c_str());
+        });
+    }
+};
+
+Keres& Instance() {
+    static Keres dialog;
+    return dialog;
+}
+
+}  // namespace
+
+void Show() { Instance().Open(); }
+
+HWND Handle() { return Instance().Handle(); }
+
+}  // namespace frmKeres

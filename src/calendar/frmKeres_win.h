@@ -1,0 +1,12 @@
+#pragma once
+// The search dialog: the names of any date of this year, the meaning of any name.
+
+#include <windows.h>
+
+namespace frmKeres {
+
+// Loads and shows the dialog, or brings the open one forward.
+void Show();
+HWND Handle();
+
+}  // namespace frmKeres

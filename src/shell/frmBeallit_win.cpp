@@ -1,0 +1,150 @@
+#include "shell/frmBeallit_win.h"
+
+#include <string>
+
+#include "controls/Choice_win.h"
+#include "controls/Dialog_win.h"
+#include "daytext/modStat_win.h"
+#include "diagnostics/modError_win.h"
+#include "res/resource.h"
+#include "shell/BeallitasKulcs_win.h"
+#include "shell/frmBeallit.h"
+#include "shell/frmMain.h"
+#include "shell/modRegistry_win.h"
+#include "win/Wide.h"
+
+namespace frmBeallit {
+namespace {
+
+using namespace kurdop;
+
+enum Id { kFraAuto = 10, kChkAuto, kOptOMe, kOptAll, kCmdBubiEnged, kCmdOk = IDOK };
+
+// The program file as the start list names it.
+std::string StartValue() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::string full = Narrow(std::wstring_view(path, n));
+    const std::size_t slash = full.find_last_of('\\');
+    const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
+    return InditasiErtek(ProgramUtvonal(ProgramMappa(full), file));
+}
+
+class Beallit : public Dialog {
+    DialogSpec Describe() override {
+        DialogSpec s;
+        s.name = "frmBeallit";
+        s.title = "Beállítások";
+        s.widthTwips = 3390;
+        s.heightTwips = 1830;
+        s.iconId = IDI_BEALLIT;
+        ControlDesc frame;
+        frame.kind = ControlKind::Frame;
+        frame.id = kFraAuto;
+        frame.name = "fraAuto";
+        frame.caption = "Indulás Windows-sal";
+        frame.rect = {120, 0, 3135, 1215};
+        frame.fore = Rgb(0, 23, 129);  // &H00811700&
+        auto choice = [](ControlDesc d) {
+            d.back = kDialogBack;
+            d.fore = kNavy;
+            d.hover = kBlue;
+            d.font = DialogFont();
+            return d;
+        };
+        auto button = [](int id, const char* name, const char* caption, TwipsRect r) {
+            ControlDesc d = FlatButtonDesc(id, name, caption, r);
+            d.fore = kNavy;
+            d.hover = kBlue;
+            return d;
+        };
+        s.controls = {
+            frame,
+            choice(CheckButtonDesc(kChkAuto, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0)),
+            choice(OptionButtonDesc(kOptOMe, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0)),
+            choice(OptionButtonDesc(kOptAll, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0)),
+            button(kCmdBubiEnged, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
+            button(kCmdOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+        };
+        s.controls[3].flags |= kChecked;
+        s.initialFocus = kChkAuto;
+        return s;
+    }
+
+    XPCheckButton& chkAuto() { return Control<CheckButtonWindow>(kChkAuto)->Core(); }
+    RadioButtonWindow& optOMe() { return *Control<RadioButtonWindow>(kOptOMe); }
+    RadioButtonWindow& optAll() { return *Control<RadioButtonWindow>(kOptAll); }
+
+    void Load() override {
+        modError::RunHandler("frmBeallit.Form_Load()", [&] {
+            SetWindowTextW(optOMe().Handle(), Wide(CsakNekemFelirat(modStat::FelhasznaloNev())).c_str());
+        });
+        // The controls follow the saved choice once, as the dialog first shows; a window passing
+        // over it later does not undo what the user has chosen and not yet saved.
+        modError::RunHandler("frmBeallit.Form_Paint()", [&] {
+            if (const auto state = AutoBeallitas(BeallitasKulcs::Olvas("Auto", ""))) {
+                chkAuto().Value(state->chkAuto);
+                if (state->optOMe) {
+                    optOMe().Core().Value(*state->optOMe);
+                    optAll().Core().Value(!*state->optOMe);
+                }
+            }
+            chkAuto_Click();
+        });
+    }
+
+    void Command(int id, int code, HWND) override {
+        if (code != BN_CLICKED) return;
+        switch (id) {
+            case kChkAuto: chkAuto_Click(); break;
+            case kCmdBubiEnged: cmdBubiEnged_Click(); break;
+            case kCmdOk: cmdOk_Click(); break;
+            default: break;
+        }
+    }
+
+    void chkAuto_Click() {
+        modError::RunHandler("frmBeallit.chkAuto_Click()", [&] {
+            const bool on = chkAuto().Value() != 0;
+            optOMe().Enabled(on);
+            optAll().Enabled(on);
+        });
+    }
+
+    void cmdBubiEnged_Click() {
+        modError::RunHandler("frmBeallit.cmdBubienged_Click()", [&] {
+            modRegistry::Registry().SaveRegDword(Gyoker::CurrentUser, kBuborekKulcs, kBuborekErtek, 1);
+        });
+    }
+
+    void cmdOk_Click() {
+        modError::RunHandler("frmBeallit.oke_Click()", [&] {
+            Ment();
+            Unload();
+        });
+    }
+
+    void Ment() {
+        modError::RunHandler("frmBeallit.Ment()", [&] {
+            modRegistry::Registry registry;
+            const MentEredmeny result = kurdop::Ment(chkAuto().Value(), optOMe().Core().Value(), StartValue(), registry);
+            if (result.autoValue) BeallitasKulcs::Ir("Auto", *result.autoValue);
+            if (result.jogHiany) {
+                MessageBoxW(Handle(), Wide(kJogHianySzoveg).c_str(), Wide(kJogHianyCim).c_str(), MB_OK | MB_ICONWARNING);
+            }
+        });
+    }
+};
+
+Beallit& Instance() {
+    static Beallit dialog;
+    return dialog;
+}
+
+}  // namespace
+
+void Show() { Instance().Open(); }
+
+HWND Handle() { return Instance().Handle(); }
+
+}  // namespace frmBeallit

@@ -1,0 +1,17 @@
+#pragma once
+// The registry work of the settings dialog: text and number values written, values deleted;
+// a key is opened and closed within each call.
+
+#include "shell/frmBeallit.h"
+
+namespace modRegistry {
+
+class Registry : public kurdop::StartList {
+public:
+    bool SaveRegString(kurdop::Gyoker root, std::string_view key, std::string_view name,
+                       std::string_view value) override;
+    bool SaveRegDword(kurdop::Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) override;
+    void DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) override;
+};
+
+}  // namespace modRegistry

@@ -1,0 +1,387 @@
+// The three dialogs as a user reaches them from the tray menu: the search by date and by name,
+// the settings with the start list, and the about box with its links. Screenshots of each are
+// taken at the screen's scale (the test run repeats them at 144 dots per inch).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "../unit/diagnostics/PercentDecode.h"
+#include "Harness.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The menu's commands, counted in Down presses from no selection (the heading is the first).
+constexpr int kKeresesDowns = 3;
+constexpr int kNevjegyDowns = 5;
+constexpr int kBeallitasokDowns = 7;
+
+std::wstring Text(HWND window) {
+    wchar_t buffer[8192] = {};
+    const LRESULT n = SendMessageW(window, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(n));
+}
+
+std::wstring ListLine(HWND list, LRESULT index) {
+    wchar_t buffer[256] = {};
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+// Chooses a line as the user's choice: the selection and the list's notification.
+void Choose(HWND dialog, int id, int index) {
+    HWND list = GetDlgItem(dialog, id);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump(100ms);
+}
+
+std::wstring RegText(HKEY root, const wchar_t* path, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
+    wchar_t buffer[1024] = {};
+    DWORD bytes = sizeof buffer - sizeof(wchar_t);
+    DWORD type = 0;
+    const LONG rc = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+    RegCloseKey(key);
+    if (rc != 0) return L"<none>";
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, buffer, sizeof number);
+        return L"dword:" + std::to_wstring(number);
+    }
+    return type == REG_SZ ? std::wstring(buffer) : L"<other type>";
+}
+
+void DeleteValue(HKEY root, const wchar_t* path, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path, 0, KEY_SET_VALUE, &key) != 0) return;
+    RegDeleteValueW(key, name);
+    RegCloseKey(key);
+}
+
+std::wstring LogonName() {
+    wchar_t name[256] = {};
+    DWORD size = 256;
+    GetUserNameW(name, &size);
+    return name;
+}
+
+// The start-list value the program writes for itself: its path in lower case, quoted.
+std::wstring StartValue() {
+    std::wstring path = Env(L"KURDOP_EXE");
+    for (wchar_t& c : path) c = static_cast<wchar_t>(towlower(c));
+    return L"\"" + path + L"\"";
+}
+
+void SetClassOfHtm(const std::wstring& progId) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L".htm", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) return;
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(progId.c_str()),
+                   static_cast<DWORD>((progId.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+}
+
+int Dpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+class Dialogs : public testing::Test {
+protected:
+    void SetUp() override {
+        SetSetting(L"Elso", L"1");
+        WindowsVersionForKurdop(L"winxp");
+    }
+    void TearDown() override {
+        if (program_ && program_->Running()) {
+            PostMessageW(main_, WM_CLOSE, 0, 0);
+            program_->WaitExit(10s);
+        }
+        program_.reset();
+        WindowsVersionForKurdop(L"");
+        RecordMail(false);
+    }
+    void Start(const std::wstring& today, const std::wstring& arguments = L"") {
+        program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", today}});
+        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        ASSERT_NE(main_, nullptr) << program_->State();
+        Pump(1500ms);
+        // Wine's shell never says that the day balloon has gone; the test says it, so that the
+        // right button opens the menu at once.
+        PostTrayNotification(main_, 1028);
+        Pump(200ms);
+    }
+    // Opens a dialog from the tray menu as a user does, and waits for its window.
+    HWND FromMenu(int downs, const std::wstring& title) {
+        ClickTrayIcon(true);
+        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
+        Pump(200ms);
+        ChooseMenuItem(downs);
+        return WaitForDialog(title);
+    }
+    HWND WaitForDialog(const std::wstring& title) {
+        return WaitForWindow(
+            program_->Pid(), [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; },
+            10s);
+    }
+    bool Closed(HWND dialog) {
+        return WaitUntil([&] { return !IsOpen(dialog); }, 5s);
+    }
+
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+// Search ---------------------------------------------------------------------------------------
+
+enum KeresId { kCmbDatum = 11, kLszov = 12, kNev = 14, kLnszov = 15, kOsszz = 16 };
+
+TEST_F(Dialogs, SearchOnTheLeapDay) {
+    Start(L"2024-02-29T10:00:00");
+    HWND dialog = FromMenu(kKeresesDowns, L"Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND dates = GetDlgItem(dialog, kCmbDatum);
+    EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 366);
+    EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 59);
+    EXPECT_EQ(ListLine(dates, 59), L"Február 29");
+    EXPECT_EQ(SendMessageW(dates, CB_GETITEMDATA, 59, 0), 229);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"");
+    Choose(dialog, kCmbDatum, 58);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Elemér");
+    Choose(dialog, kCmbDatum, 59);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"") << "29 February has no names";
+
+    HWND names = GetDlgItem(dialog, kNev);
+    EXPECT_EQ(SendMessageW(names, CB_GETCOUNT, 0, 0), 449);
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(ListLine(names, 0), L"Ábel");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kOsszz)), L"Összesen 449 név van az adatbázisban.");
+    Choose(dialog, kNev, 5);
+    const std::wstring adam = Text(GetDlgItem(dialog, kLnszov));
+    Choose(dialog, kNev, 6);
+    EXPECT_EQ(ListLine(names, 5), L"Ádám");
+    EXPECT_EQ(ListLine(names, 6), L"Ádám");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam);
+    EXPECT_EQ(adam, L"Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.");
+
+    // A second "Keresés" brings the same window forward.
+    PostTrayNotification(main_, 1028);
+    HWND again = FromMenu(kKeresesDowns, L"Keresés");
+    EXPECT_EQ(again, dialog);
+    EXPECT_EQ(GetForegroundWindow(), dialog);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam) << "not loaded again";
+}
+
+TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
+    Start(L"2025-01-01T10:00:00");
+    HWND dialog = FromMenu(kKeresesDowns, L"Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND dates = GetDlgItem(dialog, kCmbDatum);
+    EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 365);
+    EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Fruzsina");
+    // The arrow keys in the date list, then Alt+N and the arrow keys in the name list.
+    EXPECT_EQ(GetDlgCtrlID(GetFocus() ? GetFocus() : dates), kCmbDatum);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Ábel") << "2 January";
+    PressKey('N', true);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
+    Screenshot("dialog-keres-" + std::to_string(Dpi()));
+    PressKey('O', true);
+    EXPECT_TRUE(Closed(dialog)) << "Alt+O closes it";
+}
+
+// Settings -------------------------------------------------------------------------------------
+
+enum BeallitId { kChkAuto = 11, kOptOMe = 12, kOptAll = 13, kCmdBubiEnged = 14 };
+
+LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
+void Click(HWND dialog, int id) {
+    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    Pump(100ms);
+}
+
+class Settings : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        DeleteSetting(L"Auto");
+        DeleteValue(HKEY_CURRENT_USER, kRun, L"Kurdop");
+        DeleteValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop");
+    }
+    void TearDown() override {
+        DeleteValue(HKEY_CURRENT_USER, kRun, L"Kurdop");
+        DeleteValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop");
+        Dialogs::TearDown();
+    }
+};
+
+TEST_F(Settings, ChoicesAreSavedToTheStartList) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    // The first opening, with no "Auto".
+    EXPECT_EQ(Checked(dialog, kChkAuto), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
+
+    Click(dialog, kChkAuto);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    Click(dialog, kOptOMe);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    Click(dialog, IDOK);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+
+    PostTrayNotification(main_, 1028);
+    dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    Click(dialog, kOptAll);
+    Click(dialog, IDOK);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"2");
+
+    PostTrayNotification(main_, 1028);
+    dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+    Click(dialog, kChkAuto);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    Click(dialog, IDOK);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"0");
+}
+
+TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
+    SetUserValue(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", L"EnableBalloonTips", L"");
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    Click(dialog, kCmdBubiEnged);
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
+                      L"EnableBalloonTips"),
+              L"dword:1");
+    EXPECT_TRUE(IsOpen(dialog)) << "the dialog stays open";
+    Click(dialog, kChkAuto);
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the close box writes nothing";
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+}
+
+TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
+    Start(L"2025-01-03T10:00:00", L"-par");
+    HWND dialog = WaitForDialog(L"Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_TRUE(IconInTray());
+    EXPECT_TRUE(program_->Running());
+    Screenshot("dialog-beallit-" + std::to_string(Dpi()));
+}
+
+TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
+    PressKey(VK_SPACE);  // the check box has the focus first
+    EXPECT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe))) << "the option buttons follow the keyboard too";
+    PressKey(VK_TAB);  // to the option group, at its chosen button
+    PressKey(VK_UP);   // "Csak nekem"
+    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    PressKey(VK_RETURN);  // the default button: Ok
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
+}
+
+// About ----------------------------------------------------------------------------------------
+
+enum NevjegyId { kEn = 10, kVer = 12, kTxtLicenc = 13, kLnkMail = 14, kLnkHome = 15 };
+
+TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu(kNevjegyDowns, L"Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    const std::wstring text = Text(GetDlgItem(dialog, kTxtLicenc));
+    const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
+                            L"[^\r]+");
+    EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::Narrow(text);
+    Screenshot("dialog-nevjegy-" + std::to_string(Dpi()));
+
+    PostTrayNotification(main_, 1028);
+    EXPECT_EQ(FromMenu(kNevjegyDowns, L"Névjegy"), dialog);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kTxtLicenc)), text) << "no second version block";
+    // Read-only: typing changes nothing.
+    SendMessageW(GetDlgItem(dialog, kTxtLicenc), WM_CHAR, 'x', 0);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kTxtLicenc)), text);
+
+    RecordMail(true);
+    SendMessageW(GetDlgItem(dialog, kLnkMail), BM_CLICK, 0, 0);
+    const std::string link = WaitForMailLink(30s);
+    const std::string prefix = "mailto:tolmavik@kurdop.hu?Subject=";
+    ASSERT_EQ(link.substr(0, prefix.size()), prefix) << link;
+    EXPECT_EQ(kurdop::testing::PercentDecode(link.substr(prefix.size())),
+              "Kurdop 3.6.0.502-es verzió\r\n[Windows XP / 1038]");
+
+    RecordBrowser(true);
+    SendMessageW(GetDlgItem(dialog, kLnkHome), BM_CLICK, 0, 0);
+    EXPECT_EQ(WaitForBrowserLink(30s), "http://www.kurdop.hu/");
+    RecordBrowser(false);
+
+    PostMessageW(GetDlgItem(dialog, kEn), BM_CLICK, 0, 0);
+    HWND age = WaitForBox(program_->Pid(), L"Tolmavik", 10s);
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(BoxText(age), L"Most vagyok kereken 39 éves!");
+    PressOk(age);
+}
+
+TEST_F(Dialogs, HomePageWithoutABrowserSaysSoAndLeavesNoFile) {
+    // HTML files opened by nothing, for this test (under Wine the driver may change the
+    // machine's classes).
+    SetClassOfHtm(L"KurdopNoBrowser");
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu(kNevjegyDowns, L"Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PostMessageW(GetDlgItem(dialog, kLnkHome), BM_CLICK, 0, 0);
+    HWND box = WaitForBox(program_->Pid(), L"Hiba!", 10s);
+    SetClassOfHtm(L"htmlfile");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), L"Nem találom a böngészőt!");
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((std::wstring(temp) + L"Kurdop-*.htm").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << kurdop::Narrow(found.cFileName);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    PressOk(box);
+    EXPECT_TRUE(program_->Running());
+}
+
+}  // namespace
+}  // namespace e2e
