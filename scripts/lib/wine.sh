@@ -4,6 +4,10 @@
 KURDOP_ROOT=${KURDOP_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win32
+# Wine names the Windows user after $USER; a CI shell may have none, and the program's logon
+# name (the settings dialog shows it) would then be empty.
+export USER=${USER:-$(id -un)}
+export LOGNAME=${LOGNAME:-$USER}
 # Wine's .NET runtime is not on the machine and the program needs none; skipping it saves the
 # install prompt. mshtml stays: FindExecutable needs the .htm association it registers.
 export WINEDLLOVERRIDES="mscoree="

@@ -82,6 +82,8 @@ class Keres : public Dialog {
             label(kLnszov, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
             label(kOsszz, "osszz", std::string(kOsszesenKezdo).c_str(), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
         };
+        // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
+        s.controls.back().font.points = 7.5;
         ControlDesc ok = FlatButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375});
         ok.fore = kNavy;
         ok.hover = kBlue;

@@ -11,28 +11,39 @@
 namespace kurdop {
 namespace {
 
-int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
+struct Query {
+    bool outlineOnly;
+    bool found;
+};
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM param) {
+    auto* query = reinterpret_cast<Query*>(param);
+    if (query->outlineOnly && !(type & TRUETYPE_FONTTYPE)) return 1;
+    query->found = true;
     return 0;
 }
 
-bool FaceInstalled(const wchar_t* face) {
-    LOGFONTW query{};
-    query.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
-    bool found = false;
+// Whether a face with the letters of that character set is installed (drawn as outlines, when
+// asked).
+bool FaceInstalled(const wchar_t* face, int charset, bool outlineOnly) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = static_cast<BYTE>(charset);
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    Query query{outlineOnly, false};
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &query, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen, &wanted, FoundFace, reinterpret_cast<LPARAM>(&query), 0);
     ReleaseDC(nullptr, screen);
-    return found;
+    return query.found;
 }
 
 // "MS Sans Serif" is a bitmap font on Windows, blocky at 150 and 200 %; "Microsoft Sans Serif"
-// is the same design drawn as outlines. Where it is installed, it stands in.
-std::wstring Face(const std::string& asked) {
-    if (asked == "MS Sans Serif") {
-        static const bool outline = FaceInstalled(L"Microsoft Sans Serif");
-        if (outline) return L"Microsoft Sans Serif";
+// is the same design drawn as outlines and stands in where it is installed. Where neither is
+// there as outlines with the Central European letters (Wine has no Microsoft Sans Serif, and its
+// own MS Sans Serif lacks ő and ű), Tahoma, the face closest to it, does.
+std::wstring Face(const std::string& asked, int charset) {
+    if (asked != "MS Sans Serif") return Wide(asked);
+    for (const wchar_t* face : {L"Microsoft Sans Serif", L"MS Sans Serif", L"Tahoma"}) {
+        if (FaceInstalled(face, charset, true)) return face;
     }
     return Wide(asked);
 }
@@ -56,7 +67,7 @@ HFONT FontFor(const FontSpec& font, int dpi) {
     lf.lfCharSet = static_cast<BYTE>(font.charset);
     lf.lfOutPrecision = OUT_TT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    wcsncpy(lf.lfFaceName, Face(font.face).c_str(), LF_FACESIZE - 1);
+    wcsncpy(lf.lfFaceName, Face(font.face, font.charset).c_str(), LF_FACESIZE - 1);
     HFONT made = CreateFontIndirectW(&lf);
     cache.emplace(key, FontHandle(made));
     return made;

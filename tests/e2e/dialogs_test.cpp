@@ -199,6 +199,7 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
     PressKey('N', true);
     PressKey(VK_DOWN);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
+    Pump(300ms);
     Screenshot("dialog-keres-" + std::to_string(Dpi()));
     PressKey('O', true);
     EXPECT_TRUE(Closed(dialog)) << "Alt+O closes it";
@@ -238,6 +239,7 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    ASSERT_FALSE(LogonName().empty());
     EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
 
     Click(dialog, kChkAuto);
@@ -299,6 +301,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IconInTray());
     EXPECT_TRUE(program_->Running());
+    Pump(500ms);
     Screenshot("dialog-beallit-" + std::to_string(Dpi()));
 }
 
@@ -332,6 +335,7 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
     const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
                             L"[^\r]+");
     EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::Narrow(text);
+    Pump(500ms);
     Screenshot("dialog-nevjegy-" + std::to_string(Dpi()));
 
     PostTrayNotification(main_, 1028);

@@ -152,6 +152,25 @@ TEST(FlatButtonPainter, DisabledFaceWhateverItsColours) {
     EXPECT_EQ(c.texts.at(0).colour, Rgb(161, 161, 146));
 }
 
+TEST(FlatButtonPainter, HighContrastUsesTheSystemColours) {
+    ButtonLook look = Look65();
+    look.highContrast = true;
+    look.hcFace = Rgb(0, 0, 0);
+    look.hcText = Rgb(255, 255, 0);
+    look.hcHighlight = Rgb(0, 255, 255);
+    look.hcGrayText = Rgb(0, 128, 0);
+    TestCanvas normal = Paint(look);
+    EXPECT_EQ(normal.At(30, 12), Rgb(0, 0, 0));
+    EXPECT_EQ(normal.At(30, 0), Rgb(255, 255, 0));
+    EXPECT_EQ(normal.texts.at(0).colour, Rgb(255, 255, 0));
+    look.focus = true;
+    EXPECT_EQ(Paint(look).At(30, 1), Rgb(0, 255, 255)) << "focus: a ring in the highlight colour";
+    look.enabled = false;
+    const TestCanvas disabled = Paint(look);
+    EXPECT_EQ(disabled.At(30, 0), Rgb(0, 128, 0));
+    EXPECT_EQ(disabled.texts.at(0).colour, Rgb(0, 128, 0));
+}
+
 TEST(FlatButtonPainter, At150PercentOutlineCornersAndCaptionKeepTheirPlaces) {
     ButtonLook look = Look65();
     look.width = 98;  // 975 x 375 twips at 144 dots per inch
