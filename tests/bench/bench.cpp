@@ -102,6 +102,67 @@ double CpuSeconds(HANDLE process) {
     return seconds(kernel) + seconds(user);
 }
 
+void Input(DWORD flags, WORD key) {
+    INPUT input{};
+    if (key) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = flags;
+    } else {
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+HWND VisibleWindowOf(DWORD pid, const wchar_t* cls, const wchar_t* title) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, title); w; w = FindWindowExW(nullptr, w, cls, title)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
+// From the Enter that chooses "Keresés" in the tray menu to the search dialog shown with its
+// date list filled, in milliseconds; -1 when it did not come.
+double SearchDialogMs(const PROCESS_INFORMATION& pi) {
+    HWND main = FindWindowOf(pi.dwProcessId, L"Kurdop.frmMain");
+    PostMessageW(main, WM_MOUSEMOVE, 0, 1028);  // the balloon is gone: the right button may open the menu
+    Pump(200);
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    GetWindowRect(taskbar, &r);
+    SetCursorPos(r.right - 10, (r.top + r.bottom) / 2);
+    Pump(100);
+    Input(MOUSEEVENTF_RIGHTDOWN, 0);
+    Pump(100);
+    Input(MOUSEEVENTF_RIGHTUP, 0);
+    for (int i = 0; i < 100 && !VisibleWindowOf(pi.dwProcessId, L"#32768", nullptr); ++i) Pump(20);
+    Pump(200);
+    for (int i = 0; i < 3; ++i) {  // the heading, Buborék, Keresés
+        Input(0, VK_DOWN);
+        Input(KEYEVENTF_KEYUP, VK_DOWN);
+        Pump(100);
+    }
+    const auto begin = Clock::now();
+    Input(0, VK_RETURN);
+    Input(KEYEVENTF_KEYUP, VK_RETURN);
+    double took = -1;
+    while (Clock::now() - begin < std::chrono::seconds(10)) {
+        HWND dialog = VisibleWindowOf(pi.dwProcessId, L"#32770", L"Keresés");
+        if (dialog && SendMessageW(GetDlgItem(dialog, 11), CB_GETCOUNT, 0, 0) > 0) {
+            took = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            for (int i = 0; i < 100 && VisibleWindowOf(pi.dwProcessId, L"#32770", L"Keresés"); ++i) Pump(20);
+            break;
+        }
+        Sleep(1);
+    }
+    Pump(300);
+    return took;
+}
+
 }  // namespace
 
 int main() {
@@ -125,6 +186,13 @@ int main() {
     }
 
     PROCESS_INFORMATION pi = Start(kurdop);
+    for (int i = 0; i < 600 && !TrayIconVisible(); ++i) Pump(50);
+    Pump(2000);
+    std::vector<double> search;
+    for (int i = 0; i < runs; ++i) search.push_back(SearchDialogMs(pi));
+    std::printf("search dialog:");
+    for (const double ms : search) std::printf(" %.0f ms", ms);
+    std::printf("\n");
     Pump(20000);  // past the day balloon's time-out
     const double cpu0 = CpuSeconds(pi.hProcess);
     const auto t0 = Clock::now();
@@ -139,6 +207,7 @@ int main() {
     std::printf("%-34s %8.1f MiB %8.1f MiB %8.2f %6s\n", "peak working set", kp, mp, kp / mp, "1.15");
     std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s (one core)").c_str(),
                 100.0 * (cpu1 - cpu0) / wall);
+    std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to search dialog", Median(search), "", "", "50 ms");
     std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
                 runs, cpu0, cpu1);
     return 0;

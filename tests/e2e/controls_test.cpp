@@ -267,8 +267,10 @@ TEST(ControlsIdle, AnOpenWindowThatNobodyTouchesCostsNoProcessorTime) {
     RecordProperty("cpu_ms_closed", static_cast<int>(closed));
     RecordProperty("cpu_ms_open", static_cast<int>(open));
     std::printf("CPU time over 30 s: %.0f ms with no window, %.0f ms with the window open\n", closed, open);
-    // Wine counts process time in 10 ms steps.
-    EXPECT_LE(open, closed + 10.0);
+    // Wine counts process time in 10 ms steps, and a window of standard controls alone now and
+    // then costs a step or two over 30 s; a control that wakes on a timer costs far more (one
+    // 25 ms timer left running: some 300 ms).
+    EXPECT_LE(open, closed + 50.0);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ TEST_F(Switches, UnEndsEveryOtherCopyAndLeavesOtherProgramsAlone) {
 }
 
 TEST_F(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
-    const std::wstring lines[] = {L"-NEV", L"nev", L"-nev -ma", std::wstring(10000, L'x'), L"-par"};
+    // "-par" is a switch of its own now (the settings dialog's tests try it); "-PAR" is none.
+    const std::wstring lines[] = {L"-NEV", L"nev", L"-nev -ma", std::wstring(10000, L'x'), L"-PAR"};
     std::vector<std::unique_ptr<Program>> programs;
     for (const std::wstring& line : lines) programs.push_back(std::make_unique<Program>(line));
     for (auto& p : programs) ASSERT_NE(MainWindow(*p), nullptr);
