@@ -142,15 +142,10 @@ class Keres : public Dialog {
     }
 };
 
-Keres& Instance() {
-    static Keres dialog;
-    return dialog;
-}
-
 }  // namespace
 
-void Show() { Instance().Open(); }
+void Show() { Single<Keres>().Open(); }
 
-HWND Handle() { return Instance().Handle(); }
+HWND Handle() { return Single<Keres>().Handle(); }
 
 }  // namespace frmKeres

@@ -7,22 +7,26 @@
 
 namespace kurdop {
 
-ChoiceWindow::ChoiceWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi, DWORD type)
-    : ControlWindow(desc) {
-    HWND window = CreateWindowExW(0, L"Button", Wide(desc.caption).c_str(), WS_CHILD | WS_VISIBLE | type, r.left, r.top,
-                                  r.Width(), r.Height(), parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc.id)), nullptr, nullptr);
+void ChoiceWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type) {
+    HWND window = CreateWindowExW(0, L"Button", Wide(desc_.caption).c_str(), WS_CHILD | WS_VISIBLE | type, r.left,
+                                  r.top, r.Width(), r.Height(), parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc_.id)), nullptr, nullptr);
     Subclass(window, dpi);
+    core_.Caption(desc_.caption);
+    core_.Font(desc_.font);
+    core_.BackColor(desc_.back);
+    core_.ForeColor(desc_.fore);
+    core_.HoverForeColor(desc_.hover);
+    core_.Click = [this] { RaiseClick(); };
 }
 
 void ChoiceWindow::Render() {
     if (!window_) return;
     EnsureCanvas();
     GdiCanvas& c = *Canvas();
-    const ChoiceLook look = Look();
+    const ChoiceLook look = core_.Look();
     const int size = StatePictureSize(dpi_);
     const TextStyle style{TextStyle::Align::Left, false, true, false};
-    const int labelLeft = TwipsToPixels(LabelTwips(), dpi_);
     Colour text = Resolve(look.text);
     if (HighContrast()) {
         const HighContrastColours hc{Resolve(kSysWindow), Resolve(kSysWindowText), Resolve(kSysHighlight),
@@ -31,30 +35,19 @@ void ChoiceWindow::Render() {
         PaintPictureHighContrast(c, size, look, hc);
         text = look.picture == PictureLook::Disabled ? hc.grayText : hc.text;
     } else {
-        const Colour back = Resolve(Back());
+        const Colour back = Resolve(core_.BackColor());
         c.Fill({0, 0, c.Width(), c.Height()}, back);
         PaintPicture(c, size, look, back);
     }
     // The caption stands level with the picture: a line of text centred on it.
-    const int lineHeight = c.TextHeight("Ág", CaptionFont(), c.Width(), style);
+    const int lineHeight = c.TextHeight("Ág", core_.Font(), c.Width(), style);
     const int top = std::max(0, (size - lineHeight) / 2);
-    c.Text(CaptionText(), {labelLeft, top, c.Width(), c.Height()}, CaptionFont(), text, style);
+    c.Text(core_.Caption(), {TwipsToPixels(LabelTwips(), dpi_), top, c.Width(), c.Height()}, core_.Font(), text,
+           style);
 }
 
-LRESULT ChoiceWindow::HandleChoice(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsWatchMessage(message, wParam)) {
-        PointerLeft();
-        return 0;
-    }
+LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            PaintMessage();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PRINTCLIENT:
-            Show(reinterpret_cast<HDC>(wParam));
-            return 0;
         case WM_SIZE:
             Refresh();
             return 0;
@@ -63,59 +56,60 @@ LRESULT ChoiceWindow::HandleChoice(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
             if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetFocus(window_);
             SetCapture(window_);
             pressCapture_ = true;
-            Down(Mouse(message, wParam, lParam));
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
             return 0;
+        }
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP:
+        case WM_MBUTTONUP: {
             // The release counts wherever the pointer is when the button comes up.
             if (pressCapture_) {
                 pressCapture_ = false;
                 if (GetCapture() == window_) ReleaseCapture();
             }
-            Up(Mouse(message, wParam, lParam));
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
             return 0;
+        }
         case WM_CAPTURECHANGED:
             pressCapture_ = false;
             return 0;
-        case WM_MOUSEMOVE:
-            Move(Mouse(message, wParam, lParam));
+        case WM_MOUSEMOVE: {
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);
             return 0;
+        }
         case WM_GETDLGCODE:
             return DialogCode(Original(message, wParam, lParam), reinterpret_cast<const MSG*>(lParam));
         case WM_KEYDOWN:
-            KeyDown(static_cast<std::int16_t>(wParam), KeyShift());
+            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift());
             return 0;
         case WM_KEYUP:
-            KeyUp(static_cast<std::int16_t>(wParam), KeyShift());
+            core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam), KeyShift());
             return 0;
         case WM_CHAR:
-            KeyPress(static_cast<std::int16_t>(wParam));
+            core_.SurfaceKeyPress(static_cast<std::int16_t>(wParam));
             return 0;
         case BM_CLICK:  // the access key, an arrow key of the dialog, or anyone clicking it
             if (IsWindowEnabled(window_)) SetFocus(window_);
-            PlatformClick();
+            core_.PlatformClick();
             return 0;
         case BM_SETSTATE:
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             Original(message, wParam, lParam);
-            Focus(message == WM_SETFOCUS);
+            message == WM_SETFOCUS ? core_.GotFocus() : core_.LostFocus();
             return 0;
         case WM_ENABLE:
             Original(message, wParam, lParam);
-            EnabledChanged(wParam != 0);
+            core_.Enabled(wParam != 0);
             return 0;
-        case WM_SYSCOLORCHANGE:
-        case WM_SETTINGCHANGE:
-        case WM_THEMECHANGED:
-            Refresh();
-            return Original(message, wParam, lParam);
         default: {
             const LRESULT r = Original(message, wParam, lParam);
             if (message == BM_SETCHECK || message == BM_SETSTYLE || message == WM_UPDATEUISTATE) {
@@ -127,20 +121,19 @@ LRESULT ChoiceWindow::HandleChoice(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceWindow(parent, desc, r, dpi, BS_AUTOCHECKBOX), core_(*this) {
-    core_.Caption(desc.caption);
-    core_.Font(desc.font);
-    core_.BackColor(desc.back);
-    core_.ForeColor(desc.fore);
-    core_.HoverForeColor(desc.hover);
+    : ChoiceWindow(desc, core_), core_(*this) {
+    Create(parent, r, dpi, BS_AUTOCHECKBOX);
     core_.Value(desc.Has(kChecked) ? 1 : 0);
-    core_.Click = [this] { RaiseClick(); };
     if (desc.Has(kDisabled)) Enabled(false);
 }
 
-void CheckButtonWindow::Repaint() {
-    Mirror();
-    Refresh();
+void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {
+    PaintCheckPicture(c, size, look.pictureValue, look.picture, back);
+}
+
+void CheckButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+                                                 const HighContrastColours& hc) {
+    PaintCheckPictureHighContrast(c, size, look.pictureValue, look.picture, hc);
 }
 
 void CheckButtonWindow::Mirror() {
@@ -162,21 +155,20 @@ LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
 }
 
 RadioButtonWindow::RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceWindow(parent, desc, r, dpi, BS_AUTORADIOBUTTON), core_(*this) {
-    core_.Caption(desc.caption);
-    core_.Font(desc.font);
-    core_.BackColor(desc.back);
-    core_.ForeColor(desc.fore);
-    core_.HoverForeColor(desc.hover);
+    : ChoiceWindow(desc, core_), core_(*this) {
+    Create(parent, r, dpi, BS_AUTORADIOBUTTON);
     core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
     core_.Value(desc.Has(kChecked));
-    core_.Click = [this] { RaiseClick(); };
     if (desc.Has(kDisabled)) Enabled(false);
 }
 
-void RadioButtonWindow::Repaint() {
-    Mirror();
-    Refresh();
+void RadioButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {
+    PaintRadioPicture(c, size, look.pictureValue != 0, look.picture, back);
+}
+
+void RadioButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+                                                 const HighContrastColours& hc) {
+    PaintRadioPictureHighContrast(c, size, look.pictureValue != 0, look.picture, hc);
 }
 
 std::vector<RadioButtonWindow*> RadioButtonWindow::Group() {

@@ -3,6 +3,8 @@
 // radio button, so that the dialog manager, BM_GETCHECK and screen readers see their state),
 // drawn whole by us: the state picture at the top left and the caption beside it.
 
+#include <vector>
+
 #include "controls/ControlWindow_win.h"
 #include "controls/XPCheckButton.h"
 #include "controls/XPRadioButton.h"
@@ -10,38 +12,36 @@
 namespace kurdop {
 
 class ChoiceWindow : public ControlWindow {
+public:
+    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
+
 protected:
-    ChoiceWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi, DWORD type);
+    ChoiceWindow(const ControlDesc& desc, ChoiceButton& core) : ControlWindow(desc), core_(core) {}
+    // Makes the window and gives the core the table's properties.
+    void Create(HWND parent, const Rect& r, int dpi, DWORD type);
 
     // The caption's left edge, in twips from the control's left edge.
     virtual int LabelTwips() const = 0;
-    virtual ChoiceLook Look() const = 0;
     virtual void PaintPicture(PixelCanvas& canvas, int size, const ChoiceLook& look, Colour back) = 0;
     virtual void PaintPictureHighContrast(PixelCanvas& canvas, int size, const ChoiceLook& look,
                                           const HighContrastColours& hc) = 0;
-    virtual const std::string& CaptionText() const = 0;
-    virtual const FontSpec& CaptionFont() const = 0;
-    virtual Colour Back() const = 0;
     // Tells the standard button underneath the value, for the dialog manager and screen readers.
     virtual void Mirror() = 0;
+    virtual LRESULT DialogCode(LRESULT standard, const MSG* msg) {
+        (void)msg;
+        return standard;
+    }
 
-    // The messages both take the same way; the surface events go to these.
-    LRESULT HandleChoice(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual void Down(const MouseArgs& a) = 0;
-    virtual void Up(const MouseArgs& a) = 0;
-    virtual void Move(const MouseArgs& a) = 0;
-    virtual void PointerLeft() = 0;
-    virtual void KeyDown(std::int16_t key, std::int16_t shift) = 0;
-    virtual void KeyUp(std::int16_t key, std::int16_t shift) = 0;
-    virtual void KeyPress(std::int16_t key) = 0;
-    virtual void Focus(bool on) = 0;
-    virtual void PlatformClick() = 0;
-    virtual void EnabledChanged(bool on) = 0;
-    virtual LRESULT DialogCode(LRESULT standard, const MSG* msg) = 0;
-
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
+    void PointerLeft() override { core_.PointerCheck(); }
+    void Changed() {
+        Mirror();
+        Refresh();
+    }
 
 private:
+    ChoiceButton& core_;
     bool pressCapture_ = false;
 };
 
@@ -49,39 +49,18 @@ class CheckButtonWindow : public ChoiceWindow, private ControlHost {
 public:
     CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
     XPCheckButton& Core() { return core_; }
-    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 private:
-    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
     int LabelTwips() const override { return 260; }
-    ChoiceLook Look() const override { return core_.Look(); }
-    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override {
-        PaintCheckPicture(c, size, look.pictureValue, look.picture, back);
-    }
+    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override;
     void PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
-                                  const HighContrastColours& hc) override {
-        PaintCheckPictureHighContrast(c, size, look.pictureValue, look.picture, hc);
-    }
-    const std::string& CaptionText() const override { return core_.Caption(); }
-    const FontSpec& CaptionFont() const override { return core_.Font(); }
-    Colour Back() const override { return core_.BackColor(); }
+                                  const HighContrastColours& hc) override;
     void Mirror() override;
-    void Down(const MouseArgs& a) override { core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y); }
-    void Up(const MouseArgs& a) override { core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y); }
-    void Move(const MouseArgs& a) override { core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y); }
-    void PointerLeft() override { core_.PointerCheck(); }
-    void KeyDown(std::int16_t key, std::int16_t shift) override { core_.SurfaceKeyDown(key, shift); }
-    void KeyUp(std::int16_t key, std::int16_t shift) override { core_.SurfaceKeyUp(key, shift); }
-    void KeyPress(std::int16_t key) override { core_.SurfaceKeyPress(key); }
-    void Focus(bool on) override { on ? core_.GotFocus() : core_.LostFocus(); }
-    void PlatformClick() override { core_.PlatformClick(); }
-    void EnabledChanged(bool on) override { core_.Enabled(on); }
     LRESULT DialogCode(LRESULT standard, const MSG* msg) override;
 
-    // ControlHost
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override;
+    void Repaint() override { Changed(); }
 
     XPCheckButton core_;
 };
@@ -90,40 +69,19 @@ class RadioButtonWindow : public ChoiceWindow, private RadioHost {
 public:
     RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
     XPRadioButton& Core() { return core_; }
-    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 private:
-    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override { return HandleChoice(message, wParam, lParam); }
     int LabelTwips() const override { return 240; }
-    ChoiceLook Look() const override { return core_.Look(); }
-    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override {
-        PaintRadioPicture(c, size, look.pictureValue != 0, look.picture, back);
-    }
+    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override;
     void PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
-                                  const HighContrastColours& hc) override {
-        PaintRadioPictureHighContrast(c, size, look.pictureValue != 0, look.picture, hc);
-    }
-    const std::string& CaptionText() const override { return core_.Caption(); }
-    const FontSpec& CaptionFont() const override { return core_.Font(); }
-    Colour Back() const override { return core_.BackColor(); }
+                                  const HighContrastColours& hc) override;
     void Mirror() override;
-    void Down(const MouseArgs& a) override { core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y); }
-    void Up(const MouseArgs& a) override { core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y); }
-    void Move(const MouseArgs& a) override { core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y); }
-    void PointerLeft() override { core_.PointerCheck(); }
-    void KeyDown(std::int16_t key, std::int16_t shift) override { core_.SurfaceKeyDown(key, shift); }
-    void KeyUp(std::int16_t key, std::int16_t shift) override { core_.SurfaceKeyUp(key, shift); }
-    void KeyPress(std::int16_t key) override { core_.SurfaceKeyPress(key); }
-    void Focus(bool on) override { on ? core_.GotFocus() : core_.LostFocus(); }
-    void PlatformClick() override { core_.PlatformClick(); }
-    void EnabledChanged(bool on) override { core_.Enabled(on); }
-    LRESULT DialogCode(LRESULT standard, const MSG*) override { return standard; }
 
-    // RadioHost
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override;
+    void Repaint() override { Changed(); }
     std::vector<XPRadioButton*> GroupMates() override;
+    // The option buttons of the same window and container, in the window's order.
     std::vector<RadioButtonWindow*> Group();
 
     XPRadioButton core_;

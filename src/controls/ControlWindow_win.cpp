@@ -68,7 +68,31 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
     const std::string location = std::string(desc_.name) + ".WindowProc";
-    modError::RunHandler(location, [&] { result = Message(message, wParam, lParam); });
+    modError::RunHandler(location, [&] {
+        if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
+            PointerLeft();
+            return;
+        }
+        switch (message) {
+            case WM_PAINT:
+                PaintMessage();
+                return;
+            case WM_ERASEBKGND:  // the picture covers the whole window
+                result = 1;
+                return;
+            case WM_PRINTCLIENT:
+                Show(reinterpret_cast<HDC>(wParam));
+                return;
+            case WM_SYSCOLORCHANGE:
+            case WM_SETTINGCHANGE:
+            case WM_THEMECHANGED:
+                Refresh();
+                result = Original(message, wParam, lParam);
+                return;
+            default:
+                result = Message(message, wParam, lParam);
+        }
+    });
     return result;
 }
 
@@ -162,10 +186,6 @@ void ControlWindow::Watch(bool on) {
         TrackMouseEvent(&track);
         KillTimer(window_, kWatchTimer);
     }
-}
-
-bool ControlWindow::IsWatchMessage(UINT message, WPARAM wParam) const {
-    return message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer);
 }
 
 ControlWindow::MouseArgs ControlWindow::Mouse(UINT message, WPARAM wParam, LPARAM lParam) const {

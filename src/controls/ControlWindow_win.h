@@ -50,8 +50,11 @@ protected:
     static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The control's own handling; the default passes everything on.
+    // The control's own handling of what Dispatch leaves to it (painting, the pointer watch and
+    // colour changes are handled there); the default passes everything on.
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
+    // The pointer watch says the pointer may have left.
+    virtual void PointerLeft() {}
     // Paints the retained picture anew for the present look and size.
     virtual void Render() = 0;
 
@@ -70,7 +73,6 @@ protected:
     // The pointer watch.
     bool PointerOverSelf() const;
     void Watch(bool on);
-    bool IsWatchMessage(UINT message, WPARAM wParam) const;
 
     // Mouse and key arguments as the surface events carry them.
     struct MouseArgs {

@@ -90,4 +90,11 @@ private:
     bool unloadPosted_ = false;
 };
 
+// The one instance of a dialog, made on first use.
+template <class D>
+D& Single() {
+    static D dialog;
+    return dialog;
+}
+
 }  // namespace kurdop

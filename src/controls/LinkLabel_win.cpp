@@ -143,19 +143,7 @@ void LinkWindow::Net(std::string_view url, HWND form) {
 }
 
 LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsWatchMessage(message, wParam)) {
-        core_.PointerCheck();
-        return 0;
-    }
     switch (message) {
-        case WM_PAINT:
-            PaintMessage();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PRINTCLIENT:
-            Show(reinterpret_cast<HDC>(wParam));
-            return 0;
         case WM_SIZE:
             core_.Resize(LOWORD(lParam), HIWORD(lParam));
             return 0;
@@ -218,10 +206,6 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             core_.Caption(Narrow(reinterpret_cast<const wchar_t*>(lParam)));
             return r;
         }
-        case WM_SYSCOLORCHANGE:
-        case WM_SETTINGCHANGE:
-            Refresh();
-            return 0;
         default:
             return Original(message, wParam, lParam);
     }

@@ -26,6 +26,7 @@ public:
 private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
+    void PointerLeft() override { core_.PointerCheck(); }
 
     // LinkHost
     bool PointerOver() override { return PointerOverSelf(); }

@@ -56,19 +56,7 @@ void FlatButtonWindow::MoveFocus(bool forward) {
 }
 
 LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsWatchMessage(message, wParam)) {
-        core_.PointerCheck();
-        return 0;
-    }
     switch (message) {
-        case WM_PAINT:
-            PaintMessage();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PRINTCLIENT:
-            Show(reinterpret_cast<HDC>(wParam));
-            return 0;
         case WM_SIZE:
             core_.Resize(LOWORD(lParam), HIWORD(lParam));
             return 0;
@@ -152,11 +140,6 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             core_.Caption(Narrow(reinterpret_cast<const wchar_t*>(lParam)));
             return r;
         }
-        case WM_SYSCOLORCHANGE:
-        case WM_SETTINGCHANGE:
-        case WM_THEMECHANGED:
-            Refresh();
-            return Original(message, wParam, lParam);
         default: {
             // Whatever the standard button draws on its own is drawn over by ours.
             const LRESULT r = Original(message, wParam, lParam);

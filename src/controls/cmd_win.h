@@ -17,6 +17,7 @@ public:
 private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
+    void PointerLeft() override { core_.PointerCheck(); }
 
     // cmdHost
     bool PointerOver() override { return PointerOverSelf(); }

@@ -128,15 +128,10 @@ class Nevjegy : public Dialog {
     }
 };
 
-Nevjegy& Instance() {
-    static Nevjegy dialog;
-    return dialog;
-}
-
 }  // namespace
 
-void Show() { Instance().Open(); }
+void Show() { Single<Nevjegy>().Open(); }
 
-HWND Handle() { return Instance().Handle(); }
+HWND Handle() { return Single<Nevjegy>().Handle(); }
 
 }  // namespace frmNevjegy

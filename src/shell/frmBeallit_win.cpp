@@ -136,15 +136,10 @@ class Beallit : public Dialog {
     }
 };
 
-Beallit& Instance() {
-    static Beallit dialog;
-    return dialog;
-}
-
 }  // namespace
 
-void Show() { Instance().Open(); }
+void Show() { Single<Beallit>().Open(); }
 
-HWND Handle() { return Instance().Handle(); }
+HWND Handle() { return Single<Beallit>().Handle(); }
 
 }  // namespace frmBeallit

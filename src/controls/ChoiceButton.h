@@ -1,0 +1,108 @@
+#pragma once
+// What the check button and the option button share: a state picture beside a caption, the
+// pointer, focus and press that choose the picture, the caption's colours, and the surface
+// events. Each says what a release, a key and a click from the platform do to its value.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "controls/Colour.h"
+#include "controls/Font.h"
+#include "controls/StatePictures.h"
+#include "controls/cmd.h"
+
+namespace kurdop {
+
+// What the window shows now: the picture and the caption's colour.
+struct ChoiceLook {
+    int pictureValue = 0;  // check: 0, 1, 2; option: 0 or 1
+    PictureLook picture = PictureLook::Idle;
+    Colour text = kNavy;
+    friend bool operator==(const ChoiceLook&, const ChoiceLook&) = default;
+};
+
+class ChoiceButton {
+public:
+    virtual ~ChoiceButton() = default;
+    ChoiceButton(const ChoiceButton&) = delete;
+    ChoiceButton& operator=(const ChoiceButton&) = delete;
+
+    // Properties.
+    const std::string& Caption() const { return caption_; }
+    void Caption(std::string_view text);
+    const FontSpec& Font() const { return font_; }
+    void Font(const FontSpec& font);
+    Colour BackColor() const { return backColor_; }
+    void BackColor(Colour c);
+    Colour ForeColor() const { return foreColor_; }
+    // Kept while disabled, and shown on enabling.
+    void ForeColor(Colour c);
+    bool Enabled() const { return enabled_; }
+    void Enabled(bool on);
+    Colour HoverForeColor() const { return hoverForeColor_; }
+    void HoverForeColor(Colour c) { hoverForeColor_ = c; }
+
+    // Events.
+    std::function<void()> Click;
+    MouseEvent MouseUp, MouseDown, MouseMove;
+    KeyPressEvent KeyPress;
+    KeyEvent KeyUp, KeyDown;
+
+    // Surface events; a disabled button takes none of the mouse's.
+    void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+    void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+    // The leave notification: the pointer is gone unless the window still has it.
+    void PointerCheck();
+    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift);
+    // A key's release counts only when the key went down on this control: a key still held
+    // when the focus arrives (Enter that chose a menu command) does nothing.
+    void SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift);
+    void SurfaceKeyPress(std::int16_t keyAscii);
+    void GotFocus();
+    void LostFocus();
+    // A click asked for by the platform (the access key, an arrow key of the dialog, BM_CLICK).
+    void PlatformClick();
+
+    ChoiceLook Look() const;
+    bool Hovering() const { return hover_; }
+    bool Focused() const { return focus_; }
+
+protected:
+    ChoiceButton(ControlHost& host, std::string_view caption) : host_(host), caption_(caption) {}
+
+    virtual int PictureValue() const = 0;
+    // The mouse button came up (the release counts wherever the pointer is), after MouseUp's
+    // arguments are known: the value changes and MouseUp and Click are raised.
+    virtual void Released() = 0;
+    // A key came up that went down here.
+    virtual void KeyReleased(std::int16_t keyCode) = 0;
+    virtual void Activate() = 0;
+    void RaiseMouseUp() {
+        if (MouseUp) MouseUp(upButton_, upShift_, upX_, upY_);
+    }
+    void RaiseClick() {
+        if (Click) Click();
+    }
+    ControlHost& Host() { return host_; }
+
+private:
+    ControlHost& host_;
+    std::string caption_;
+    FontSpec font_;
+    Colour backColor_ = kSysButtonFace;
+    Colour foreColor_ = kSysButtonText;
+    Colour hoverForeColor_ = 0;
+    bool enabled_ = true;
+    bool focus_ = false;
+    bool hover_ = false;
+    bool pressed_ = false;
+    std::int16_t keyDown_ = 0;
+    std::int16_t upButton_ = 0, upShift_ = 0;
+    float upX_ = 0, upY_ = 0;
+};
+
+}  // namespace kurdop
