@@ -40,34 +40,18 @@ class Keres : public Dialog {
         s.heightTwips = 3510;
         s.iconId = IDI_KERES;
         auto frame = [](int id, const char* name, const char* caption, TwipsRect r) {
-            ControlDesc d;
-            d.kind = ControlKind::Frame;
-            d.id = id;
-            d.name = name;
-            d.caption = caption;
-            d.rect = r;
-            d.fore = Rgb(0, 0, 128);
+            ControlDesc d = Desc(ControlKind::Frame, id, name, caption, r);
+            d.fore = kNavy;
             return d;
         };
         auto list = [](int id, const char* name, TwipsRect r, int container, Colour fore) {
-            ControlDesc d;
-            d.kind = ControlKind::DropDownList;
-            d.id = id;
-            d.name = name;
-            d.rect = r;
-            d.container = container;
+            ControlDesc d = Desc(ControlKind::DropDownList, id, name, "", r, container);
             d.fore = fore;
             return d;
         };
-        auto label = [](int id, const char* name, const char* caption, TwipsRect r, int container, unsigned flags,
+        auto label = [](int id, const char* name, std::string caption, TwipsRect r, int container, unsigned flags,
                         Colour fore) {
-            ControlDesc d;
-            d.kind = ControlKind::Label;
-            d.id = id;
-            d.name = name;
-            d.caption = caption;
-            d.rect = r;
-            d.container = container;
+            ControlDesc d = Desc(ControlKind::Label, id, name, std::move(caption), r, container);
             d.flags = flags | kTransparent | kCentre;
             d.fore = fore;
             return d;
@@ -80,7 +64,7 @@ class Keres : public Dialog {
             frame(kFrame2, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
             list(kNev, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
             label(kLnszov, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
-            label(kOsszz, "osszz", std::string(kOsszesenKezdo).c_str(), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
+            label(kOsszz, "osszz", std::string(kOsszesenKezdo), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
         };
         // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
         s.controls.back().font.points = 7.5;

@@ -58,8 +58,7 @@ LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK: {
             if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetFocus(window_);
-            SetCapture(window_);
-            pressCapture_ = true;
+            BeginPress();
             const MouseArgs a = Mouse(message, wParam, lParam);
             core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
             return 0;
@@ -68,17 +67,11 @@ LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
             // The release counts wherever the pointer is when the button comes up.
-            if (pressCapture_) {
-                pressCapture_ = false;
-                if (GetCapture() == window_) ReleaseCapture();
-            }
+            EndPress();
             const MouseArgs a = Mouse(message, wParam, lParam);
             core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
             return 0;
         }
-        case WM_CAPTURECHANGED:
-            pressCapture_ = false;
-            return 0;
         case WM_MOUSEMOVE: {
             const MouseArgs a = Mouse(message, wParam, lParam);
             core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);

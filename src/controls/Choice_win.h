@@ -42,7 +42,6 @@ protected:
 
 private:
     ChoiceButton& core_;
-    bool pressCapture_ = false;
 };
 
 class CheckButtonWindow : public ChoiceWindow, private ControlHost {

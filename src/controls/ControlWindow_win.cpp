@@ -1,5 +1,7 @@
 #include "controls/ControlWindow_win.h"
 
+#include <utility>
+
 #include "diagnostics/modError_win.h"
 #include "win/System_win.h"
 #include "win/Wide.h"
@@ -82,6 +84,10 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 return;
             case WM_PRINTCLIENT:
                 Show(reinterpret_cast<HDC>(wParam));
+                return;
+            case WM_CAPTURECHANGED:
+                pressCapture_ = false;
+                result = Message(message, wParam, lParam);
                 return;
             case WM_SYSCOLORCHANGE:
             case WM_SETTINGCHANGE:
@@ -166,6 +172,17 @@ void ControlWindow::RaiseClick() {
     // As a standard button tells its window.
     SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
                  reinterpret_cast<LPARAM>(window_));
+}
+
+void ControlWindow::BeginPress() {
+    SetCapture(window_);
+    pressCapture_ = true;
+}
+
+bool ControlWindow::EndPress() {
+    const bool ours = std::exchange(pressCapture_, false);
+    if (ours && GetCapture() == window_) ReleaseCapture();
+    return ours;
 }
 
 bool ControlWindow::PointerOverSelf() const {

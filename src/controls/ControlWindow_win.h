@@ -74,6 +74,11 @@ protected:
     bool PointerOverSelf() const;
     void Watch(bool on);
 
+    // A press takes the mouse until its release, so the release comes back here wherever it
+    // happens. EndPress: whether the release ends a press of ours.
+    void BeginPress();
+    bool EndPress();
+
     // Mouse and key arguments as the surface events carry them.
     struct MouseArgs {
         std::int16_t button;
@@ -97,6 +102,7 @@ private:
 
     WNDPROC original_ = nullptr;
     bool watching_ = false;
+    bool pressCapture_ = false;
     std::unique_ptr<GdiCanvas> canvas_;
 };
 

@@ -2,13 +2,20 @@
 
 namespace kurdop {
 
-ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                     int container) {
     ControlDesc d;
-    d.kind = ControlKind::FlatButton;
+    d.kind = kind;
     d.id = id;
     d.name = name;
     d.caption = std::move(caption);
     d.rect = rect;
+    d.container = container;
+    return d;
+}
+
+ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = Desc(ControlKind::FlatButton, id, name, std::move(caption), rect);
     // ForeHover, when nothing else is given, is the ForeColor.
     d.fore = kSysButtonText;
     d.hover = d.fore;
@@ -19,13 +26,7 @@ namespace {
 
 ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
                        int container) {
-    ControlDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.name = name;
-    d.caption = std::move(caption);
-    d.rect = rect;
-    d.container = container;
+    ControlDesc d = Desc(kind, id, name, std::move(caption), rect, container);
     d.back = kSysButtonFace;
     d.fore = kSysButtonText;
     d.hover = 0;
@@ -43,12 +44,7 @@ ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption,
 }
 
 ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
-    ControlDesc d;
-    d.kind = ControlKind::Link;
-    d.id = id;
-    d.name = name;
-    d.caption = std::move(caption);
-    d.rect = rect;
+    ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), rect);
     d.back = kSysButtonFace;
     d.fore = kSysButtonText;
     d.hover = kSysButtonText;

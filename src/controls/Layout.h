@@ -66,6 +66,8 @@ struct ControlDesc {
 };
 
 // The descriptions with the defaults a new control reads when nothing else is given.
+ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                 int container = -1);
 ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
 ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
 ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);

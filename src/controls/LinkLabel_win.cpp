@@ -156,8 +156,7 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
             const MouseArgs a = Mouse(message, wParam, lParam);
-            SetCapture(window_);
-            pressCapture_ = true;
+            BeginPress();
             core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
             return 0;
         }
@@ -166,20 +165,13 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONUP: {
             const MouseArgs a = Mouse(message, wParam, lParam);
             const bool inside = InsideClient(lParam);
-            const bool pressed = pressCapture_;
-            if (pressCapture_) {
-                pressCapture_ = false;
-                if (GetCapture() == window_) ReleaseCapture();
-            }
+            const bool pressed = EndPress();
             core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
             if (message == WM_LBUTTONUP && inside && pressed) core_.SurfaceClick();
             return 0;
         }
         case WM_LBUTTONDBLCLK:
             core_.SurfaceDblClick();
-            return 0;
-        case WM_CAPTURECHANGED:
-            pressCapture_ = false;
             return 0;
         case WM_GETDLGCODE: {
             // A button to the dialog manager (its access key clicks it), and Enter comes here.

@@ -36,7 +36,6 @@ private:
     void ResizeControl(int width, int height) override;
 
     LinkLabel core_;
-    bool pressCapture_ = false;
 };
 
 }  // namespace kurdop

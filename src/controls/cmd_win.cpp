@@ -67,8 +67,7 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONDBLCLK: {
             if (message == WM_LBUTTONDOWN) SetFocus(window_);
             const MouseArgs a = Mouse(message, wParam, lParam);
-            SetCapture(window_);
-            pressCapture_ = true;
+            BeginPress();
             afterDoubleClick_ = false;
             core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
             return 0;
@@ -83,10 +82,7 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONUP: {
             const MouseArgs a = Mouse(message, wParam, lParam);
             const bool inside = InsideClient(lParam);
-            if (pressCapture_) {
-                pressCapture_ = false;
-                ReleaseCapture();
-            }
+            EndPress();
             core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
             // A click is a left press and release on the button; the release of a double
             // click's second press is none.
@@ -99,9 +95,6 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);
             return 0;
         }
-        case WM_CAPTURECHANGED:
-            pressCapture_ = false;
-            return 0;
         case WM_GETDLGCODE: {
             // The arrow keys and Enter come to the button itself.
             LRESULT code = Original(message, wParam, lParam) | DLGC_WANTARROWS;

@@ -28,7 +28,6 @@ private:
     void MoveFocus(bool forward) override;
 
     cmd core_;
-    bool pressCapture_ = false;
     bool afterDoubleClick_ = false;
     Point shaped_{-1, -1};
 };

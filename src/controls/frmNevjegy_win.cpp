@@ -28,12 +28,7 @@ class Nevjegy : public Dialog {
         s.heightTwips = 3450;
         s.iconId = IDI_NEVJEGY;
         auto picture = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags) {
-            ControlDesc d;
-            d.kind = ControlKind::Picture;
-            d.id = id;
-            d.name = name;
-            d.caption = caption;  // what a screen reader says of it
-            d.rect = r;
+            ControlDesc d = Desc(ControlKind::Picture, id, name, caption, r);  // the caption: what a screen reader says
             d.flags = flags;
             return d;
         };
@@ -46,12 +41,8 @@ class Nevjegy : public Dialog {
             d.flags = flags | kTransparent;
             return d;
         };
-        ControlDesc text;
-        text.kind = ControlKind::TextBox;
-        text.id = kTxtLicenc;
-        text.name = "txtLicenc";
-        text.caption = std::string(kLicencSzoveg);
-        text.rect = {240, 1440, 3255, 865};
+        ControlDesc text = Desc(ControlKind::TextBox, kTxtLicenc, "txtLicenc", std::string(kLicencSzoveg),
+                                    {240, 1440, 3255, 865});
         text.fore = Rgb(128, 0, 0);  // &H00000080&
         text.flags = kReadOnly | kVScroll | kCentre;
         ControlDesc ok = FlatButtonDesc(kCmdOkes, "cmdOkes", "&Ok", {1440, 3000, 855, 375});

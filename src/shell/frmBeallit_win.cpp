@@ -38,12 +38,7 @@ class Beallit : public Dialog {
         s.widthTwips = 3390;
         s.heightTwips = 1830;
         s.iconId = IDI_BEALLIT;
-        ControlDesc frame;
-        frame.kind = ControlKind::Frame;
-        frame.id = kFraAuto;
-        frame.name = "fraAuto";
-        frame.caption = "Indulás Windows-sal";
-        frame.rect = {120, 0, 3135, 1215};
+        ControlDesc frame = Desc(ControlKind::Frame, kFraAuto, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
         frame.fore = Rgb(0, 23, 129);  // &H00811700&
         auto choice = [](ControlDesc d) {
             d.back = kDialogBack;
