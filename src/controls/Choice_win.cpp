@@ -42,8 +42,9 @@ void ChoiceWindow::Render() {
     // The caption stands level with the picture: a line of text centred on it.
     const int lineHeight = c.TextHeight("Ág", core_.Font(), c.Width(), style);
     const int top = std::max(0, (size - lineHeight) / 2);
-    c.Text(core_.Caption(), {TwipsToPixels(LabelTwips(), dpi_), top, c.Width(), c.Height()}, core_.Font(), text,
-           style);
+    const int left = TwipsToPixels(LabelTwips(), dpi_);
+    c.Text(core_.Caption(), {left, top, c.Width(), c.Height()},
+           FitWidth(c, core_.Caption(), core_.Font(), c.Width() - left, true), text, style);
 }
 
 LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {

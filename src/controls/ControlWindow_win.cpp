@@ -89,6 +89,10 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 pressCapture_ = false;
                 result = Message(message, wParam, lParam);
                 return;
+            case WM_SETTEXT:
+                result = Original(message, wParam, lParam);
+                CaptionChanged(Narrow(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L""));
+                return;
             case WM_SYSCOLORCHANGE:
             case WM_SETTINGCHANGE:
             case WM_THEMECHANGED:

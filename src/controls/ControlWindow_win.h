@@ -55,6 +55,8 @@ protected:
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
     // The pointer watch says the pointer may have left.
     virtual void PointerLeft() {}
+    // The window text changed: the caption shows it.
+    virtual void CaptionChanged(const std::string& text) = 0;
     // Paints the retained picture anew for the present look and size.
     virtual void Render() = 0;
 

@@ -3,7 +3,7 @@
 namespace kurdop {
 
 ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
-                     int container) {
+                 int container) {
     ControlDesc d;
     d.kind = kind;
     d.id = id;

@@ -91,7 +91,10 @@ void LinkWindow::Render() {
                                            : TextStyle::Align::Left;
     style.wrap = core_.WordWrap();
     style.mnemonic = core_.UseMnemonic();
-    c.Text(core_.Caption(), {0, 0, c.Width(), c.Height()}, core_.LabelFont(), text, style);
+    const FontSpec font = core_.AutoSize() || core_.WordWrap()
+                              ? core_.LabelFont()
+                              : FitWidth(c, core_.Caption(), core_.LabelFont(), c.Width(), style.mnemonic);
+    c.Text(core_.Caption(), {0, 0, c.Width(), c.Height()}, font, text, style);
     if (GetFocus() == window_) {
         GdiFlush();
         RECT r{0, 0, c.Width(), c.Height()};
@@ -193,11 +196,6 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ENABLE:
             core_.Enabled(wParam != 0);
             return 0;
-        case WM_SETTEXT: {
-            const LRESULT r = Original(message, wParam, lParam);
-            core_.Caption(Narrow(reinterpret_cast<const wchar_t*>(lParam)));
-            return r;
-        }
         default:
             return Original(message, wParam, lParam);
     }

@@ -27,6 +27,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
     void PointerLeft() override { core_.PointerCheck(); }
+    void CaptionChanged(const std::string& text) override { core_.Caption(text); }
 
     // LinkHost
     bool PointerOver() override { return PointerOverSelf(); }

@@ -128,11 +128,6 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             Original(message, wParam, lParam);
             core_.Enabled(wParam != 0);
             return 0;
-        case WM_SETTEXT: {
-            const LRESULT r = Original(message, wParam, lParam);
-            core_.Caption(Narrow(reinterpret_cast<const wchar_t*>(lParam)));
-            return r;
-        }
         default: {
             // Whatever the standard button draws on its own is drawn over by ours.
             const LRESULT r = Original(message, wParam, lParam);

@@ -19,6 +19,9 @@ public:
 
     int TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) override;
     void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle& style) override;
+    int TextWidth(std::string_view text, const FontSpec& font, bool mnemonic) override {
+        return TextExtent(text, font, mnemonic).x;
+    }
     // The width and height of a text on one line.
     Point TextExtent(std::string_view text, const FontSpec& font, bool mnemonic);
 

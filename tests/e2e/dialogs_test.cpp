@@ -301,6 +301,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IconInTray());
     EXPECT_TRUE(program_->Running());
+    EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
     Pump(500ms);
     Screenshot("dialog-beallit-" + std::to_string(Dpi()));
 }

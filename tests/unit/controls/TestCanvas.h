@@ -25,6 +25,10 @@ public:
     void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle&) override {
         texts.push_back({std::string(text), r, c, font});
     }
+    // Each byte as wide as the font's points.
+    int TextWidth(std::string_view text, const FontSpec& font, bool) override {
+        return static_cast<int>(static_cast<double>(text.size()) * font.points);
+    }
     std::vector<TextCall> texts;
 };
 

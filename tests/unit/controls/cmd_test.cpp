@@ -171,6 +171,15 @@ TEST(FlatButtonPainter, HighContrastUsesTheSystemColours) {
     EXPECT_EQ(disabled.texts.at(0).colour, Rgb(0, 128, 0));
 }
 
+TEST(FitWidth, ShrinksInQuarterPointsDownTo85Percent) {
+    TestCanvas c(10, 10);
+    const FontSpec asked = DialogFont();  // 8.25 points
+    EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 83, true).points, 8.25) << "fits as asked";
+    EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 80, true).points, 8.0);
+    EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 75, true).points, 7.5);
+    EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 10, true).points, 7.25) << "never below 85 %";
+}
+
 TEST(FlatButtonPainter, At150PercentOutlineCornersAndCaptionKeepTheirPlaces) {
     ButtonLook look = Look65();
     look.width = 98;  // 975 x 375 twips at 144 dots per inch
