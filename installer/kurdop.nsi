@@ -1,0 +1,147 @@
+; Kurdop's setup program: a per-user install without administrator rights, under the user's
+; local programs folder, with a Start-menu shortcut, the start-with-Windows choice, an entry in
+; the user's list of installed programs, and an uninstaller. scripts/package builds it:
+;   makensis -DVERSION=3.6.0.502 -DEXE=... -DREADME=... -DOUTFILE=... installer/kurdop.nsi
+; Switches of the setup program: /S (silent), /NOAUTOSTART (no start with Windows), /D=folder.
+
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+
+!define PRODUCT "Kurdop"
+!define PRODUCT_FULL "Kurdop 3.6 R7K SE"
+!define PUBLISHER "Tolmavik & Co."
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurdop"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define SETTINGS_KEY "Software\VB and VBA Program Settings\Tolmavik & Co.\Kurdop"
+!define UNINSTALLER "Eltavolitas.exe"
+!define MAIN_CLASS "Kurdop.frmMain"
+
+Name "${PRODUCT_FULL}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Kurdop"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT_FULL}"
+
+VIProductVersion "${VERSION}"
+VIFileVersion "${VERSION}"
+VIAddVersionKey /LANG=1038 "ProductName" "${PRODUCT_FULL}"
+VIAddVersionKey /LANG=1038 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1038 "FileDescription" "A Kurdop névnapfigyelő telepítője"
+VIAddVersionKey /LANG=1038 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1038 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1038 "LegalCopyright" "© ${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+; No welcome and finish pages: their large side picture would weigh more than the program.
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Hungarian"
+
+; Ends every running copy the way the program itself does ("-un"), and waits until they are gone,
+; so that the program file can be replaced or removed. The settings stay as they are. Without an
+; installed program file (a copy running from elsewhere) the setup program asks each copy's main
+; window to close, as "-un" would.
+!macro EndRunningCopies un
+Function ${un}EndRunningCopies
+    FindWindow $0 "${MAIN_CLASS}"
+    ${If} $0 == 0
+        Return
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\kurdop.exe"
+        ExecWait '"$INSTDIR\kurdop.exe" -un'
+    ${EndIf}
+    StrCpy $1 0
+    ${Do}
+        FindWindow $0 "${MAIN_CLASS}"
+        ${If} $0 == 0
+        ${OrIf} $1 >= 100
+            ${Break}
+        ${EndIf}
+        SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+        Sleep 100
+        IntOp $1 $1 + 1
+    ${Loop}
+    Sleep 300
+FunctionEnd
+!macroend
+!insertmacro EndRunningCopies ""
+!insertmacro EndRunningCopies "un."
+
+Section "Kurdop" SecMain
+    SectionIn RO
+    Call EndRunningCopies
+    SetOutPath "$INSTDIR"
+    File "/oname=kurdop.exe" "${EXE}"
+    File "/oname=OLVASSEL.txt" "${README}"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    SetShellVarContext current
+    CreateShortcut "$SMPROGRAMS\Kurdop.lnk" "$INSTDIR\kurdop.exe" "" "$INSTDIR\kurdop.exe" 0 SW_SHOWNORMAL "" \
+        "Névnapfigyelő a tálcán"
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_FULL}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kurdop.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+SectionEnd
+
+; The same start-list value and "Auto" that the settings dialog writes for "Csak nekem": the
+; program's path in lower case, in quotation marks.
+Section "Indítás a Windows-zal" SecAuto
+    StrCpy $0 "$INSTDIR\kurdop.exe"
+    System::Call "user32::CharLowerW(w r0 r0)"
+    WriteRegStr HKCU "${RUN_KEY}" "Kurdop" '"$0"'
+    DeleteRegValue HKLM "${RUN_KEY}" "Kurdop"
+    WriteRegStr HKCU "${SETTINGS_KEY}" "Auto" "1"
+SectionEnd
+
+Function .onInit
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/NOAUTOSTART" $1
+    ${IfNot} ${Errors}
+        SectionSetFlags ${SecAuto} 0
+    ${EndIf}
+FunctionEnd
+
+; The program starts when the install is done; its balloon greets the user.
+Function .onInstSuccess
+    Exec '"$INSTDIR\kurdop.exe"'
+FunctionEnd
+
+Section "Uninstall"
+    Call un.EndRunningCopies
+    Delete "$INSTDIR\kurdop.exe"
+    Delete "$INSTDIR\OLVASSEL.txt"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\Kurdop.lnk"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegValue HKCU "${RUN_KEY}" "Kurdop"
+    DeleteRegValue HKLM "${RUN_KEY}" "Kurdop"
+    MessageBox MB_YESNO|MB_ICONQUESTION "Megtartja a Kurdop beállításait egy későbbi telepítéshez?" /SD IDYES IDYES keep
+        DeleteRegKey HKCU "${SETTINGS_KEY}"
+        DeleteRegKey /ifempty HKCU "Software\VB and VBA Program Settings\Tolmavik & Co."
+        DeleteRegKey /ifempty HKCU "Software\VB and VBA Program Settings"
+    keep:
+SectionEnd

@@ -1,0 +1,159 @@
+// The setup program and its uninstaller, silent, as an administrator would run them for a
+// user: what they put where, the running copy they replace, and what they leave behind.
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+
+#include "Harness.h"
+#include "Tray.h"
+
+namespace e2e {
+namespace {
+
+constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kurdop";
+constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+
+std::wstring Folder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, csidl, nullptr, 0, path);
+    return path;
+}
+
+std::wstring InstallDir() { return Folder(CSIDL_LOCAL_APPDATA) + L"\\Programs\\Kurdop"; }
+std::wstring Shortcut() { return Folder(CSIDL_PROGRAMS) + L"\\Kurdop.lnk"; }
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A registry value as text ("dword:N" for a number), or "<none>".
+std::wstring Value(const wchar_t* path, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
+    wchar_t buffer[1024] = {};
+    DWORD bytes = sizeof buffer - sizeof(wchar_t);
+    DWORD type = 0;
+    const LONG rc = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+    RegCloseKey(key);
+    if (rc != 0) return L"<none>";
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, buffer, sizeof number);
+        return L"dword:" + std::to_wstring(number);
+    }
+    return buffer;
+}
+
+bool KeyExists(const wchar_t* path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, &key) != 0) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+// Runs a program with arguments and waits for it; its exit code, or -1.
+long RunAndWait(const std::wstring& exe, const std::wstring& arguments, std::chrono::milliseconds timeout) {
+    std::wstring line = L"\"" + exe + L"\" " + arguments;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return -1;
+    const bool ended = WaitUntil([&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, timeout);
+    DWORD code = static_cast<DWORD>(-1);
+    if (ended) GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return ended ? static_cast<long>(code) : -1;
+}
+
+// The main windows of the running copies.
+std::vector<HWND> Copies() {
+    std::vector<HWND> found;
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.className == L"Kurdop.frmMain") found.push_back(w.handle);
+    }
+    return found;
+}
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(towlower(c));
+    return text;
+}
+
+class Installer : public testing::Test {
+protected:
+    void SetUp() override {
+        setup_ = Env(L"KURDOP_SETUP");
+        if (setup_.empty()) GTEST_SKIP() << "KURDOP_SETUP is not set";
+        for (HWND w : Copies()) PostMessageW(w, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil([] { return Copies().empty(); }, 10s));
+        SetUserValue(kRun, L"Kurdop", L"");
+        SetSetting(L"Elso", L"1");  // no first-run prompt in the way
+        DeleteSetting(L"Auto");
+    }
+    void TearDown() override {
+        for (HWND w : Copies()) PostMessageW(w, WM_CLOSE, 0, 0);
+        WaitUntil([] { return Copies().empty(); }, 10s);
+        if (Exists(InstallDir() + L"\\Eltavolitas.exe")) Uninstall();
+    }
+    void Uninstall() {
+        // The uninstaller runs on from a copy of itself: the folder going says it is done.
+        RunAndWait(InstallDir() + L"\\Eltavolitas.exe", L"/S", 30s);
+        WaitUntil([] { return !Exists(InstallDir()); }, 30s);
+    }
+    std::wstring setup_;
+};
+
+TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    const std::wstring dir = InstallDir();
+    EXPECT_TRUE(Exists(dir + L"\\kurdop.exe"));
+    EXPECT_TRUE(Exists(dir + L"\\OLVASSEL.txt"));
+    EXPECT_TRUE(Exists(dir + L"\\Eltavolitas.exe"));
+    EXPECT_TRUE(Exists(Shortcut()));
+    EXPECT_EQ(Value(kUninstallKey, L"DisplayName"), L"Kurdop 3.6 R7K SE");
+    EXPECT_EQ(Value(kUninstallKey, L"DisplayVersion"), L"3.6.0.502");
+    EXPECT_EQ(Value(kUninstallKey, L"Publisher"), L"Tolmavik & Co.");
+    EXPECT_EQ(Value(kUninstallKey, L"DisplayIcon"), dir + L"\\kurdop.exe,0");
+    EXPECT_EQ(Value(kUninstallKey, L"UninstallString"), L"\"" + dir + L"\\Eltavolitas.exe\"");
+    EXPECT_EQ(Value(kUninstallKey, L"NoModify"), L"dword:1");
+    EXPECT_EQ(Value(kUninstallKey, L"NoRepair"), L"dword:1");
+    EXPECT_NE(Value(kUninstallKey, L"EstimatedSize"), L"<none>");
+    EXPECT_NE(Value(kUninstallKey, L"EstimatedSize"), L"dword:0");
+    // The same start-list value and "Auto" that the settings dialog writes.
+    EXPECT_EQ(Value(kRun, L"Kurdop"), L"\"" + Lower(dir + L"\\kurdop.exe") + L"\"");
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+    ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the program runs after the install";
+    EXPECT_TRUE(IconInTray());
+
+    // Over the running copy: it is ended, the new one runs, the settings stay.
+    SetSetting(L"Auto", L"0");
+    const HWND first = Copies().front();
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Copies().size() == 1 && Copies().front() != first; }, 20s))
+        << Copies().size() << " copies";
+    EXPECT_EQ(Setting(L"Auto"), L"0");
+    EXPECT_EQ(Setting(L"Elso"), L"1");
+
+    Uninstall();
+    EXPECT_FALSE(Exists(dir));
+    EXPECT_FALSE(Exists(Shortcut()));
+    EXPECT_TRUE(Copies().empty()) << "the uninstaller ends the running copy";
+    EXPECT_FALSE(KeyExists(kUninstallKey));
+    EXPECT_EQ(Value(kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Elso"), L"1") << "a silent uninstall keeps the settings";
+}
+
+TEST_F(Installer, WithoutTheStartOptionNoStartValue) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    EXPECT_TRUE(Exists(InstallDir() + L"\\kurdop.exe"));
+    EXPECT_EQ(Value(kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"<none>");
+}
+
+}  // namespace
+}  // namespace e2e
