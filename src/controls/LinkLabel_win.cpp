@@ -142,6 +142,7 @@ void LinkWindow::Net(std::string_view url, HWND form) {
         },
         [](const std::string& file) { DeleteFileW(Wide(file).c_str()); },
     };
+    EnsureCom();
     kurdop::Net(url, platform);
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "diagnostics/modVerzio_win.h"
+#include "win/System_win.h"
 #include "win/Wide.h"
 
 namespace modError {
@@ -47,6 +48,7 @@ void HibaKezelo(std::string_view location, std::string_view title, std::string_v
 
 void LevelKuldes(std::string_view address, std::string_view subject, std::string_view body) {
     // The shell's answer is not looked at: a link that cannot be opened is not reported.
+    kurdop::EnsureCom();
     ShellExecuteW(nullptr, L"open", kurdop::Wide(kurdop::LevelLink(address, subject, body)).c_str(), nullptr,
                   nullptr, SW_SHOW);
 }

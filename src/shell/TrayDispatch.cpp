@@ -7,26 +7,43 @@
 
 namespace kurdop {
 
-TrayAction TrayErtesites(std::uint32_t code) {
+void NapiBuborek(TrayUi& ui) {
+    UzenetJelzo = true;
+    // Where the shell shows no balloons, no balloon is up to hold the menu back.
+    BuborekJelzo = ui.BalloonsAvailable();
+    ui.ShowDayBalloon();
+}
+
+void TrayEvents::Handle(std::uint32_t code, TrayUi& ui) {
     switch (code) {
         case kTrayLeftUp:
-            return TrayAction::NapiBuborek;
+        case kTrayKeySelect:
+            NapiBuborek(ui);
+            return;
         case kTrayRightDown:
-            return BuborekJelzo ? TrayAction::Semmi : TrayAction::Menu;
+            rightPress_ = true;
+            if (!BuborekJelzo) ui.OpenMenu();
+            return;
+        case kTrayContextMenu:
+            if (rightPress_) {
+                rightPress_ = false;  // the mouse's own, already answered
+                return;
+            }
+            if (!BuborekJelzo) ui.OpenMenu();
+            return;
         case kTrayBalloonHide:
         case kTrayBalloonTimeout:
             BuborekJelzo = false;
-            return TrayAction::Semmi;
+            return;
         case kTrayBalloonClick:
-            return UzenetJelzo ? TrayAction::MaiJelentesek : TrayAction::Semmi;
+            if (!UzenetJelzo) return;
+            ui.ShowMeanings();
+            UzenetJelzo = false;
+            BuborekJelzo = false;
+            return;
         default:
-            return TrayAction::Semmi;
+            return;
     }
-}
-
-void NapiBuborekJelzok(bool balloonsAvailable) {
-    UzenetJelzo = true;
-    BuborekJelzo = balloonsAvailable;
 }
 
 MenuAction MenuParancs(std::int32_t number) {

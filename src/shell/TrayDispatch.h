@@ -19,19 +19,41 @@ inline constexpr std::uint32_t kTrayBalloonHide = 1027;
 inline constexpr std::uint32_t kTrayBalloonTimeout = 1028;
 inline constexpr std::uint32_t kTrayBalloonClick = 1029;
 
-enum class TrayAction {
-    Semmi,          // nothing to do
-    NapiBuborek,    // show the day balloon (the caller sets the flags through NapiBuborekJelzok)
-    Menu,           // open the tray menu
-    MaiJelentesek,  // today's meanings (the box clears both flags)
+// With the shell's version-3 behaviour the keyboard has codes of its own: Enter or Space on the
+// selected icon, and the menu key or Shift+F10. A mouse click brings its own code after the
+// mouse's (a left release is followed by 1024, a right release by 123).
+inline constexpr std::uint32_t kTraySelect = 1024;       // NIN_SELECT
+inline constexpr std::uint32_t kTrayKeySelect = 1025;    // NIN_KEYSELECT
+inline constexpr std::uint32_t kTrayContextMenu = 123;   // WM_CONTEXTMENU
+
+// What the tray's handling asks of the main window.
+class TrayUi {
+public:
+    virtual ~TrayUi() = default;
+    virtual bool BalloonsAvailable() const = 0;
+    // The day balloon alone; the flags are set by NapiBuborek.
+    virtual void ShowDayBalloon() = 0;
+    virtual void OpenMenu() = 0;
+    // Today's meanings in their box, until it is closed.
+    virtual void ShowMeanings() = 0;
 };
 
-// Dispatches one notification: the balloon's hide and time-out clear BuborekJelzo here.
-TrayAction TrayErtesites(std::uint32_t code);
+// The day balloon: both flags set (BuborekJelzo only where the shell shows balloons), then the
+// balloon shown.
+void NapiBuborek(TrayUi& ui);
 
-// The day balloon sets both flags; where the shell shows no balloons, no balloon is up to hold
-// the menu back, so BuborekJelzo stays clear.
-void NapiBuborekJelzok(bool balloonsAvailable);
+// The main window's handling of the icon's notifications: a left click (or Enter or Space on the
+// icon) shows the day balloon, a right press (or the menu key) opens the menu unless a day
+// balloon is up, a click on the day balloon shows today's meanings and clears both flags, the
+// balloon's hide and time-out clear BuborekJelzo. One mouse click does one thing: the code the
+// shell adds after a mouse click is not taken for the keyboard's.
+class TrayEvents {
+public:
+    void Handle(std::uint32_t code, TrayUi& ui);
+
+private:
+    bool rightPress_ = false;  // a right press whose WM_CONTEXTMENU is still to come
+};
 
 enum class MenuAction { Semmi, Buborek, Kereses, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
 

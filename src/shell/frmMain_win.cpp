@@ -34,6 +34,7 @@ HINSTANCE g_instance = nullptr;
 HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
 kurdop::BalloonWatch g_balloonWatch;
+kurdop::TrayEvents g_trayEvents;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -77,15 +78,23 @@ void Form_Load() {
     modError::HibaKezelo("frmMain.Form_Load()", "", "", "", "", "", "", "");
 }
 
+// What the tray's handling asks of this window.
+class TrayWindow : public kurdop::TrayUi {
+public:
+    bool BalloonsAvailable() const override { return modtray::BalloonsAvailable(); }
+    void ShowDayBalloon() override {
+        modtray::ShowBalloon(kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet()), modFuncs::CimSor(), kurdop::kInfoIkon,
+                             kurdop::kBuborekIdo);
+        g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
+    }
+    void OpenMenu() override { ShowMenu(); }
+    void ShowMeanings() override { modJelenetes::MaiJelentesek(); }
+};
+
+TrayWindow g_trayWindow;
+
 void Form_MouseMove(std::uint32_t code) {
-    modError::RunHandler("frmMain.Form_MouseMove()", [&] {
-        switch (kurdop::TrayErtesites(code)) {
-            case kurdop::TrayAction::NapiBuborek: NapiBuborek(); break;
-            case kurdop::TrayAction::Menu: ShowMenu(); break;
-            case kurdop::TrayAction::MaiJelentesek: modJelenetes::MaiJelentesek(); break;
-            case kurdop::TrayAction::Semmi: break;
-        }
-    });
+    modError::RunHandler("frmMain.Form_MouseMove()", [&] { g_trayEvents.Handle(code, g_trayWindow); });
 }
 
 void tmrKurdop_Timer() {
@@ -95,7 +104,7 @@ void tmrKurdop_Timer() {
     });
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleMenuMessage(message, wParam, lParam, result)) return result;
     switch (message) {
@@ -112,6 +121,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_CLOSE:
             Unload();
+            return 0;
         default:
             if (g_taskbarCreated != 0 && message == g_taskbarCreated) {
                 modtray::AddAgain();
@@ -119,6 +129,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             }
             return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+// No failure leaves the window procedure, whatever part of the program it comes from (the
+// menu's drawing, the icon added again, the handlers' own traps around their bodies).
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    modError::RunHandler("frmMain.WindowProc()", [&] { result = Message(window, message, wParam, lParam); });
+    return result;
 }
 
 }  // namespace
@@ -152,12 +170,7 @@ bool Form_Initialize(HINSTANCE instance) {
 
 HWND Handle() { return g_window; }
 
-void NapiBuborek() {
-    kurdop::NapiBuborekJelzok(modtray::BalloonsAvailable());
-    modtray::ShowBalloon(kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet()), modFuncs::CimSor(), kurdop::kInfoIkon,
-                         kurdop::kBuborekIdo);
-    g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
-}
+void NapiBuborek() { kurdop::NapiBuborek(g_trayWindow); }
 
 void MenuClick(std::int32_t number) {
     switch (kurdop::MenuParancs(number)) {
@@ -182,7 +195,10 @@ void MenuClick(std::int32_t number) {
             frmBeallit::Show();
             break;
         case kurdop::MenuAction::Kilepes:
-            Unload();
+            // The menu's own call is still on the stack: the window ends the program once it
+            // has returned.
+            PostMessageW(g_window, WM_CLOSE, 0, 0);
+            break;
         case kurdop::MenuAction::Semmi:
             break;
     }

@@ -7,12 +7,14 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kurdop::StartClock();
     if (!frmMain::Form_Initialize(instance)) return 1;
-    MSG msg;
+    MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // The open dialogs get their keyboard first: Tab, the arrow keys, access keys, Enter, Esc.
         if (kurdop::Dialog::PreTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    return static_cast<int>(msg.wParam);
+    // A quit message that someone else posted ends the program the same way as the others do:
+    // the icon leaves the tray.
+    frmMain::Unload();
 }

@@ -25,6 +25,7 @@ void Kapcsolok(HWND mainWindow, const std::string& text) {
         case kurdop::Kapcsolo::Nev:
             UzenetAblak(mainWindow);
             frmMain::Unload();
+            return;
         case kurdop::Kapcsolo::Ma:
             UzenetAblak(mainWindow);
             return;
@@ -32,9 +33,11 @@ void Kapcsolok(HWND mainWindow, const std::string& text) {
             MessageBoxW(nullptr, kurdop::Wide(kurdop::kSugoSzoveg).c_str(), kurdop::Wide(kurdop::kSugoCim).c_str(),
                         MB_OK | MB_ICONEXCLAMATION);
             frmMain::Unload();
+            return;
         case kurdop::Kapcsolo::Un:
             modTerminate::CloseByTitle(kurdop::kProgramNev);
             frmMain::Unload();
+            return;
         case kurdop::Kapcsolo::Par:
             frmBeallit::Show();
             return;

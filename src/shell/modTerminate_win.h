@@ -8,7 +8,8 @@
 namespace modTerminate {
 
 // Sends the close message to the main window of every other running copy of the program
-// whose title contains the text, and waits for each to handle it.
+// whose title contains the text, and waits for each to handle it (a copy that does not answer
+// within five seconds, or hangs, is passed over).
 void CloseByTitle(std::string_view text);
 BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM parameter);
 

@@ -33,11 +33,6 @@ TrayPlatform TrayPlatformFromVersion(std::uint32_t packedVersion) {
     return p;
 }
 
-std::size_t TrayRecordSize(bool wide, bool balloons) {
-    if (wide) return balloons ? 936 : 152;
-    return balloons ? 488 : 88;
-}
-
 TrayRecord::TrayRecord(TrayPlatform platform, CodePageConverter toCodePage)
     : platform_(platform), toCodePage_(std::move(toCodePage)) {}
 
@@ -122,6 +117,25 @@ std::vector<std::uint8_t> TrayRecord::Bytes() const {
     Put32(out, balloonIcon_);
     out.resize(size);  // without balloons the shell reads the record only up to a 64-character tip
     return out;
+}
+
+void TrayKeeper::Add() {
+    in_ = add_();
+    tipSent_ = false;
+}
+
+void TrayKeeper::Keep(std::u16string_view tip) {
+    if (!in_) Add();
+    if (!in_) return;
+    if (tipSent_ && tip == tip_) return;
+    tip_ = std::u16string(tip);
+    tipSent_ = setTip_(tip_);
+}
+
+void TrayKeeper::ShellRestarted() {
+    const std::u16string tip = tip_;
+    Add();
+    if (in_ && !tip.empty()) Keep(tip);
 }
 
 }  // namespace kurdop

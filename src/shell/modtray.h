@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kurdop {
@@ -26,7 +27,20 @@ inline constexpr std::uint32_t kTrayMaskBalloon = 16;
 inline constexpr std::uint32_t kTrayCallbackMessage = 512;  // WM_MOUSEMOVE
 inline constexpr std::uint32_t kTrayShellVersion = 3;
 
-std::size_t TrayRecordSize(bool wide, bool balloons);
+// Where the fields of the record with balloons stand, in bytes: the 32-bit layout of the
+// platform's NOTIFYICONDATAW and NOTIFYICONDATAA up to the item's GUID (their version 2 sizes);
+// the Win32 half checks these against the headers when it is compiled. Without balloons a record
+// ends after a tip of 64 characters (the version 1 sizes).
+struct TrayLayout {
+    std::size_t window, id, flags, callback, icon, tip, state, info, timeout, infoTitle, infoFlags, size, sizeV1;
+};
+inline constexpr TrayLayout kTrayLayoutWide{4, 8, 12, 16, 20, 24, 280, 288, 800, 804, 932, 936, 152};
+inline constexpr TrayLayout kTrayLayoutNarrow{4, 8, 12, 16, 20, 24, 152, 160, 416, 420, 484, 488, 88};
+
+constexpr std::size_t TrayRecordSize(bool wide, bool balloons) {
+    const TrayLayout& l = wide ? kTrayLayoutWide : kTrayLayoutNarrow;
+    return balloons ? l.size : l.sizeV1;
+}
 
 class TrayRecord {
 public:
@@ -66,6 +80,30 @@ private:
     std::u16string balloonTitle_ = std::u16string(64, u'\0');
     // Narrow path: the texts of the last call, put into their fields when the bytes are made.
     std::u16string narrowTip_, narrowText_, narrowTitle_;
+};
+
+// Keeps the icon in the tray: the shell may refuse it (while it is still starting at logon), so
+// the 1.5-second timer adds it again until it is in; and the timer's tip goes to the shell only
+// when it differs from the one the shell has.
+class TrayKeeper {
+public:
+    // The shell's calls: add the icon, set the tip; each answers whether it succeeded.
+    TrayKeeper(std::function<bool()> add, std::function<bool(std::u16string_view)> setTip)
+        : add_(std::move(add)), setTip_(std::move(setTip)) {}
+
+    void Add();
+    // The timer's tick with the tip of the moment.
+    void Keep(std::u16string_view tip);
+    // The shell started again ("TaskbarCreated"): the icon and its tip go back at once.
+    void ShellRestarted();
+    bool In() const { return in_; }
+
+private:
+    std::function<bool()> add_;
+    std::function<bool(std::u16string_view)> setTip_;
+    bool in_ = false;
+    bool tipSent_ = false;
+    std::u16string tip_;
 };
 
 }  // namespace kurdop

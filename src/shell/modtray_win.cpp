@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -12,10 +13,34 @@
 namespace modtray {
 namespace {
 
+// The record the core builds byte for byte is the platform's (32-bit): checked here against the
+// headers, so a wrong offset cannot build.
+#define KURDOP_SAME_FIELDS(RECORD, LAYOUT)                                                         \
+    static_assert(sizeof(void*) != 4 || (offsetof(RECORD, hWnd) == LAYOUT.window &&                \
+                                         offsetof(RECORD, uID) == LAYOUT.id &&                     \
+                                         offsetof(RECORD, uFlags) == LAYOUT.flags &&               \
+                                         offsetof(RECORD, uCallbackMessage) == LAYOUT.callback &&  \
+                                         offsetof(RECORD, hIcon) == LAYOUT.icon &&                 \
+                                         offsetof(RECORD, szTip) == LAYOUT.tip &&                  \
+                                         offsetof(RECORD, dwState) == LAYOUT.state &&              \
+                                         offsetof(RECORD, szInfo) == LAYOUT.info &&                \
+                                         offsetof(RECORD, uTimeout) == LAYOUT.timeout &&           \
+                                         offsetof(RECORD, szInfoTitle) == LAYOUT.infoTitle &&      \
+                                         offsetof(RECORD, dwInfoFlags) == LAYOUT.infoFlags),       \
+                  #RECORD " is not laid out as the tray record")
+KURDOP_SAME_FIELDS(NOTIFYICONDATAW, kurdop::kTrayLayoutWide);
+KURDOP_SAME_FIELDS(NOTIFYICONDATAA, kurdop::kTrayLayoutNarrow);
+#undef KURDOP_SAME_FIELDS
+// With balloons the records end before the item's GUID (the version 2 sizes).
+static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAW, guidItem) == kurdop::kTrayLayoutWide.size);
+static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAA, guidItem) == kurdop::kTrayLayoutNarrow.size);
+static_assert(sizeof(void*) != 4 || NOTIFYICONDATAW_V1_SIZE == kurdop::kTrayLayoutWide.sizeV1);
+static_assert(sizeof(void*) != 4 || NOTIFYICONDATAA_V1_SIZE == kurdop::kTrayLayoutNarrow.sizeV1);
+
 std::optional<kurdop::TrayRecord> g_record;
+std::optional<kurdop::TrayKeeper> g_keeper;
 HWND g_window = nullptr;
 HICON g_icon = nullptr;
-std::u16string g_lastTip;
 
 // Narrow records carry their texts in the system's code page.
 std::string ToCodePage(std::u16string_view text) {
@@ -45,14 +70,20 @@ std::u16string FileDescription() {
     return std::u16string(text, length - 1);
 }
 
-void Send(DWORD command, const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return;
+bool Send(DWORD command, const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return false;
     auto* data = const_cast<std::uint8_t*>(bytes.data());
-    if (g_record->Platform().wide) {
-        Shell_NotifyIconW(command, reinterpret_cast<NOTIFYICONDATAW*>(data));
-    } else {
-        Shell_NotifyIconA(command, reinterpret_cast<NOTIFYICONDATAA*>(data));
-    }
+    if (g_record->Platform().wide) return Shell_NotifyIconW(command, reinterpret_cast<NOTIFYICONDATAW*>(data)) != FALSE;
+    return Shell_NotifyIconA(command, reinterpret_cast<NOTIFYICONDATAA*>(data)) != FALSE;
+}
+
+bool AddIcon() {
+    const auto bytes = g_record->Add(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_window)),
+                                     static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_icon)),
+                                     FileDescription());
+    const bool in = Send(NIM_ADD, bytes);
+    if (in && g_record->Platform().balloons) Send(NIM_SETVERSION, bytes);
+    return in;
 }
 
 }  // namespace
@@ -61,17 +92,12 @@ void AddTrayIcon(HWND window, HICON icon) {
     g_window = window;
     g_icon = icon;
     g_record.emplace(kurdop::TrayPlatformFromVersion(GetVersion()), ToCodePage);
-    const auto bytes = g_record->Add(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window)),
-                                     static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(icon)),
-                                     FileDescription());
-    Send(NIM_ADD, bytes);
-    if (g_record->Platform().balloons) Send(NIM_SETVERSION, bytes);
+    g_keeper.emplace(AddIcon, [](std::u16string_view tip) { return Send(NIM_MODIFY, g_record->SetTip(tip)); });
+    g_keeper->Add();
 }
 
 void SetTrayTip(const std::string& tip) {
-    if (!g_record) return;
-    g_lastTip = kurdop::ToUtf16(tip);
-    Send(NIM_MODIFY, g_record->SetTip(g_lastTip));
+    if (g_keeper) g_keeper->Keep(kurdop::ToUtf16(tip));
 }
 
 void ShowBalloon(const std::string& text, const std::string& title, std::uint32_t iconKind, std::uint32_t timeoutMs) {
@@ -87,13 +113,7 @@ void RemoveTrayIcon() {
 bool BalloonsAvailable() { return g_record && g_record->Platform().balloons; }
 
 void AddAgain() {
-    if (!g_record) return;
-    const std::u16string tip = g_lastTip;
-    AddTrayIcon(g_window, g_icon);
-    if (!tip.empty()) {
-        g_lastTip = tip;
-        Send(NIM_MODIFY, g_record->SetTip(tip));
-    }
+    if (g_keeper) g_keeper->ShellRestarted();
 }
 
 }  // namespace modtray

@@ -10,6 +10,8 @@ namespace modtray {
 
 // Decides wide or narrow calls and balloons from the Windows version, and adds the icon.
 void AddTrayIcon(HWND window, HICON icon);
+// The timer's call: adds the icon again while the shell has refused it, and sends the tip when
+// it changed.
 void SetTrayTip(const std::string& tip);
 // Nothing happens where the shell shows no balloons.
 void ShowBalloon(const std::string& text, const std::string& title, std::uint32_t iconKind, std::uint32_t timeoutMs);

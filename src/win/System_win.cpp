@@ -24,6 +24,20 @@ HMODULE Comctl32() {
 
 bool CommonControls() { return Comctl32() != nullptr; }
 
+void EnsureCom() {
+    static const bool started = [] {
+        using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+        HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const auto initialize =
+            ole32 ? reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")))
+                  : nullptr;
+        // Apartment-threaded, without the old DDE of OLE 1, as the shell's documentation asks.
+        constexpr DWORD kApartmentThreaded = 0x2, kDisableOle1Dde = 0x4;
+        return initialize && SUCCEEDED(initialize(nullptr, kApartmentThreaded | kDisableOle1Dde));
+    }();
+    (void)started;
+}
+
 FARPROC CommonControlsFunction(const char* name) {
     HMODULE m = Comctl32();
     return m ? GetProcAddress(m, name) : nullptr;

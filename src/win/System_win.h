@@ -15,6 +15,10 @@ bool CommonControls();
 // A function of the common controls library, or nullptr.
 FARPROC CommonControlsFunction(const char* name);
 
+// Some mail programs and browsers that the shell starts need COM on the calling thread. It is
+// started the first time a link is opened, not at start-up: the library is large.
+void EnsureCom();
+
 // The dots per inch of the window's monitor (of the system before Windows 10).
 int WindowDpi(HWND window);
 int SystemDpi();

@@ -9,32 +9,37 @@
 namespace kurdop {
 namespace {
 
-// Plays what the main window does with each notification, and records what the user meets.
-class TrayScript : public testing::Test {
+enum class A { NapiBuborek, Menu, MaiJelentesek };
+
+// The main window's own handling, with a window that records what the user meets.
+class TrayScript : public testing::Test, public TrayUi {
 protected:
     void SetUp() override {
         UzenetJelzo = false;
         BuborekJelzo = false;
     }
 
-    // Carries out an action the way the main window does.
-    std::vector<TrayAction> Send(std::initializer_list<std::uint32_t> codes) {
-        std::vector<TrayAction> seen;
-        for (const std::uint32_t code : codes) {
-            const TrayAction action = TrayErtesites(code);
-            if (action == TrayAction::NapiBuborek) NapiBuborekJelzok(true);
-            if (action == TrayAction::MaiJelentesek) UzenetJelzo = BuborekJelzo = false;
-            if (action != TrayAction::Semmi) seen.push_back(action);
-        }
+    bool BalloonsAvailable() const override { return balloons; }
+    void ShowDayBalloon() override { seen.push_back(A::NapiBuborek); }
+    void OpenMenu() override { seen.push_back(A::Menu); }
+    void ShowMeanings() override { seen.push_back(A::MaiJelentesek); }
+
+    std::vector<A> Send(std::initializer_list<std::uint32_t> codes) {
+        seen.clear();
+        for (const std::uint32_t code : codes) events.Handle(code, *this);
         return seen;
     }
 
     void Choose(std::int32_t number) {
-        if (MenuParancs(number) == MenuAction::Buborek) NapiBuborekJelzok(true);
+        if (MenuParancs(number) == MenuAction::Buborek) NapiBuborek(*this);
     }
+
+    TrayEvents events;
+    bool balloons = true;
+    std::vector<A> seen;
 };
 
-using A = TrayAction;
+
 
 TEST_F(TrayScript, LeftClickShowsTheDayBalloonEveryTime) {
     EXPECT_EQ(Send({kTrayMouseMove, kTrayLeftUp}), std::vector<A>{A::NapiBuborek});
@@ -80,9 +85,24 @@ TEST_F(TrayScript, WithoutAnyNotificationTheOwnTimerFreesTheMenu) {
 }
 
 TEST_F(TrayScript, WhereTheShellShowsNoBalloonsTheMenuIsNeverHeldBack) {
-    NapiBuborekJelzok(false);
+    balloons = false;
+    EXPECT_EQ(Send({kTrayLeftUp}), std::vector<A>{A::NapiBuborek});
     EXPECT_TRUE(UzenetJelzo);
     EXPECT_EQ(Send({kTrayRightDown}), std::vector<A>{A::Menu});
+}
+
+// With the shell's version 3 a mouse click brings a code of its own after the mouse's; the
+// keyboard brings that code alone.
+TEST_F(TrayScript, TheKeyboardReachesTheIconAndAClickStillDoesOneThing) {
+    EXPECT_EQ(Send({kTrayKeySelect}), std::vector<A>{A::NapiBuborek}) << "Enter or Space on the icon";
+    Send({kTrayBalloonTimeout});
+    EXPECT_EQ(Send({kTrayContextMenu}), std::vector<A>{A::Menu}) << "the menu key";
+    EXPECT_EQ(Send({kTrayMouseMove, kTrayLeftUp, kTraySelect}), std::vector<A>{A::NapiBuborek}) << "a left click";
+    Send({kTrayBalloonTimeout});
+    EXPECT_EQ(Send({kTrayRightDown, kTrayRightUp, kTrayContextMenu}), std::vector<A>{A::Menu}) << "a right click";
+    EXPECT_EQ(Send({kTrayContextMenu}), std::vector<A>{A::Menu}) << "the menu key after a right click";
+    Send({kTrayLeftUp});
+    EXPECT_EQ(Send({kTrayContextMenu}), std::vector<A>{}) << "held back while the day balloon is up";
 }
 
 TEST_F(TrayScript, OtherCodesDoNothing) {

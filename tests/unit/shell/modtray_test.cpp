@@ -5,16 +5,17 @@
 namespace kurdop {
 namespace {
 
-// Reads the record as the shell does: little-endian fields at the offsets of its layout.
+// Reads the record as the shell does: little-endian fields at the offsets of the platform's
+// record (the layout constants, which the Win32 build checks against the platform's headers).
 struct Layout {
     bool wide;
-    std::size_t Char() const { return wide ? 2 : 1; }
-    std::size_t Tip() const { return 24; }
-    std::size_t State() const { return 24 + 128 * Char(); }
-    std::size_t Text() const { return State() + 8; }
-    std::size_t Timeout() const { return Text() + 256 * Char(); }
-    std::size_t Title() const { return Timeout() + 4; }
-    std::size_t InfoFlags() const { return Title() + 64 * Char(); }
+    const TrayLayout& L() const { return wide ? kTrayLayoutWide : kTrayLayoutNarrow; }
+    std::size_t Tip() const { return L().tip; }
+    std::size_t State() const { return L().state; }
+    std::size_t Text() const { return L().info; }
+    std::size_t Timeout() const { return L().timeout; }
+    std::size_t Title() const { return L().infoTitle; }
+    std::size_t InfoFlags() const { return L().infoFlags; }
 };
 
 std::uint32_t U32(const std::vector<std::uint8_t>& r, std::size_t at) {
@@ -84,11 +85,11 @@ TEST(TrayRecord, WideAddTipBalloonAndRemove) {
     const Layout at{true};
     TrayRecord r = Make(true, true);
     const auto add = r.Add(0x00010042, 0x00C50013, u"Kurdop – névnapfigyelő");
-    EXPECT_EQ(U32(add, 4), 0x00010042u);   // window
-    EXPECT_EQ(U32(add, 8), 0x00C50013u);   // identifier: the icon handle
-    EXPECT_EQ(U32(add, 12), 7u);
-    EXPECT_EQ(U32(add, 16), 512u);
-    EXPECT_EQ(U32(add, 20), 0x00C50013u);  // icon
+    EXPECT_EQ(U32(add, kTrayLayoutWide.window), 0x00010042u);
+    EXPECT_EQ(U32(add, kTrayLayoutWide.id), 0x00C50013u);  // identifier: the icon handle
+    EXPECT_EQ(U32(add, kTrayLayoutWide.flags), 7u);
+    EXPECT_EQ(U32(add, kTrayLayoutWide.callback), 512u);
+    EXPECT_EQ(U32(add, kTrayLayoutWide.icon), 0x00C50013u);
     bool zeros = false;
     EXPECT_EQ(WideText(WideField(add, at.Tip(), 128), &zeros), u"Kurdop – névnapfigyelő");
     EXPECT_TRUE(zeros);
@@ -188,6 +189,50 @@ TEST(TrayRecord, NarrowWithoutBalloons) {
     ASSERT_EQ(tip.size(), 88u);
     EXPECT_EQ(NarrowField(tip, 24, 64), std::string("Ma:\xC1" "bel") + '\0' + std::string(56, ' '));
     EXPECT_TRUE(r.ShowBalloon(u"x", u"y", 1, 15000).empty());
+}
+
+// A shell that refuses the icon a number of times, and counts what it is sent.
+struct Shell {
+    int refusals = 0;
+    int adds = 0;
+    std::vector<std::u16string> tips;
+    TrayKeeper keeper{[this] {
+                          ++adds;
+                          return refusals-- <= 0;
+                      },
+                      [this](std::u16string_view tip) {
+                          tips.emplace_back(tip);
+                          return true;
+                      }};
+};
+
+TEST(TrayKeeper, AddsAgainUntilTheShellTakesTheIcon) {
+    Shell shell;
+    shell.refusals = 2;
+    shell.keeper.Add();
+    EXPECT_FALSE(shell.keeper.In());
+    shell.keeper.Keep(u"Ma:Ábel");
+    EXPECT_FALSE(shell.keeper.In());
+    EXPECT_TRUE(shell.tips.empty());
+    shell.keeper.Keep(u"Ma:Ábel");
+    EXPECT_TRUE(shell.keeper.In());
+    EXPECT_EQ(shell.adds, 3);
+    EXPECT_EQ(shell.tips, std::vector<std::u16string>{u"Ma:Ábel"});
+}
+
+TEST(TrayKeeper, SendsTheTipOnlyWhenItChangesAndAgainAfterARestartedShell) {
+    Shell shell;
+    shell.keeper.Add();
+    for (int i = 0; i < 5; ++i) shell.keeper.Keep(u"Ma:Ábel");
+    shell.keeper.Keep(u"Ma:Genovéva");
+    shell.keeper.Keep(u"Ma:Genovéva");
+    EXPECT_EQ(shell.tips, (std::vector<std::u16string>{u"Ma:Ábel", u"Ma:Genovéva"}));
+    shell.keeper.ShellRestarted();
+    EXPECT_EQ(shell.adds, 2);
+    EXPECT_EQ(shell.tips.back(), u"Ma:Genovéva") << "the tip comes back with the icon, once";
+    EXPECT_EQ(shell.tips.size(), 3u);
+    shell.keeper.Keep(u"Ma:Genovéva");
+    EXPECT_EQ(shell.tips.size(), 3u);
 }
 
 }  // namespace
