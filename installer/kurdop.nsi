@@ -1,7 +1,8 @@
 ; Kurdop's setup program: a per-user install without administrator rights, under the user's
 ; local programs folder, with a Start-menu shortcut, the start-with-Windows choice, an entry in
 ; the user's list of installed programs, and an uninstaller. scripts/package builds it:
-;   makensis -DVERSION=3.6.0.502 -DEXE=... -DREADME=... -DOUTFILE=... installer/kurdop.nsi
+;   makensis -DVERSION=3.6.0.502 -DPRODUCT_FULL="Kurdop 3.6 R7K SE" -DEXE=... -DREADME=... -DICON=...
+;            -DOUTFILE=... installer/kurdop.nsi
 ; Switches of the setup program: /S (silent), /NOAUTOSTART (no start with Windows), /D=folder.
 
 Unicode true
@@ -14,7 +15,6 @@ ManifestDPIAware true
 !include "LogicLib.nsh"
 
 !define PRODUCT "Kurdop"
-!define PRODUCT_FULL "Kurdop 3.6 R7K SE"
 !define PUBLISHER "Tolmavik & Co."
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kurdop"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Version.h"
+#include "calendar/modragozas.h"
 #include "controls/Raster.h"
 
 namespace kurdop {
@@ -395,6 +397,11 @@ void PaintLogo(PixelCanvas& c, Colour back) {
 
 // ---------------------------------------------------------------------------------------- badge
 
+std::string BadgeLine1() {
+    const std::string minor = RagozottVerzio(KURDOP_VERSION_MINOR);  // "6-os verzió"
+    return std::to_string(KURDOP_VERSION_MAJOR) + "." + minor;
+}
+
 void PaintBadge(PixelCanvas& c, Colour back) {
     const int w = c.Width(), h = c.Height();
     const double scale = std::min(w / static_cast<double>(kBadgeSize.x), h / static_cast<double>(kBadgeSize.y));
@@ -439,10 +446,11 @@ void PaintBadge(PixelCanvas& c, Colour back) {
     TextStyle centred = Plain();
     centred.align = TextStyle::Align::Centre;
     const int textLeft = Round(left + 3 * rim), textRight = Round(right - 3 * rim);
-    const int h1 = c.TextHeight(kBadgeLine1, first, textRight - textLeft, centred);
+    const std::string line1 = BadgeLine1();
+    const int h1 = c.TextHeight(line1, first, textRight - textLeft, centred);
     const int h2 = c.TextHeight(kBadgeLine2, second, textRight - textLeft, centred);
     const int y1 = Round((top + bottom - h1 - h2) / 2);
-    c.Text(kBadgeLine1, {textLeft, y1, textRight, y1 + h1}, first, kNavy, centred);
+    c.Text(line1, {textLeft, y1, textRight, y1 + h1}, first, kNavy, centred);
     c.Text(kBadgeLine2, {textLeft, y1 + h1, textRight, y1 + h1 + h2}, second, kBlue, centred);
 }
 

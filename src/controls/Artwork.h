@@ -7,6 +7,8 @@
 // At 96 dots per inch the logo is 150 x 50 pixels, the badge 110 x 40 and the portrait 71 x 69;
 // the canvas size says the scale, and the lettering's point sizes follow from it.
 
+#include <string>
+
 #include "controls/Canvas.h"
 
 namespace kurdop {
@@ -31,7 +33,8 @@ void PaintAuthor(PixelCanvas& canvas, Colour back);
 
 // The texts of the badge and the logo, for the tests and for the dialog's accessible names.
 inline constexpr const char* kLogoText = "Kurdop";
-inline constexpr const char* kBadgeLine1 = "3.6-os verzió";
+// "3.6-os verzió": the major and minor version, the minor with its suffix.
+std::string BadgeLine1();
 inline constexpr const char* kBadgeLine2 = "[R7K SE]";
 
 }  // namespace kurdop

@@ -51,7 +51,7 @@ class Nevjegy : public Dialog {
         s.controls = {
             picture(kEn, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
             picture(kLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),
-            picture(kVer, "ver", kBadgeLine1, {1200, 700, 1650, 600}, kClickable),
+            picture(kVer, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable),
             text,
             link(kLnkMail, "lnkMail", "E-mail: " + std::string(kSzerzoCim), {840, 2400, 2055, 195}, 0),
             link(kLnkHome, "lnkHome", "Honlap: " + std::string(kHonlapFelirat), {780, 2640, 2175, 195},

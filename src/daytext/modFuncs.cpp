@@ -1,5 +1,6 @@
 #include "daytext/modFuncs.h"
 
+#include "Version.h"
 #include "common/Utf16.h"
 
 namespace kurdop {
@@ -76,7 +77,7 @@ std::u16string LowerCase(std::u16string_view text) {
 }
 
 std::string CimSor(const DateTime& date, std::string_view monthName, std::string_view weekdayName) {
-    return "Kurdop 3.6 - " + ProperCase(std::string(monthName) + " " + std::to_string(date.day) + ". (") +
+    return "Kurdop " KURDOP_VERSION_SHORT " - " + ProperCase(std::string(monthName) + " " + std::to_string(date.day) + ". (") +
            ProperCase(weekdayName) + ")";
 }
 

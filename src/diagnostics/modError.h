@@ -10,13 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "Version.h"
+
 namespace kurdop {
 
 inline constexpr std::string_view kAlkalmazasCim = "Kurdop";        // the application title
-inline constexpr std::string_view kHibaForras = "KurdopV3_R7K_SE";  // source of our own failures
-inline constexpr int kFoVerzio = 3;
-inline constexpr int kAlVerzio = 6;
-inline constexpr int kRevizio = 502;
+inline constexpr std::string_view kHibaForras = "KurdopV" KURDOP_VERSION_MAJOR_TEXT "_R7K_SE";  // our own failures
+inline constexpr int kFoVerzio = KURDOP_VERSION_MAJOR;
+inline constexpr int kAlVerzio = KURDOP_VERSION_MINOR;
+inline constexpr int kRevizio = KURDOP_VERSION_BUILD;
 
 // Numbers of the failures the program names itself (the classic run-time numbers).
 inline constexpr std::int32_t kHibaArgumentum = 5;    // "Érvénytelen eljáráshívás vagy argumentum."

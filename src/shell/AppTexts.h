@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Version.h"
+
 namespace kurdop {
 
-inline constexpr std::string_view kFoablakCim = "Kurdop 3.6 R7K SE";   // the hidden main window
-inline constexpr std::string_view kUzenetCim = "Kurdop 3.6 R7K";       // the announcement box
+inline constexpr std::string_view kFoablakCim = KURDOP_PRODUCT;                       // the hidden main window
+inline constexpr std::string_view kUzenetCim = "Kurdop " KURDOP_VERSION_SHORT " R7K";  // the announcement box
 inline constexpr std::string_view kSugoCim = "Kurdop - Kapcsolók";     // the help box
 inline constexpr std::string_view kProgramNev = "Kurdop";              // what the "-un" sweep looks for
 
@@ -19,10 +21,10 @@ inline constexpr std::string_view kSugoSzoveg =
     "/? : ugyanaz";
 
 // The product name of the version resource; the statistics box carries it as its title.
-inline constexpr std::string_view kTermekNev = "Kurdop 3.6 R7K SE";
+inline constexpr std::string_view kTermekNev = KURDOP_PRODUCT;
 
 // The first-run prompt.
-inline constexpr std::string_view kVelemenyCim = "Kurdop 3.6 R7K - Felhasználó véleménye";
+inline constexpr std::string_view kVelemenyCim = "Kurdop " KURDOP_VERSION_SHORT " R7K - Felhasználó véleménye";
 inline constexpr std::string_view kVelemenySzoveg =
     "Kedves Felhasználó!\r\n"
     "\r\n"
@@ -52,7 +54,7 @@ inline constexpr std::string_view kKoszonetSzoveg =
     "Vámos Kende és Bartos Lilla\r\n"
     "\r\n"
     "Köszönet a felhasználóknak is!";
-inline constexpr std::string_view kKoszonetCim = "Kurdop 3.6.0.502 (R7K) verzió";
+inline constexpr std::string_view kKoszonetCim = "Kurdop " KURDOP_VERSION_TEXT " (R7K) verzió";
 
 inline constexpr std::uint32_t kBuborekIdo = 15000;     // the day balloon, ms
 inline constexpr std::uint32_t kKoszonetIdo = 10000;    // the thanks balloon, ms

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Version.h"
+
 namespace kurdop {
 
 // Notification codes the shell sends in the callback message's lParam.
@@ -68,7 +70,7 @@ struct MenuRow {
 };
 
 inline constexpr MenuRow kMenuRows[] = {
-    {"-Kurdop 3.6 R7K SE", "", -1, false, MenuAction::Semmi},
+    {"-" KURDOP_PRODUCT, "", -1, false, MenuAction::Semmi},
     {"Buborék", "bubi", 0, true, MenuAction::Buborek},
     {"Keresés", "keres", 1, false, MenuAction::Kereses},
     {"-", "", -1, false, MenuAction::Semmi},

@@ -101,6 +101,13 @@ Program::Program(const std::wstring& arguments, const std::map<std::wstring, std
 }
 
 Program::~Program() {
+    // The way a user ends it first (its icon leaves the tray with it), and only then by force.
+    if (Running()) {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == info_.dwProcessId && w.className == L"Kurdop.frmMain") PostMessageW(w.handle, WM_CLOSE, 0, 0);
+        }
+        WaitExit(5s);
+    }
     if (Running()) {
         TerminateProcess(info_.hProcess, 99);
         WaitForSingleObject(info_.hProcess, 5000);

@@ -63,7 +63,7 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         Screenshot("first-start");
         EXPECT_EQ(Setting(L"Helye"), L"<none>") << "written only after the prompt";
         Press(prompt, IDNO);
-        Pump(2s);
+        EXPECT_TRUE(WaitUntil([] { return Setting(L"Verzio") != L"<none>"; }, 10s));
         EXPECT_EQ(Setting(L"Elso"), L"1");
         EXPECT_EQ(Setting(L"Helye"), ExeFolder());
         EXPECT_EQ(Setting(L"Verzio"), L"3.6.0.502 [Windows XP / 1038]");
@@ -88,7 +88,7 @@ TEST_F(TrayProgram, VersionTextOnASystemWithoutAName) {
     HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
     ASSERT_NE(prompt, nullptr) << p.State();
     Press(prompt, IDNO);
-    Pump(2s);
+    EXPECT_TRUE(WaitUntil([] { return Setting(L"Verzio") != L"<none>"; }, 10s));
     EXPECT_EQ(Setting(L"Verzio"), L"3.6.0.502 [ / 1038]");
     PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
     EXPECT_TRUE(p.WaitExit(10s));
@@ -104,8 +104,7 @@ TEST_F(TrayProgram, YesOpensAFeedbackMail) {
     const std::string prefix = "mailto:tolmavik@kurdop.hu?Subject=";
     ASSERT_EQ(link.substr(0, prefix.size()), prefix) << link;
     EXPECT_EQ(kurdop::testing::PercentDecode(link.substr(prefix.size())), "A Kurdopról 3.6.0.502 verzió [Windows XP / 1038]");
-    Pump(1s);
-    EXPECT_EQ(Setting(L"Elso"), L"1");
+    EXPECT_TRUE(WaitUntil([] { return Setting(L"Elso") == L"1"; }, 10s));
     PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
     EXPECT_TRUE(p.WaitExit(10s));
 }

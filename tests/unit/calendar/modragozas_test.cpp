@@ -24,18 +24,30 @@ TEST(RagozottVerzio, Examples) {
     for (const Case& c : cases) EXPECT_EQ(RagozottVerzio(c.number), c.text) << c.number;
 }
 
-// Every ending: the suffix follows the last two digits alone, whatever stands before them.
-TEST(RagozottVerzio, SuffixByTheLastTwoDigits) {
-    const char* byLastDigit[10] = {nullptr, "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es"};
-    const char* byTens[10] = {nullptr, "-es", "-as", "-as", "-es", "-es", "-as", "-es", "-as", "-es"};
+// Every ending, as Hungarian reads it: egyes, kettes, hármas, négyes, ötös, hatos, hetes,
+// nyolcas, kilences; tízes, húszas, harmincas, negyvenes, ötvenes, hatvanas, hetvenes, nyolcvanas,
+// kilencvenes; and a number that ends in 00 (but 100 itself) -ás. The suffix follows the last two
+// digits alone, whatever stands before them.
+TEST(RagozottVerzio, EveryEndingAsHungarianReadsIt) {
+    const char* const kSuffix[100] = {
+        "-ás", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 0..9
+        "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 10..19
+        "-as", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 20..29
+        "-as", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 30..39
+        "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 40..49
+        "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 50..59
+        "-as", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 60..69
+        "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 70..79
+        "-as", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 80..89
+        "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 90..99
+    };
     for (int k = 0; k < 100; ++k) {
-        std::string suffix = k == 0 ? "-ás" : k % 10 == 0 ? byTens[k / 10] : byLastDigit[k % 10];
         for (const std::int32_t hundreds : {300, 1200, 99900}) {
             const std::int32_t n = hundreds + k;
-            EXPECT_EQ(RagozottVerzio(n), std::to_string(n) + suffix + " verzió") << n;
+            EXPECT_EQ(RagozottVerzio(n), std::to_string(n) + kSuffix[k] + " verzió") << n;
         }
         if (k > 0) {
-            EXPECT_EQ(RagozottVerzio(k), std::to_string(k) + suffix + " verzió") << k;
+            EXPECT_EQ(RagozottVerzio(k), std::to_string(k) + kSuffix[k] + " verzió") << k;
         }
     }
 }
