@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/frmKeres_win.h"
+#include "common/Clock.h"
 #include "calendar/modJelenetes_win.h"
 #include "controls/frmNevjegy_win.h"
 #include "common/BalloonFlags.h"
@@ -35,6 +36,7 @@ HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
 kurdop::BalloonWatch g_balloonWatch;
 kurdop::TrayEvents g_trayEvents;
+kurdop::DayWatch g_dayWatch;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -101,6 +103,7 @@ void tmrKurdop_Timer() {
     modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
         modtray::SetTrayTip(kurdop::TippSzoveg());
         g_balloonWatch.Tick(Ticks());
+        if (g_dayWatch.NewDay(kurdop::Now())) NapiBuborek();
     });
 }
 
@@ -114,6 +117,12 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kTmrKurdop) tmrKurdop_Timer();
             return 0;
+        case WM_TIMECHANGE:  // the clock was set: the tip and the day follow at once
+            tmrKurdop_Timer();
+            return 0;
+        case WM_POWERBROADCAST:  // awake again after sleep or hibernation
+            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) tmrKurdop_Timer();
+            return TRUE;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
@@ -170,7 +179,10 @@ bool Form_Initialize(HINSTANCE instance) {
 
 HWND Handle() { return g_window; }
 
-void NapiBuborek() { kurdop::NapiBuborek(g_trayWindow); }
+void NapiBuborek() {
+    g_dayWatch.Announced(kurdop::Now());
+    kurdop::NapiBuborek(g_trayWindow);
+}
 
 void MenuClick(std::int32_t number) {
     switch (kurdop::MenuParancs(number)) {

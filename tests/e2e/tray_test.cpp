@@ -227,3 +227,43 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Midnight passes while the program runs: the new day is announced once (its balloon, whose
+// click shows the new day's meanings), and what is asked afterwards speaks of the new day.
+TEST_F(TrayProgram, MidnightPassingAnnouncesTheNewDayOnce) {
+    SetSetting(L"Elso", L"1");
+    Program p(L"", {{L"KURDOP_TODAY", L"2025-01-02T23:59:55"}});
+    HWND main = MainWindow(p);
+    ASSERT_NE(main, nullptr) << p.State();
+    // The start-up balloon (2 January) has been clicked away: its flags are clear.
+    Pump(1500ms);
+    PostTrayNotification(main, 1029);
+    HWND before = WaitForBox(p.Pid(), L"Ábel", 10s);
+    ASSERT_NE(before, nullptr);
+    PressOk(before);
+    // Past midnight, a balloon for 3 January comes by itself.
+    Pump(8s);
+    PostTrayNotification(main, 1029);
+    HWND after = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
+    ASSERT_NE(after, nullptr) << "no day balloon for the new day";
+    PressOk(after);
+    // Once only: no balloon follows on the next ticks of the same day.
+    Pump(4s);
+    PostTrayNotification(main, 1029);
+    Pump(2s);
+    EXPECT_FALSE(AnyBox(p.Pid()));
+    PostTrayNotification(main, 1028);
+    ClickTrayIcon(true);
+    ASSERT_NE(WaitForMenu(p.Pid(), 5s), nullptr);
+    ChooseMenuItem(4);  // Statisztika
+    HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
+    ASSERT_NE(stat, nullptr);
+    EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
+    PressOk(stat);
+}
+
+}  // namespace
+}  // namespace e2e
