@@ -1,5 +1,9 @@
 #include "controls/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace kurdop {
 
 ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
@@ -54,8 +58,20 @@ ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRe
 
 int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 
+namespace {
+
+// Twips to pixels for sums of twips, kept within what a pixel coordinate can hold.
+int Pixels(long long twips, int dpi) {
+    // Rounded half away from zero, as MulDiv does; exact for every size a screen can have.
+    const long double pixels = std::round(static_cast<long double>(twips) * dpi / 1440.0L);
+    constexpr long double kLimit = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::clamp(pixels, -kLimit, kLimit));
+}
+
+}  // namespace
+
 Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi) {
-    int left = 0, top = 0;
+    long long left = 0, top = 0;
     // The container chain is short (a frame in the window); a bad index ends it.
     for (int i = static_cast<int>(index), depth = 0; i >= 0 && static_cast<std::size_t>(i) < table.size() && depth < 8;
          i = table[static_cast<std::size_t>(i)].container, ++depth) {
@@ -63,8 +79,8 @@ Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi) {
         top += table[static_cast<std::size_t>(i)].rect.top;
     }
     const TwipsRect& r = table[index].rect;
-    const int x = TwipsToPixels(left, dpi), y = TwipsToPixels(top, dpi);
-    return {x, y, x + TwipsToPixels(r.width, dpi), y + TwipsToPixels(r.height, dpi)};
+    const int x = Pixels(left, dpi), y = Pixels(top, dpi);
+    return {x, y, x + Pixels(r.width, dpi), y + Pixels(r.height, dpi)};
 }
 
 Point ClientSize(int widthTwips, int heightTwips, int dpi) {
