@@ -65,11 +65,4 @@ void BalloonWatch::Tick(std::uint64_t nowMs) {
     BuborekJelzo = false;
 }
 
-bool DayWatch::NewDay(const DateTime& now) {
-    const std::int64_t day = DaysFromCivil(now.year, now.month, now.day);
-    if (day == day_) return false;
-    day_ = day;
-    return true;
-}
-
 }  // namespace kurdop

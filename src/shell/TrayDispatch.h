@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "Version.h"
-#include "common/Date.h"
 
 namespace kurdop {
 
@@ -98,20 +97,6 @@ public:
 private:
     bool watching_ = false;
     std::uint64_t until_ = 0;
-};
-
-// The day the program last announced. When the date is another at a tick of the timer, after
-// the clock was changed or the computer woke up (midnight passed, or days went by asleep), the
-// new day is announced once.
-class DayWatch {
-public:
-    // The day announced at start-up.
-    void Announced(const DateTime& today) { day_ = DaysFromCivil(today.year, today.month, today.day); }
-    // True once for each new date.
-    bool NewDay(const DateTime& now);
-
-private:
-    std::int64_t day_ = 0;
 };
 
 }  // namespace kurdop

@@ -36,7 +36,6 @@ HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
 kurdop::BalloonWatch g_balloonWatch;
 kurdop::TrayEvents g_trayEvents;
-kurdop::DayWatch g_dayWatch;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -103,7 +102,6 @@ void tmrKurdop_Timer() {
     modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
         modtray::SetTrayTip(kurdop::TippSzoveg());
         g_balloonWatch.Tick(Ticks());
-        if (g_dayWatch.NewDay(kurdop::Now())) NapiBuborek();
     });
 }
 
@@ -117,7 +115,7 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kTmrKurdop) tmrKurdop_Timer();
             return 0;
-        case WM_TIMECHANGE:  // the clock was set: the tip and the day follow at once
+        case WM_TIMECHANGE:  // the clock was set: the tip follows at once, not at the next tick
             tmrKurdop_Timer();
             return 0;
         case WM_POWERBROADCAST:  // awake again after sleep or hibernation
@@ -179,10 +177,7 @@ bool Form_Initialize(HINSTANCE instance) {
 
 HWND Handle() { return g_window; }
 
-void NapiBuborek() {
-    g_dayWatch.Announced(kurdop::Now());
-    kurdop::NapiBuborek(g_trayWindow);
-}
+void NapiBuborek() { kurdop::NapiBuborek(g_trayWindow); }
 
 void MenuClick(std::int32_t number) {
     switch (kurdop::MenuParancs(number)) {

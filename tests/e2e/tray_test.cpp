@@ -231,31 +231,22 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
 namespace e2e {
 namespace {
 
-// Midnight passes while the program runs: the new day is announced once (its balloon, whose
-// click shows the new day's meanings), and what is asked afterwards speaks of the new day.
-TEST_F(TrayProgram, MidnightPassingAnnouncesTheNewDayOnce) {
+// Midnight passes while the program runs: what is asked afterwards speaks of the new day, and
+// no balloon comes by itself (the tip follows the date; the day balloon waits for the user).
+TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     SetSetting(L"Elso", L"1");
     Program p(L"", {{L"KURDOP_TODAY", L"2025-01-02T23:59:55"}});
     HWND main = MainWindow(p);
     ASSERT_NE(main, nullptr) << p.State();
-    // The start-up balloon (2 January) has been clicked away: its flags are clear.
     Pump(1500ms);
-    PostTrayNotification(main, 1029);
+    PostTrayNotification(main, 1029);  // the start-up balloon (2 January) clicked away
     HWND before = WaitForBox(p.Pid(), L"Ábel", 10s);
     ASSERT_NE(before, nullptr);
     PressOk(before);
-    // Past midnight, a balloon for 3 January comes by itself.
-    Pump(8s);
-    PostTrayNotification(main, 1029);
-    HWND after = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
-    ASSERT_NE(after, nullptr) << "no day balloon for the new day";
-    PressOk(after);
-    // Once only: no balloon follows on the next ticks of the same day.
-    Pump(4s);
+    Pump(8s);  // past midnight
     PostTrayNotification(main, 1029);
     Pump(2s);
-    EXPECT_FALSE(AnyBox(p.Pid()));
-    PostTrayNotification(main, 1028);
+    EXPECT_FALSE(AnyBox(p.Pid())) << "no balloon came by itself";
     ClickTrayIcon(true);
     ASSERT_NE(WaitForMenu(p.Pid(), 5s), nullptr);
     ChooseMenuItem(4);  // Statisztika
@@ -263,6 +254,12 @@ TEST_F(TrayProgram, MidnightPassingAnnouncesTheNewDayOnce) {
     ASSERT_NE(stat, nullptr);
     EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
     PressOk(stat);
+    Pump(500ms);
+    ClickTrayIcon(false);  // the day balloon, asked for: 3 January
+    PostTrayNotification(main, 1029);
+    HWND after = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
+    ASSERT_NE(after, nullptr);
+    PressOk(after);
 }
 
 }  // namespace

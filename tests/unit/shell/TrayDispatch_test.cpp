@@ -113,18 +113,6 @@ TEST_F(TrayScript, OtherCodesDoNothing) {
     EXPECT_TRUE(BuborekJelzo);
 }
 
-TEST(DayWatch, EachNewDateOnceMidnightAndJumps) {
-    DayWatch watch;
-    watch.Announced({2025, 1, 2, 23, 59, 50});
-    EXPECT_FALSE(watch.NewDay({2025, 1, 2, 23, 59, 59}));
-    EXPECT_TRUE(watch.NewDay({2025, 1, 3, 0, 0, 0})) << "midnight";
-    EXPECT_FALSE(watch.NewDay({2025, 1, 3, 0, 0, 2}));
-    EXPECT_TRUE(watch.NewDay({2025, 1, 5, 8, 0, 0})) << "two days asleep";
-    EXPECT_FALSE(watch.NewDay({2025, 1, 5, 8, 0, 2}));
-    EXPECT_TRUE(watch.NewDay({2025, 1, 4, 8, 0, 0})) << "the clock set back";
-    EXPECT_TRUE(watch.NewDay({2026, 1, 4, 8, 0, 0})) << "the same day of another year";
-}
-
 // The commands by the captions a user sees, whatever their numbers are.
 TEST(MenuParancs, EachCaptionRunsItsCommandAndClearsTheMeaningsFlag) {
     struct Case { std::string_view caption; MenuAction action; bool uzenetAfter; };
