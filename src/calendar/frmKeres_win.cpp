@@ -109,6 +109,7 @@ class Keres : public Dialog {
 
     void cmbDatum_Click() {
         modError::RunHandler("frmKeres.cmbDatum_Click()", [&] {
+            FaultPoint("cmbDatum");
             HWND datum = Item(kCmbDatum);
             const auto at = SendMessageW(datum, CB_GETCURSEL, 0, 0);
             if (at < 0) return;

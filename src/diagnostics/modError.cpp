@@ -1,8 +1,11 @@
 #include "diagnostics/modError.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "common/Utf16.h"
 
@@ -135,6 +138,17 @@ std::string HibaJelentes(const PendingError& error, std::string_view location, s
     if (!IsBlank(file)) report += kCrLf + ("Hibás fájl: " + std::string(file));
     return report;
 }
+
+#ifdef KURDOP_TEST_HOOKS
+void FaultPoint(std::string_view place) {
+    static std::vector<std::string> fired;
+    const char* wanted = std::getenv("KURDOP_FAULT");
+    if (!wanted || place != wanted) return;
+    if (std::find(fired.begin(), fired.end(), place) != fired.end()) return;
+    fired.emplace_back(place);
+    throw KurdopHiba(kHibaArgumentum, "Szándékos hiba a próbához: " + std::string(place));
+}
+#endif
 
 std::string HibaCim(std::string_view title) {
     return std::string(IsBlank(title) ? kAlkalmazasCim : title) + " - Hiba";

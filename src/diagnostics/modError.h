@@ -71,6 +71,15 @@ bool RunCatching(Body&& body) noexcept {
     }
 }
 
+// A place where the test build can make the program fail on purpose: with KURDOP_FAULT naming
+// the place, its first run throws, so that a test sees the error box a real failure there
+// would show. Built into the test build only (KURDOP_TEST_HOOKS); the shipped program has none.
+#ifdef KURDOP_TEST_HOOKS
+void FaultPoint(std::string_view place);
+#else
+inline void FaultPoint(std::string_view) {}
+#endif
+
 // True for the empty text and a text of blanks only.
 bool IsBlank(std::string_view text);
 

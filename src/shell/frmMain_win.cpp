@@ -100,6 +100,7 @@ void Form_MouseMove(std::uint32_t code) {
 
 void tmrKurdop_Timer() {
     modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
+        kurdop::FaultPoint("tmrKurdop");
         modtray::SetTrayTip(kurdop::TippSzoveg());
         g_balloonWatch.Tick(Ticks());
     });
@@ -180,6 +181,7 @@ HWND Handle() { return g_window; }
 void NapiBuborek() { kurdop::NapiBuborek(g_trayWindow); }
 
 void MenuClick(std::int32_t number) {
+    kurdop::FaultPoint("menu");
     switch (kurdop::MenuParancs(number)) {
         case kurdop::MenuAction::Buborek:
             NapiBuborek();

@@ -87,8 +87,9 @@ std::wstring Env(const wchar_t* name) {
     return n > 0 && n < 2048 ? std::wstring(buffer, n) : std::wstring();
 }
 
-Program::Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env) {
-    std::wstring commandLine = L"\"" + KurdopExe() + L"\"";
+Program::Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env,
+                 const std::wstring& exe) {
+    std::wstring commandLine = L"\"" + (exe.empty() ? KurdopExe() : exe) + L"\"";
     if (!arguments.empty()) commandLine += L" " + arguments;
     std::wstring block = EnvironmentBlock(env);
     STARTUPINFOW si{};

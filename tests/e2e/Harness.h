@@ -22,7 +22,8 @@ class Program {
 public:
     // Starts kurdop.exe with the argument text and extra environment variables (added to, or
     // replacing, the driver's own). The program gets no standard handles of ours.
-    explicit Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env = {});
+    explicit Program(const std::wstring& arguments, const std::map<std::wstring, std::wstring>& env = {},
+                     const std::wstring& exe = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

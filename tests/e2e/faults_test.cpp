@@ -1,0 +1,116 @@
+// Failures forced on purpose in the test build (its KURDOP_FAULT places): a timer tick, a menu
+// command and a dialog handler each show exactly one error box with its place, and the program
+// goes on working once it is closed.
+
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+const std::wstring kErrorTitle = L"Kurdop - Hiba";
+
+int ErrorBoxes(DWORD pid) {
+    int n = 0;
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.pid == pid && w.className == L"#32770" && w.title == kErrorTitle && w.visible) ++n;
+    }
+    return n;
+}
+
+class Faults : public testing::Test {
+protected:
+    void SetUp() override {
+        exe_ = Env(L"KURDOP_TEST_EXE");
+        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
+        SetSetting(L"Elso", L"1");
+    }
+    // Starts the test build with the place to fail, and waits for its window and the day
+    // balloon's hold on the menu to go.
+    void Start(const std::wstring& place) {
+        program_ = std::make_unique<Program>(L"", std::map<std::wstring, std::wstring>{{L"KURDOP_FAULT", place},
+                                                                                        {L"KURDOP_TODAY", L"2025-01-03"}},
+                                             exe_);
+        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        ASSERT_NE(main_, nullptr) << program_->State();
+    }
+    // The one error box: its text names the place; no second box follows while it is open.
+    void ExpectOneBox(const std::wstring& location) {
+        HWND box = WaitForBox(program_->Pid(), kErrorTitle, 15s);
+        ASSERT_NE(box, nullptr) << "no error box";
+        const std::wstring text = BoxText(box);
+        EXPECT_NE(text.find(L"Hiba helye: " + location), std::wstring::npos) << kurdop::Narrow(text);
+        Pump(3500ms);  // two more ticks of the timer
+        EXPECT_EQ(ErrorBoxes(program_->Pid()), 1);
+        PressOk(box);
+        EXPECT_TRUE(WaitUntil([&] { return ErrorBoxes(program_->Pid()) == 0; }, 5s));
+        Pump(2s);
+        EXPECT_EQ(ErrorBoxes(program_->Pid()), 0) << "the failure came back";
+        EXPECT_TRUE(program_->Running());
+    }
+    // The program still answers: the balloon's click shows today's meanings.
+    void ExpectWorking() {
+        PostTrayNotification(main_, 514);
+        Pump(300ms);
+        PostTrayNotification(main_, 1029);
+        HWND meanings = WaitForBox(program_->Pid(), L"Genovéva, Benjámin", 10s);
+        ASSERT_NE(meanings, nullptr) << "the program stopped working";
+        PressOk(meanings);
+    }
+
+    std::wstring exe_;
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(Faults, TimerTick) {
+    Start(L"tmrKurdop");
+    ExpectOneBox(L"frmMain.tmrKurdop_Timer()");
+    ExpectWorking();
+}
+
+TEST_F(Faults, MenuCommand) {
+    Start(L"menu");
+    Pump(1s);
+    PostTrayNotification(main_, 1028);  // the day balloon's time-out: the menu may open
+    ClickTrayIcon(true);
+    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
+    ChooseMenuItem(4);  // Statisztika
+    ExpectOneBox(L"frmmain.ShowMenu()");
+    ExpectWorking();
+    ClickTrayIcon(true);
+    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr) << "the menu after the failure";
+    ChooseMenuItem(4);
+    HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
+    ASSERT_NE(stat, nullptr) << "the command after the failure";
+    PressOk(stat);
+}
+
+TEST_F(Faults, DialogHandler) {
+    Start(L"cmbDatum");
+    Pump(1s);
+    PostTrayNotification(main_, 1028);
+    ClickTrayIcon(true);
+    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
+    ChooseMenuItem(3);  // Keresés: its loading chooses today's date, and that handler fails
+    ExpectOneBox(L"frmKeres.cmbDatum_Click()");
+    HWND dialog = WaitForWindow(
+        program_->Pid(), [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; },
+        5s);
+    ASSERT_NE(dialog, nullptr) << "the dialog stays open";
+    HWND dates = GetDlgItem(dialog, 11);
+    SendMessageW(dates, CB_SETCURSEL, 19, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(11, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dates));
+    Pump(200ms);
+    wchar_t names[128] = {};
+    GetWindowTextW(GetDlgItem(dialog, 12), names, 128);
+    EXPECT_STREQ(names, L"Fábián, Sebestyén") << "20 January, chosen after the failure";
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+}  // namespace e2e
