@@ -81,7 +81,9 @@ bool AddIcon() {
     const auto bytes = g_record->Add(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_window)),
                                      static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_icon)),
                                      FileDescription());
-    const bool in = Send(NIM_ADD, bytes);
+    // An icon the shell still holds (a "TaskbarCreated" from a shell that did not lose its
+    // icons) refuses a second add; changing it tells that it is there.
+    const bool in = Send(NIM_ADD, bytes) || Send(NIM_MODIFY, bytes);
     if (in && g_record->Platform().balloons) Send(NIM_SETVERSION, bytes);
     return in;
 }

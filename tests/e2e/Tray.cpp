@@ -29,6 +29,28 @@ bool IconInTray() {
     return TrayIconVisible();
 }
 
+int TrayIconCount() {
+    Pump(300ms);
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    if (!taskbar || !GetWindowRect(taskbar, &r)) return 0;
+    HDC screen = GetDC(nullptr);
+    // Columns with red in them, counted as runs: one run a picture.
+    int runs = 0;
+    bool inRun = false;
+    for (int x = r.right - 160; x < r.right; ++x) {
+        bool red = false;
+        for (int y = r.top; y < r.bottom && !red; ++y) {
+            const COLORREF c = GetPixel(screen, x, y);
+            red = GetRValue(c) > 170 && GetGValue(c) < 100 && GetBValue(c) < 100;
+        }
+        if (red && !inRun) ++runs;
+        inRun = red;
+    }
+    ReleaseDC(nullptr, screen);
+    return runs;
+}
+
 void ClickTrayIcon(bool right) {
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     RECT r{};

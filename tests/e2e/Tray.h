@@ -12,6 +12,9 @@ namespace e2e {
 // Whether the program's icon shows in the tray (the test runs one copy at a time).
 bool IconInTray();
 
+// How many red tray icons stand at the right end of the task bar (Kurdop's is the only red one).
+int TrayIconCount();
+
 // A real click (through the input queue) at the tray icon; the test runs one copy at a time,
 // so the icon is the last one of the task bar.
 void ClickTrayIcon(bool right);

@@ -1,0 +1,212 @@
+// What the program meets around it: damaged or foreign settings values, the shell starting again,
+// several copies at once, and no mail program or browser.
+
+#include <gtest/gtest.h>
+
+#include <aclapi.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Harness.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+constexpr int kChkAuto = 11, kOptOMe = 12, kOptAll = 13;
+
+struct RawValue {
+    DWORD type = REG_NONE;
+    std::vector<BYTE> bytes;
+    bool present = false;
+    friend bool operator==(const RawValue&, const RawValue&) = default;
+};
+
+RawValue ReadRaw(const wchar_t* name) {
+    RawValue v;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return v;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, name, nullptr, &v.type, nullptr, &size) == 0) {
+        v.bytes.resize(size);
+        v.present = RegQueryValueExW(key, name, nullptr, &v.type, v.bytes.data(), &size) == 0;
+    }
+    RegCloseKey(key);
+    return v;
+}
+
+void WriteRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+void WriteText(const wchar_t* name, const std::wstring& text) {
+    WriteRaw(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+class Around : public testing::Test {
+protected:
+    void SetUp() override { WriteText(L"Elso", L"1"); }
+    void Start(const std::wstring& arguments = L"") {
+        program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", L"2025-01-03"}});
+        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        ASSERT_NE(main_, nullptr) << program_->State();
+        Pump(1s);
+        PostTrayNotification(main_, 1028);
+    }
+    HWND OpenFromMenu(int downs, const std::wstring& title) {
+        ClickTrayIcon(true);
+        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
+        Pump(200ms);
+        ChooseMenuItem(downs);
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, 10s);
+    }
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+// The settings dialog opens in its default state and leaves the stored value as it was.
+TEST_F(Around, DamagedAutoValues) {
+    const std::wstring longText(10000, L'9');
+    const DWORD number = 1;
+    struct Case {
+        const char* what;
+        DWORD type;
+        const void* data;
+        DWORD size;
+    } cases[] = {
+        {"x", REG_SZ, L"x", 4},
+        {"empty", REG_SZ, L"", 2},
+        {"3", REG_SZ, L"3", 4},
+        {"10,000 characters", REG_SZ, longText.c_str(), static_cast<DWORD>((longText.size() + 1) * 2)},
+        {"a number", REG_DWORD, &number, sizeof number},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(L"Auto", c.type, c.data, c.size);
+        const RawValue before = ReadRaw(L"Auto");
+        Start();
+        HWND dialog = OpenFromMenu(7, L"Beállítások");
+        ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kOptAll), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe))) << c.what;
+        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(program_->WaitExit(10s)) << c.what;
+        EXPECT_EQ(ReadRaw(L"Auto"), before) << c.what << ": the value the user did not save was changed";
+    }
+    WriteText(L"Auto", L"");
+}
+
+// "Elso" that is no "1" (another text, a number) asks once more, then holds "1".
+TEST_F(Around, ElsoOtherThanOneAsksOnce) {
+    const DWORD number = 1;
+    for (const bool asNumber : {false, true}) {
+        if (asNumber) {
+            WriteRaw(L"Elso", REG_DWORD, &number, sizeof number);
+        } else {
+            WriteText(L"Elso", L"2");
+        }
+        Program p(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
+        HWND prompt = WaitForBox(p.Pid(), L"Kurdop 3.6 R7K - Felhasználó véleménye", 20s);
+        ASSERT_NE(prompt, nullptr) << p.State();
+        PostMessageW(GetDlgItem(prompt, IDNO), BM_CLICK, 0, 0);
+        EXPECT_TRUE(WaitUntil([] { return Setting(L"Elso") == L"1"; }, 10s)) << asNumber;
+        EXPECT_TRUE(p.Running());
+    }
+}
+
+// A settings key the user may not read: the program starts and its dialog shows the defaults.
+TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr, &key,
+                              nullptr),
+              0);
+    WriteText(L"Auto", L"1");
+    // A list that grants nobody anything.
+    ACL empty{};
+    InitializeAcl(&empty, sizeof empty, ACL_REVISION);
+    const DWORD denied = SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &empty, nullptr);
+    HKEY probe = nullptr;
+    const bool enforced = RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &probe) != 0;
+    if (probe) RegCloseKey(probe);
+    if (denied != 0 || !enforced) {
+        RegCloseKey(key);
+        GTEST_SKIP() << "this system does not keep the user out of the key";
+    }
+    Start();
+    HWND dialog = OpenFromMenu(7, L"Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(program_->WaitExit(10s));
+    // The rights given back: "Auto" is as it was.
+    SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr);
+    RegCloseKey(key);
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+    WriteText(L"Auto", L"");
+}
+
+// The shell started again: the icon comes back once (one icon, not two), with the program alive.
+TEST_F(Around, TaskbarCreatedBringsTheIconBackOnce) {
+    Start();
+    ASSERT_TRUE(IconInTray());
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    SendMessageW(main_, taskbarCreated, 0, 0);
+    Pump(2s);
+    EXPECT_TRUE(IconInTray());
+    EXPECT_EQ(TrayIconCount(), 1);
+    EXPECT_TRUE(program_->Running());
+}
+
+// Two copies started at the same moment, then "-un": all three end.
+TEST_F(Around, UnEndsTwoCopiesStartedTogether) {
+    Program a(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
+    Program b(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
+    for (const Program* p : {&a, &b}) {
+        ASSERT_NE(WaitForWindow(p->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s), nullptr);
+    }
+    EXPECT_EQ(TrayIconCount(), 2) << "two copies, two icons";
+    Program un(L"-un");
+    EXPECT_TRUE(un.WaitExit(20s));
+    EXPECT_TRUE(a.WaitExit(10s));
+    EXPECT_TRUE(b.WaitExit(10s));
+    EXPECT_EQ(a.ExitCode(), 0u);
+    EXPECT_EQ(b.ExitCode(), 0u);
+    EXPECT_FALSE(IconInTray());
+}
+
+// No mail program and no browser: both links of the about box fail quietly, and the program
+// and its dialog go on.
+TEST_F(Around, NoMailProgramAndNoBrowser) {
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", L"kurdop-no-such-mailer");
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", L"kurdop-no-such-browser");
+    Start();
+    HWND dialog = OpenFromMenu(5, L"Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    SendMessageW(GetDlgItem(dialog, 14), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dialog, 15), BM_CLICK, 0, 0);
+    Pump(3s);
+    EXPECT_TRUE(program_->Running());
+    EXPECT_TRUE(IsOpen(dialog));
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.pid == program_->Pid() && w.visible) {
+            EXPECT_NE(w.title, L"Kurdop - Hiba");
+        }
+    }
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", L"");
+    SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", L"");
+}
+
+}  // namespace
+}  // namespace e2e
