@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "diagnostics/modError_win.h"
+#include "win/Handles.h"
 #include "win/System_win.h"
 #include "win/Wide.h"
 
@@ -159,10 +160,10 @@ void ControlWindow::Refresh() {
 
 Colour ControlWindow::ParentBackground(Colour fallback) {
     HWND parent = GetParent(window_);
-    HDC dc = GetDC(window_);
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window_)));
-    ReleaseDC(window_, dc);
+    const WindowDc dc(window_);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc.get()),
+                                                             reinterpret_cast<LPARAM>(window_)));
     LOGBRUSH lb{};
     if (brush && GetObjectW(brush, sizeof lb, &lb) == sizeof lb && lb.lbStyle == BS_SOLID) return lb.lbColor;
     return fallback;

@@ -88,6 +88,16 @@ void Dialog::Open() {
         return;
     }
     CommonControls();
+    // Leaks planted on purpose in the test build, to show that the long-run test sees each.
+    if (hooks::Leak("gdi")) {
+        CreateSolidBrush(RGB(1, 2, 3));
+        hooks::Count(hooks::Kind::Gdi, 1);
+    }
+    if (hooks::Leak("window")) CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (hooks::Leak("memory")) {
+        auto* block = new char[1 << 20];
+        for (int i = 0; i < (1 << 20); i += 4096) block[i] = 1;
+    }
     EmptyTemplate blank{};
     blank.head.style = kStyle;
     blank.head.dwExtendedStyle = kExStyle;
@@ -116,9 +126,7 @@ void Dialog::Destroy() {
     toolTip_ = nullptr;
     tipped_.clear();
     controls_.clear();
-    for (auto& [colour, brush] : brushes_) DeleteObject(brush);
     brushes_.clear();
-    for (HICON icon : icons_) DestroyIcon(icon);
     icons_.clear();
     unloadPosted_ = false;
 }
@@ -152,11 +160,11 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 HINSTANCE instance = GetModuleHandleW(nullptr);
                 for (const bool big : {false, true}) {
                     const int side = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
-                    auto icon = static_cast<HICON>(
-                        LoadImageW(instance, MAKEINTRESOURCEW(spec_.iconId), IMAGE_ICON, side, side, 0));
+                    IconHandle icon(static_cast<HICON>(
+                        LoadImageW(instance, MAKEINTRESOURCEW(spec_.iconId), IMAGE_ICON, side, side, 0)));
                     if (!icon) continue;
-                    icons_.push_back(icon);
-                    SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+                    SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+                    icons_.push_back(std::move(icon));
                 }
             }
             dpi_ = WindowDpi(window_);
@@ -228,7 +236,6 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
-            for (auto& [colour, brush] : brushes_) DeleteObject(brush);
             brushes_.clear();
             for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                 SendMessageW(child, message, wParam, lParam);
@@ -340,11 +347,10 @@ void Dialog::Place(int dpi) {
 HBRUSH Dialog::Brush(Colour c) {
     const COLORREF rgb = Resolve(c);
     for (auto& [colour, brush] : brushes_) {
-        if (colour == rgb) return brush;
+        if (colour == rgb) return brush.get();
     }
-    HBRUSH brush = CreateSolidBrush(rgb);
-    brushes_.emplace_back(rgb, brush);
-    return brush;
+    brushes_.emplace_back(rgb, BrushHandle(CreateSolidBrush(rgb)));
+    return brushes_.back().second.get();
 }
 
 INT_PTR Dialog::Colours(HDC dc, HWND control) {

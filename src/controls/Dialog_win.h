@@ -12,6 +12,7 @@
 
 #include "controls/ControlWindow_win.h"
 #include "controls/Layout.h"
+#include "win/Handles.h"
 
 namespace kurdop {
 
@@ -85,8 +86,8 @@ private:
     int dpi_ = 96;
     DialogSpec spec_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;
-    std::vector<std::pair<Colour, HBRUSH>> brushes_;
-    std::vector<HICON> icons_;
+    std::vector<std::pair<COLORREF, BrushHandle>> brushes_;
+    std::vector<IconHandle> icons_;
     bool unloadPosted_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "controls/cmd_win.h"
 
+#include "win/Handles.h"
 #include "win/System_win.h"
 #include "win/Wide.h"
 
@@ -37,13 +38,12 @@ void FlatButtonWindow::Render() {
     if (size != shaped_) {
         // The four corner pixels are cut out of the shape; the dialog shows through there.
         shaped_ = size;
-        HRGN shape = CreateRectRgn(0, 0, size.x, size.y);
+        RegionHandle shape(CreateRectRgn(0, 0, size.x, size.y));
         for (const Point p : ButtonCutCorners(size.x, size.y)) {
-            HRGN corner = CreateRectRgn(p.x, p.y, p.x + 1, p.y + 1);
-            CombineRgn(shape, shape, corner, RGN_DIFF);
-            DeleteObject(corner);
+            const RegionHandle corner(CreateRectRgn(p.x, p.y, p.x + 1, p.y + 1));
+            CombineRgn(shape.get(), shape.get(), corner.get(), RGN_DIFF);
         }
-        SetWindowRgn(window_, shape, TRUE);  // the window owns the region from here on
+        SetWindowRgn(window_, shape.release(), TRUE);  // the window owns the region from here on
     }
 }
 

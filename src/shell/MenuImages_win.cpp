@@ -1,5 +1,7 @@
 #include "shell/MenuImages_win.h"
 
+#include "win/Handles.h"
+
 namespace {
 
 template <class F>
@@ -26,10 +28,9 @@ bool MenuImages::Load() {
     destroy_ = Function<decltype(&ImageList_Destroy)>(comctl32_, "ImageList_Destroy");
     if (!create || !addMasked || !draw_ || !destroy_) return false;
     list_ = create(16, 16, ILC_COLOR24 | ILC_MASK, count_, 0);
-    HBITMAP strip = static_cast<HBITMAP>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(bitmapId_), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (list_ && strip) addMasked(list_, strip, RGB(192, 192, 192));
-    if (strip) DeleteObject(strip);
+    const kurdop::BitmapHandle strip(static_cast<HBITMAP>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(bitmapId_), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (list_ && strip) addMasked(list_, strip.get(), RGB(192, 192, 192));
     return list_ != nullptr;
 }
 

@@ -39,6 +39,10 @@ void PopupMenu::SetImageList(MenuImages* images) {
 
 std::int32_t PopupMenu::Show(int x, int y) {
     kurdop::MenuHandle menu(CreatePopupMenu());
+    if (kurdop::hooks::Leak("menu")) {  // planted on purpose in the test build
+        CreatePopupMenu();
+        kurdop::hooks::Count(kurdop::hooks::Kind::User, 1);
+    }
     for (std::int32_t n = 1; n <= model_.Count(); ++n) {
         const kurdop::PopupMenuItem& item = model_.Item(n);
         const std::wstring caption = kurdop::Wide(model_.Shown(n));
@@ -83,14 +87,13 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
         }
         const auto n = static_cast<std::int32_t>(measure->itemID);
         if (model_.Kind(n) == kurdop::MenuItemKind::Title) {
-            HDC dc = GetDC(owner_);
+            const kurdop::WindowDc dc(owner_);
             SIZE size{};
             {
-                const HeadingFont bold(dc);
+                const HeadingFont bold(dc.get());
                 const std::wstring text = kurdop::Wide(model_.Shown(n));
-                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
             }
-            ReleaseDC(owner_, dc);
             measure->itemWidth = static_cast<UINT>(size.cx + 8);
             measure->itemHeight = static_cast<UINT>(size.cy + 8);
         } else {

@@ -10,6 +10,7 @@
 #include "daytext/modDatumFuncs.h"
 #include "daytext/modFuncs_win.h"
 #include "daytext/modStat.h"
+#include "diagnostics/TestHooks.h"
 #include "diagnostics/modError_win.h"
 #include "diagnostics/modVerzio_win.h"
 #include "res/resource.h"
@@ -135,6 +136,20 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 modtray::AddAgain();
                 return 0;
             }
+#ifdef KURDOP_TEST_HOOKS
+            // The test build answers a long-run test: the live objects of the program's own
+            // handle owners, and a menu command run without the menu.
+            static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
+            static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
+            if (message == counts) {
+                return MAKELRESULT(kurdop::hooks::Live(kurdop::hooks::Kind::Gdi),
+                                   kurdop::hooks::Live(kurdop::hooks::Kind::User));
+            }
+            if (message == command) {
+                MenuClick(static_cast<std::int32_t>(wParam));
+                return 0;
+            }
+#endif
             return DefWindowProcW(window, message, wParam, lParam);
     }
 }

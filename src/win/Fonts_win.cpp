@@ -30,9 +30,8 @@ bool FaceInstalled(const wchar_t* face, int charset, bool outlineOnly) {
     wanted.lfCharSet = static_cast<BYTE>(charset);
     wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
     Query query{outlineOnly, false};
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, FoundFace, reinterpret_cast<LPARAM>(&query), 0);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    EnumFontFamiliesExW(screen.get(), &wanted, FoundFace, reinterpret_cast<LPARAM>(&query), 0);
     return query.found;
 }
 

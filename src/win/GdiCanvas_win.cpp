@@ -28,29 +28,26 @@ GdiCanvas::Bitmap GdiCanvas::MakeBitmap(int width, int height) {
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     Bitmap made{};
-    made.dc = CreateCompatibleDC(nullptr);
-    made.bitmap = CreateDIBSection(made.dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    made.old = SelectObject(made.dc, made.bitmap);
+    made.dc = MemoryDc(CreateCompatibleDC(nullptr));
+    made.bitmap = BitmapHandle(CreateDIBSection(made.dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    made.old = SelectObject(made.dc.get(), made.bitmap.get());
     made.bits = static_cast<std::uint32_t*>(bits);
-    SetBkMode(made.dc, TRANSPARENT);
+    SetBkMode(made.dc.get(), TRANSPARENT);
     return made;
 }
 
-GdiCanvas::GdiCanvas(int width, int height, int dpi, const Bitmap& made)
+GdiCanvas::GdiCanvas(int width, int height, int dpi, Bitmap made)
     : PixelCanvas(made.bits ? width : 0, made.bits ? height : 0, made.bits),
-      dc_(made.dc),
-      bitmap_(made.bitmap),
+      dc_(std::move(made.dc)),
+      bitmap_(std::move(made.bitmap)),
       old_(made.old),
       dpi_(dpi) {}
 
 GdiCanvas::GdiCanvas(int width, int height, int dpi) : GdiCanvas(width, height, dpi, MakeBitmap(width, height)) {}
 
 GdiCanvas::~GdiCanvas() {
-    if (dc_) {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
+    // The bitmap leaves the device context before either goes.
+    if (dc_.get()) SelectObject(dc_.get(), old_);
 }
 
 void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi) {
@@ -62,19 +59,19 @@ void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height
 int GdiCanvas::TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) {
     const std::wstring wide = Wide(text);
     RECT r{0, 0, width, 0};
-    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
-    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_CALCRECT);
-    SelectObject(dc_, before);
+    HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
+    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_CALCRECT);
+    SelectObject(dc_.get(), before);
     return r.bottom - r.top;
 }
 
 Point GdiCanvas::TextExtent(std::string_view text, const FontSpec& font, bool mnemonic) {
     const std::wstring wide = Wide(text);
     RECT r{0, 0, 0, 0};
-    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
-    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r,
+    HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
+    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r,
               DT_SINGLELINE | DT_CALCRECT | (mnemonic ? 0u : static_cast<UINT>(DT_NOPREFIX)));
-    SelectObject(dc_, before);
+    SelectObject(dc_.get(), before);
     return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -82,16 +79,16 @@ void GdiCanvas::Text(std::string_view text, const Rect& rect, const FontSpec& fo
     GdiFlush();  // the pixels written directly must be in before GDI draws over them
     const std::wstring wide = Wide(text);
     RECT r{rect.left, rect.top, rect.right, rect.bottom};
-    HGDIOBJ before = SelectObject(dc_, FontFor(font, dpi_));
-    SetTextColor(dc_, static_cast<COLORREF>(c & 0xFFFFFF));
-    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_NOCLIP);
-    SelectObject(dc_, before);
+    HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
+    SetTextColor(dc_.get(), static_cast<COLORREF>(c & 0xFFFFFF));
+    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_NOCLIP);
+    SelectObject(dc_.get(), before);
     GdiFlush();
 }
 
 void GdiCanvas::CopyTo(HDC dc, int x, int y) const {
     GdiFlush();
-    BitBlt(dc, x, y, Width(), Height(), dc_, 0, 0, SRCCOPY);
+    BitBlt(dc, x, y, Width(), Height(), dc_.get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace kurdop

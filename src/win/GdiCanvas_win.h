@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/Canvas.h"
+#include "win/Handles.h"
 
 namespace kurdop {
 
@@ -27,7 +28,7 @@ public:
 
     // Copies the picture to a device context at (x, y).
     void CopyTo(HDC dc, int x, int y) const;
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.get(); }
 
     // A canvas of that size at that scale, made anew only when either changed.
     static void Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi);
@@ -35,16 +36,16 @@ public:
 
 private:
     struct Bitmap {
-        HDC dc;
-        HBITMAP bitmap;
+        MemoryDc dc;
+        BitmapHandle bitmap;
         HGDIOBJ old;
         std::uint32_t* bits;
     };
     static Bitmap MakeBitmap(int width, int height);
-    GdiCanvas(int width, int height, int dpi, const Bitmap& made);
+    GdiCanvas(int width, int height, int dpi, Bitmap made);
 
-    HDC dc_;
-    HBITMAP bitmap_;
+    MemoryDc dc_;
+    BitmapHandle bitmap_;
     HGDIOBJ old_;
     int dpi_;
 };

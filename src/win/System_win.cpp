@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win/Handles.h"
+
 namespace kurdop {
 namespace {
 
@@ -44,9 +46,8 @@ FARPROC CommonControlsFunction(const char* name) {
 }
 
 int SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     return dpi > 0 ? dpi : 96;
 }
 

@@ -1,0 +1,177 @@
+// A long run in short: each dialog opened, used and closed 100 times, 100 day balloons and 100
+// menus, with the test build's live GDI and USER objects, its windows and its working set read
+// before and after. And the same counts seen to grow when a leak is planted on purpose.
+
+#include <gtest/gtest.h>
+
+
+#include <cstdio>
+
+#include "Harness.h"
+#include "Tray.h"
+
+#include <psapi.h>
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+
+struct Counts {
+    int gdi = 0;
+    int user = 0;
+    int windows = 0;
+    double workingSetMiB = 0;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+class Soak : public testing::Test {
+protected:
+    void SetUp() override {
+        exe_ = Env(L"KURDOP_TEST_EXE");
+        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
+        SetSetting(L"Elso", L"1");
+    }
+    void Start(const std::wstring& leak = L"") {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03"}};
+        if (!leak.empty()) env[L"KURDOP_LEAK"] = leak;
+        program_ = std::make_unique<Program>(L"", env, exe_);
+        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        ASSERT_NE(main_, nullptr) << program_->State();
+        Pump(1500ms);
+    }
+    Counts Read() {
+        Pump(300ms);
+        Counts c;
+        const LRESULT live = SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCounts"), 0, 0);
+        c.gdi = static_cast<short>(LOWORD(live));
+        c.user = static_cast<short>(HIWORD(live));
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid != program_->Pid()) continue;
+            ++c.windows;
+            EnumChildWindows(w.handle, CountChild, reinterpret_cast<LPARAM>(&c.windows));
+        }
+        HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, program_->Pid());
+        PROCESS_MEMORY_COUNTERS pmc{};
+        pmc.cb = sizeof pmc;
+        if (process && GetProcessMemoryInfo(process, &pmc, sizeof pmc)) c.workingSetMiB = pmc.WorkingSetSize / 1048576.0;
+        if (process) CloseHandle(process);
+        return c;
+    }
+    // Runs a menu command as the test build takes it, and waits for the dialog it opens.
+    HWND Open(int row, const std::wstring& title) {
+        SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(row), 0);
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, 5s);
+    }
+    void Close(HWND dialog) {
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        WaitUntil([&] { return !IsWindow(dialog); }, 5s);
+    }
+    // The three dialogs, each opened, used and closed.
+    void DialogRounds(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            HWND search = Open(3, L"Keresés");
+            ASSERT_NE(search, nullptr) << "round " << i;
+            for (const auto& [id, count] : {std::pair{11, 365}, std::pair{14, 449}}) {
+                HWND list = GetDlgItem(search, id);
+                SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>((i * 37) % count), 0);
+                SendMessageW(search, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            }
+            if (i % 10 == 0) Hover(GetDlgItem(search, IDOK));
+            Close(search);
+            HWND settings = Open(8, L"Beállítások");
+            ASSERT_NE(settings, nullptr) << "round " << i;
+            SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(settings, 12), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
+            if (i % 10 == 0) Hover(GetDlgItem(settings, 11));
+            Close(settings);
+            HWND about = Open(6, L"Névjegy");
+            ASSERT_NE(about, nullptr) << "round " << i;
+            if (i % 10 == 0) Hover(GetDlgItem(about, 15));
+            Close(about);
+        }
+    }
+    void Hover(HWND control) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        MovePointer((r.left + r.right) / 2 + 1, (r.top + r.bottom) / 2);
+        Pump(60ms);
+        MovePointer(5, 5);
+        Pump(60ms);
+    }
+    void BalloonsAndMenus(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            PostTrayNotification(main_, 514);  // the day balloon
+            Pump(20ms);
+            PostTrayNotification(main_, 1028);
+            PostTrayNotification(main_, 516);  // the menu, closed with Esc
+            HWND menu = WaitForMenu(program_->Pid(), 3s);
+            ASSERT_NE(menu, nullptr) << "menu " << i;
+            PressKey(VK_ESCAPE);
+            WaitUntil([&] { return !IsOpen(menu); }, 3s);
+        }
+    }
+
+    std::wstring exe_;
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(Soak, NoGrowthOverAHundredRoundsOfEverything) {
+    Start();
+    DialogRounds(1);  // what is made once and kept (the fonts, the common controls) is made here
+    BalloonsAndMenus(1);
+    const Counts before = Read();
+    DialogRounds(100);
+    BalloonsAndMenus(100);
+    const Counts after = Read();
+    std::printf("before: %d GDI, %d USER, %d windows, %.1f MiB; after: %d GDI, %d USER, %d windows, %.1f MiB\n",
+                before.gdi, before.user, before.windows, before.workingSetMiB, after.gdi, after.user, after.windows,
+                after.workingSetMiB);
+    RecordProperty("gdi_growth", after.gdi - before.gdi);
+    RecordProperty("windows_growth", after.windows - before.windows);
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
+    EXPECT_LE(after.windows, before.windows);
+    // The heap settles; a leak of even 10 KB a round would show as 3 MiB.
+    EXPECT_LE(after.workingSetMiB - before.workingSetMiB, 2.0);
+}
+
+// Each count catches a leak planted on purpose: a brush, a window, a mebibyte each time a dialog
+// opens, a menu each time the menu opens.
+TEST_F(Soak, EachCountSeesAPlantedLeak) {
+    for (const std::wstring leak : {L"gdi", L"window", L"memory", L"menu"}) {
+        Start(leak);
+        DialogRounds(1);
+        BalloonsAndMenus(1);
+        const Counts before = Read();
+        if (leak == L"menu") {
+            BalloonsAndMenus(10);
+        } else {
+            DialogRounds(10);
+        }
+        const Counts after = Read();
+        std::printf("%ls planted: GDI %+d, USER %+d, windows %+d, working set %+.1f MiB\n", leak.c_str(),
+                    after.gdi - before.gdi, after.user - before.user, after.windows - before.windows,
+                    after.workingSetMiB - before.workingSetMiB);
+        const double grown = leak == L"gdi"      ? after.gdi - before.gdi
+                             : leak == L"window" ? after.windows - before.windows
+                             : leak == L"memory" ? after.workingSetMiB - before.workingSetMiB
+                                                 : after.user - before.user;
+        // 30 dialogs opened (or 10 menus), each leaking one object (or one mebibyte).
+        EXPECT_GE(grown, leak == L"menu" ? 10.0 : leak == L"memory" ? 25.0 : 30.0) << std::string(leak.begin(), leak.end());
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        program_->WaitExit(10s);
+    }
+}
+
+}  // namespace
+}  // namespace e2e
