@@ -29,6 +29,7 @@ DateTime RealLocalNow() {
 struct ClockStart {
     DateTime real;
     std::optional<DateTime> shifted;
+    std::int64_t jumped = 0;  // seconds the test build moved the clock on
 };
 
 ClockStart& Started() {
@@ -69,7 +70,12 @@ void StartClock() { Started(); }
 
 DateTime Now() {
     const ClockStart& s = Started();
-    return ShiftedNow(RealLocalNow(), s.real, s.shifted);
+    const DateTime now = ShiftedNow(RealLocalNow(), s.real, s.shifted);
+    return s.jumped == 0 ? now : FromSeconds(ToSeconds(now) + s.jumped);
 }
+
+#ifdef KURDOP_TEST_HOOKS
+void JumpClock(std::int64_t seconds) { Started().jumped += seconds; }
+#endif
 
 }  // namespace kurdop

@@ -24,4 +24,9 @@ void StartClock();
 // The local date and time on the program's clock.
 DateTime Now();
 
+#ifdef KURDOP_TEST_HOOKS
+// The test build's jump of the clock (a computer asleep for days, a date set by hand).
+void JumpClock(std::int64_t seconds);
+#endif
+
 }  // namespace kurdop

@@ -141,12 +141,17 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // handle owners, and a menu command run without the menu.
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
+            static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
             if (message == counts) {
                 return MAKELRESULT(kurdop::hooks::Live(kurdop::hooks::Kind::Gdi),
                                    kurdop::hooks::Live(kurdop::hooks::Kind::User));
             }
             if (message == command) {
                 MenuClick(static_cast<std::int32_t>(wParam));
+                return 0;
+            }
+            if (message == jump) {
+                kurdop::JumpClock(static_cast<std::int64_t>(wParam) * 86400);
                 return 0;
             }
 #endif

@@ -114,3 +114,45 @@ TEST_F(Faults, DialogHandler) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The clock jumps two days (a computer asleep, a date set by hand): after the system's notice
+// (a changed clock, a wake-up) the statistics and a search opened afterwards speak of the new day,
+// and the program goes on.
+TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
+    for (const bool wakeUp : {false, true}) {
+        Start(L"");
+        SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestJumpDays"), 2, 0);
+        if (wakeUp) {
+            EXPECT_EQ(SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0), TRUE);
+        } else {
+            SendMessageW(main_, WM_TIMECHANGE, 0, 0);
+        }
+        Pump(500ms);
+        PostTrayNotification(main_, 1028);
+        ClickTrayIcon(true);
+        ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
+        ChooseMenuItem(4);  // Statisztika
+        HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
+        ASSERT_NE(stat, nullptr);
+        EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
+        PressOk(stat);
+        Pump(300ms);
+        ClickTrayIcon(true);
+        ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
+        ChooseMenuItem(3);  // Keresés
+        HWND dialog = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; }, 10s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), CB_GETCURSEL, 0, 0), 4) << "5 January";
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(program_->WaitExit(10s));
+    }
+}
+
+}  // namespace
+}  // namespace e2e
