@@ -3,6 +3,7 @@
 #include "controls/Dialog_win.h"
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace e2e {
@@ -64,6 +65,23 @@ void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const s
                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
     RegCloseKey(key);
+}
+
+std::wstring RegValue(HKEY root, const wchar_t* path, const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
+    wchar_t buffer[1024] = {};
+    DWORD bytes = sizeof buffer - sizeof(wchar_t);
+    DWORD type = 0;
+    const LONG rc = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+    RegCloseKey(key);
+    if (rc != 0) return L"<none>";
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, buffer, sizeof number);
+        return L"dword:" + std::to_wstring(number);
+    }
+    return type == REG_SZ || type == REG_EXPAND_SZ ? std::wstring(buffer) : L"<other type>";
 }
 
 void SetSetting(const std::wstring& key, const std::wstring& value) { SetUserValue(kSettings, key, value); }

@@ -79,6 +79,9 @@ void Screenshot(const std::string& name);
 // A text value under HKEY_CURRENT_USER; an empty value removes it.
 void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
 
+// A registry value as text: a text as it is, a number as "dword:N", "<none>" when missing.
+std::wstring RegValue(HKEY root, const wchar_t* path, const wchar_t* name);
+
 // The program's settings store (same Wine prefix, so the same registry).
 void SetSetting(const std::wstring& key, const std::wstring& value);
 void DeleteSetting(const std::wstring& key);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <regex>
 #include <string>
 
@@ -44,22 +43,6 @@ void Choose(HWND dialog, int id, int index) {
     Pump(100ms);
 }
 
-std::wstring RegText(HKEY root, const wchar_t* path, const wchar_t* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
-    wchar_t buffer[1024] = {};
-    DWORD bytes = sizeof buffer - sizeof(wchar_t);
-    DWORD type = 0;
-    const LONG rc = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
-    RegCloseKey(key);
-    if (rc != 0) return L"<none>";
-    if (type == REG_DWORD) {
-        DWORD number = 0;
-        std::memcpy(&number, buffer, sizeof number);
-        return L"dword:" + std::to_wstring(number);
-    }
-    return type == REG_SZ ? std::wstring(buffer) : L"<other type>";
-}
 
 void DeleteValue(HKEY root, const wchar_t* path, const wchar_t* name) {
     HKEY key = nullptr;
@@ -248,8 +231,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
-    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"1");
 
     PostTrayNotification(main_, 1028);
@@ -261,8 +244,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     Click(dialog, kOptAll);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), StartValue());
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"2");
 
     PostTrayNotification(main_, 1028);
@@ -273,8 +256,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"0");
 }
 
@@ -284,7 +267,7 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     Click(dialog, kCmdBubiEnged);
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
                       L"EnableBalloonTips"),
               L"dword:1");
     EXPECT_TRUE(IsOpen(dialog)) << "the dialog stays open";
@@ -292,7 +275,7 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the close box writes nothing";
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
 }
 
 TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
@@ -321,7 +304,7 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     PressKey(VK_RETURN);  // the default button: Ok
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"1");
-    EXPECT_EQ(RegText(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
 }
 
 // About ----------------------------------------------------------------------------------------

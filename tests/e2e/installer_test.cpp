@@ -5,7 +5,6 @@
 
 #include <shlobj.h>
 
-#include <cstring>
 #include <string>
 
 #include "Harness.h"
@@ -29,23 +28,6 @@ std::wstring Shortcut() { return Folder(CSIDL_PROGRAMS) + L"\\Kurdop.lnk"; }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// A registry value as text ("dword:N" for a number), or "<none>".
-std::wstring Value(const wchar_t* path, const wchar_t* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
-    wchar_t buffer[1024] = {};
-    DWORD bytes = sizeof buffer - sizeof(wchar_t);
-    DWORD type = 0;
-    const LONG rc = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
-    RegCloseKey(key);
-    if (rc != 0) return L"<none>";
-    if (type == REG_DWORD) {
-        DWORD number = 0;
-        std::memcpy(&number, buffer, sizeof number);
-        return L"dword:" + std::to_wstring(number);
-    }
-    return buffer;
-}
 
 bool KeyExists(const wchar_t* path) {
     HKEY key = nullptr;
@@ -115,17 +97,17 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_TRUE(Exists(dir + L"\\OLVASSEL.txt"));
     EXPECT_TRUE(Exists(dir + L"\\Eltavolitas.exe"));
     EXPECT_TRUE(Exists(Shortcut()));
-    EXPECT_EQ(Value(kUninstallKey, L"DisplayName"), L"Kurdop 3.6 R7K SE");
-    EXPECT_EQ(Value(kUninstallKey, L"DisplayVersion"), L"3.6.0.502");
-    EXPECT_EQ(Value(kUninstallKey, L"Publisher"), L"Tolmavik & Co.");
-    EXPECT_EQ(Value(kUninstallKey, L"DisplayIcon"), dir + L"\\kurdop.exe,0");
-    EXPECT_EQ(Value(kUninstallKey, L"UninstallString"), L"\"" + dir + L"\\Eltavolitas.exe\"");
-    EXPECT_EQ(Value(kUninstallKey, L"NoModify"), L"dword:1");
-    EXPECT_EQ(Value(kUninstallKey, L"NoRepair"), L"dword:1");
-    EXPECT_NE(Value(kUninstallKey, L"EstimatedSize"), L"<none>");
-    EXPECT_NE(Value(kUninstallKey, L"EstimatedSize"), L"dword:0");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"DisplayName"), L"Kurdop 3.6 R7K SE");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"DisplayVersion"), L"3.6.0.502");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"Publisher"), L"Tolmavik & Co.");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"DisplayIcon"), dir + L"\\kurdop.exe,0");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"UninstallString"), L"\"" + dir + L"\\Eltavolitas.exe\"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"NoModify"), L"dword:1");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"NoRepair"), L"dword:1");
+    EXPECT_NE(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"EstimatedSize"), L"<none>");
+    EXPECT_NE(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"EstimatedSize"), L"dword:0");
     // The same start-list value and "Auto" that the settings dialog writes.
-    EXPECT_EQ(Value(kRun, L"Kurdop"), L"\"" + Lower(dir + L"\\kurdop.exe") + L"\"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"\"" + Lower(dir + L"\\kurdop.exe") + L"\"");
     EXPECT_EQ(Setting(L"Auto"), L"1");
     ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the program runs after the install";
     EXPECT_TRUE(IconInTray());
@@ -144,14 +126,14 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_FALSE(Exists(Shortcut()));
     EXPECT_TRUE(Copies().empty()) << "the uninstaller ends the running copy";
     EXPECT_FALSE(KeyExists(kUninstallKey));
-    EXPECT_EQ(Value(kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Elso"), L"1") << "a silent uninstall keeps the settings";
 }
 
 TEST_F(Installer, WithoutTheStartOptionNoStartValue) {
     ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
     EXPECT_TRUE(Exists(InstallDir() + L"\\kurdop.exe"));
-    EXPECT_EQ(Value(kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"<none>");
 }
 
