@@ -4,7 +4,7 @@
     python3 art/draw_icons.py
 
 writes src/res/kurdop.ico (program and tray icon, 16/32/48 px, 32-bit with
-alpha), src/res/menu.bmp (the tray menu's 112x16 picture strip, 24-bit,
+alpha), src/res/menu.bmp (the tray menu's 128x16 picture strip, 24-bit,
 silver = transparent), the dialogs' window icons src/res/keres.ico (search),
 src/res/beallit.ico (settings) and src/res/nevjegy.ico (about), each
 16/20/24/32/48 px, 32-bit with alpha, and art/preview.png (a sheet for
@@ -479,6 +479,17 @@ def pic_search():
     return c
 
 
+def pic_people():
+    # Two friends, one a little behind the other: the user's own people.
+    c = Canvas(16, 16, hard=True)
+    skin = vgrad((255, 228, 196), (236, 190, 140), 2, 10)
+    c.outlined(rrect(7, 9, 16, 16, 3), vgrad((130, 210, 130), (40, 140, 60), 9, 16), INK)
+    c.outlined(ellipse(11.5, 5.5, 2.5), skin, INK)
+    c.outlined(rrect(0, 10, 11, 16, 3), vgrad((120, 180, 255), (30, 90, 200), 10, 16), INK)
+    c.outlined(ellipse(5.5, 6.5, 3), skin, INK)
+    return c
+
+
 def pic_chart():
     c = Canvas(16, 16, hard=True)
     bars = ((3, 8, (120, 170, 250), (58, 110, 214), (24, 56, 140)),
@@ -525,7 +536,7 @@ def pic_exit():
     return c
 
 
-PICTURES = (pic_balloon, pic_search, pic_chart, pic_about, pic_thanks, pic_settings, pic_exit)
+PICTURES = (pic_balloon, pic_search, pic_people, pic_chart, pic_about, pic_thanks, pic_settings, pic_exit)
 
 
 def menu_pixel(c, i, j):
@@ -571,10 +582,12 @@ def preview(icons, strip, dialogs):
     and on the dark grey."""
     gap = 12
     dialog_rows = 2 * len(dialogs)
-    sheet = Sheet(620, 2 * (192 + 64) + 13 * gap + dialog_rows * (96 + 3 * gap), (150, 150, 156))
+    sw = 16 * len(PICTURES)  # the strip's width
+    width = max(620, 6 * gap + 5 * sw)
+    sheet = Sheet(width, 2 * (192 + 64) + 13 * gap + dialog_rows * (96 + 3 * gap), (150, 150, 156))
     y = gap
     for bg in ((255, 255, 255), (36, 36, 40)):
-        sheet.box(gap, y, 620 - 2 * gap, 192 + 2 * gap, bg)
+        sheet.box(gap, y, width - 2 * gap, 192 + 2 * gap, bg)
         x = 2 * gap
         for c in icons:
             sheet.blit(c.w, c.h, c.rgba, x, y + gap)
@@ -587,14 +600,14 @@ def preview(icons, strip, dialogs):
         p = strip(i, j)
         return None if p == SILVER else p + (255,)
     for bg in ((255, 255, 255), (212, 208, 200)):  # XP menu white, classic grey
-        sheet.box(gap, y, 620 - 2 * gap, 64 + 2 * gap, bg)
-        sheet.blit(112, 16, masked, 2 * gap, y + gap, 4)
-        sheet.blit(112, 16, masked, 4 * gap + 448, y + gap)
+        sheet.box(gap, y, width - 2 * gap, 64 + 2 * gap, bg)
+        sheet.blit(sw, 16, masked, 2 * gap, y + gap, 4)
+        sheet.blit(sw, 16, masked, 4 * gap + 4 * sw, y + gap)
         y += 64 + 3 * gap
 
     for images in dialogs:
         for bg in ((255, 255, 255), (36, 36, 40)):
-            sheet.box(gap, y, 620 - 2 * gap, 96 + 2 * gap, bg)
+            sheet.box(gap, y, width - 2 * gap, 96 + 2 * gap, bg)
             x = 2 * gap
             for c in images:
                 sheet.blit(c.w, c.h, c.rgba, x, y + gap)

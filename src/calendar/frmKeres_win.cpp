@@ -9,6 +9,7 @@
 #include "calendar/modKurdop.h"
 #include "common/Clock.h"
 #include "controls/Dialog_win.h"
+#include "daytext/modFuncs_win.h"
 #include "diagnostics/modError_win.h"
 #include "res/resource.h"
 #include "win/Wide.h"
@@ -23,11 +24,7 @@ enum Id { kDatumsz = 10, kCmbDatum, kLszov, kFrame2, kNev, kLnszov, kOsszz, kCmd
 // The month names of the user's language.
 std::array<std::string, 12> HonapNevek() {
     std::array<std::string, 12> names;
-    for (int i = 0; i < 12; ++i) {
-        wchar_t buffer[80] = {};
-        GetLocaleInfoW(LOCALE_USER_DEFAULT, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + i), buffer, 80);
-        names[static_cast<std::size_t>(i)] = Narrow(buffer);
-    }
+    for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = modFuncs::HonapNeve(i + 1);
     return names;
 }
 

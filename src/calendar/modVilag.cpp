@@ -7,13 +7,7 @@
 namespace kurdop {
 namespace {
 
-struct Vilagnap {
-    int month;
-    int day;
-    std::string_view text;
-};
-
-constexpr Vilagnap kVilagnapok[] = {
+constexpr VilagnapSor kVilagnapok[] = {
     {1, 31, "Béke világnapja"},
     {2, 14, "Szerelmesek világnapja (Valentin nap)"},
     {3, 8, "Nemzetközi Nőnap"},
@@ -43,8 +37,10 @@ constexpr Vilagnap kVilagnapok[] = {
 
 }  // namespace
 
+std::span<const VilagnapSor> Vilagnapok() { return kVilagnapok; }
+
 std::string VilagnapDatumra(const DateTime& date) {
-    for (const Vilagnap& v : kVilagnapok) {
+    for (const VilagnapSor& v : kVilagnapok) {
         if (v.month == date.month && v.day == date.day) return std::string(v.text);
     }
     return {};

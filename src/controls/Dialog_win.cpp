@@ -267,24 +267,38 @@ void Dialog::MakeControls() {
                 break;
             case ControlKind::Label: {
                 const DWORD align = d.Has(kCentre) ? SS_CENTER : d.Has(kRight) ? SS_RIGHT : SS_LEFT;
+                // A label with an access key names the control after it; any other shows its "&".
+                const DWORD prefix = d.caption.find('&') == std::string::npos ? SS_NOPREFIX : 0u;
                 made = CreateWindowExW(0, L"Static", caption.c_str(),
-                                       common | align | SS_NOPREFIX | (d.Has(kBorder) ? WS_BORDER : 0u) |
+                                       common | align | prefix | (d.Has(kBorder) ? WS_BORDER : 0u) |
                                            (d.Has(kWrap) ? 0u : static_cast<DWORD>(SS_ENDELLIPSIS)),
                                        r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
                 break;
             }
             case ControlKind::DropDownList:
                 made = CreateWindowExW(0, L"ComboBox", caption.c_str(),
-                                       common | CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL, r.left, r.top, r.Width(),
-                                       r.Height() + TwipsToPixels(kDropTwips, dpi_), window_, id, instance, nullptr);
+                                       common | (d.Has(kEditable) ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
+                                           CBS_HASSTRINGS | WS_VSCROLL,
+                                       r.left, r.top, r.Width(), r.Height() + TwipsToPixels(kDropTwips, dpi_), window_,
+                                       id, instance, nullptr);
                 ClassicLook(made);
                 break;
             case ControlKind::TextBox:
-                made = CreateWindowExW(0, L"Edit", caption.c_str(),
-                                       common | ES_MULTILINE | ES_AUTOVSCROLL | (d.Has(kReadOnly) ? ES_READONLY : 0u) |
-                                           (d.Has(kCentre) ? ES_CENTER : 0u) | (d.Has(kVScroll) ? WS_VSCROLL : 0u),
-                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+                made = d.Has(kSingleLine)
+                           ? CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", caption.c_str(), common | ES_AUTOHSCROLL, r.left,
+                                             r.top, r.Width(), r.Height(), window_, id, instance, nullptr)
+                           : CreateWindowExW(0, L"Edit", caption.c_str(),
+                                             common | ES_MULTILINE | ES_AUTOVSCROLL |
+                                                 (d.Has(kReadOnly) ? ES_READONLY : 0u) |
+                                                 (d.Has(kCentre) ? ES_CENTER : 0u) | (d.Has(kVScroll) ? WS_VSCROLL : 0u),
+                                             r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
                 if (d.Has(kReadOnly)) ArrowCursor(made);
+                break;
+            case ControlKind::ListBox:
+                made = CreateWindowExW(WS_EX_CLIENTEDGE, L"ListBox", caption.c_str(),
+                                       common | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                                           (d.Has(kMultiSelect) ? LBS_MULTIPLESEL : 0u),
+                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
                 break;
             case ControlKind::Picture:
                 made = d.Has(kClickable)
@@ -372,7 +386,8 @@ INT_PTR Dialog::Colours(HDC dc, HWND control) {
         }
     }
     if (HighContrast()) {
-        const bool field = desc && (desc->kind == ControlKind::DropDownList || desc->kind == ControlKind::TextBox);
+        const bool field = desc && (desc->kind == ControlKind::DropDownList || desc->kind == ControlKind::TextBox ||
+                                    desc->kind == ControlKind::ListBox);
         SetTextColor(dc, Resolve(field ? kSysWindowText : kSysButtonText));
         SetBkColor(dc, Resolve(field ? kSysWindow : kSysButtonFace));
         return reinterpret_cast<INT_PTR>(Brush(field ? kSysWindow : kSysButtonFace));

@@ -101,6 +101,7 @@ bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
         case ControlKind::CheckButton:
         case ControlKind::DropDownList:
         case ControlKind::TextBox:
+        case ControlKind::ListBox:
         case ControlKind::Link:
             return true;
         case ControlKind::Picture:

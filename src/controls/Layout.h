@@ -17,8 +17,9 @@ namespace kurdop {
 enum class ControlKind {
     Frame,         // a titled frame that other controls stand in
     Label,         // static text
-    DropDownList,  // a drop-down list without typing
-    TextBox,       // a multi-line text box
+    DropDownList,  // a drop-down list without typing (with kEditable: with typing)
+    TextBox,       // a multi-line text box (with kSingleLine: one line to type in)
+    ListBox,       // a list (with kMultiSelect: each line ticked on its own)
     Picture,       // artwork; a clickable one is a button to the keyboard and screen readers
     FlatButton,    // cmd
     CheckButton,   // XPCheckButton
@@ -47,6 +48,9 @@ enum ControlFlag : unsigned {
     kBehind = 1u << 10,        // drawn under the controls it overlaps
     kDisabled = 1u << 11,
     kNoUncheckDisabled = 1u << 12,  // an option button whose UncheckDisabled is False
+    kEditable = 1u << 13,
+    kSingleLine = 1u << 14,
+    kMultiSelect = 1u << 15,
 };
 
 struct ControlDesc {

@@ -27,4 +27,6 @@ std::string CimSor(const kurdop::DateTime& date) {
 
 std::string CimSor() { return CimSor(kurdop::Now()); }
 
+std::string HonapNeve(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1)); }
+
 }  // namespace modFuncs

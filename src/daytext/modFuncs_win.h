@@ -12,4 +12,7 @@ namespace modFuncs {
 std::string CimSor(const kurdop::DateTime& date);
 std::string CimSor();
 
+// The month's name in the user's language, as the language writes it (1 to 12).
+std::string HonapNeve(int month);
+
 }  // namespace modFuncs

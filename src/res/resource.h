@@ -5,4 +5,4 @@
 #define IDI_KERES 2      // the search dialog's window icon
 #define IDI_BEALLIT 3    // the settings dialog's
 #define IDI_NEVJEGY 4    // the about box's
-#define IDB_MENUKEPEK 101 // the tray menu's seven 16 x 16 pictures on silver
+#define IDB_MENUKEPEK 101 // the tray menu's eight 16 x 16 pictures on silver

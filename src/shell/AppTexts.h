@@ -2,6 +2,7 @@
 // Fixed titles and texts of the shell. Copies of the program find each other and their boxes
 // by these titles, so each is written once, here.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -57,6 +58,8 @@ inline constexpr std::string_view kKoszonetSzoveg =
 inline constexpr std::string_view kKoszonetCim = "Kurdop " KURDOP_VERSION_TEXT " (R7K) verzió";
 
 inline constexpr std::uint32_t kBuborekIdo = 15000;     // the day balloon, ms
+inline constexpr std::size_t kBuborekHossz = 255;       // what a balloon's text holds, UTF-16 units
+inline constexpr std::size_t kTippHossz = 127;          // what the tip holds
 inline constexpr std::uint32_t kKoszonetIdo = 10000;    // the thanks balloon, ms
 inline constexpr std::uint32_t kInfoIkon = 1;           // the balloon's information icon
 

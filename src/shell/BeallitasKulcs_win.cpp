@@ -36,6 +36,39 @@ std::string Olvas(std::string_view key, std::string_view defaultValue) {
     return kurdop::Narrow(buffer.data());
 }
 
+void Torol(std::string_view key) {
+    kurdop::RegKey section;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_SET_VALUE, section.put()) != ERROR_SUCCESS) return;
+    RegDeleteValueW(section.get(), kurdop::Wide(key).c_str());
+}
+
+std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::string_view prefix) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> found;
+    kurdop::RegKey section;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put()) != ERROR_SUCCESS) return found;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        DWORD type = 0;
+        DWORD bytes = 0;
+        const LONG rc = RegEnumValueW(section.get(), i, name, &nameLength, nullptr, &type, nullptr, &bytes);
+        if (rc == ERROR_NO_MORE_ITEMS) break;
+        if (rc != ERROR_SUCCESS) continue;
+        const std::string text = kurdop::Narrow(std::wstring_view(name, nameLength));
+        if (text.compare(0, prefix.size(), prefix) != 0) continue;
+        found.emplace_back(text, std::nullopt);
+        if (type != REG_SZ) continue;
+        std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
+        DWORD size = bytes;
+        if (RegQueryValueExW(section.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+            ERROR_SUCCESS) {
+            buffer.back() = L'\0';
+            found.back().second = kurdop::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
+        }
+    }
+    return found;
+}
+
 void Ir(std::string_view key, std::string_view value) {
     kurdop::RegKey section;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kSection, 0, nullptr, 0, KEY_SET_VALUE, nullptr, section.put(), nullptr) !=

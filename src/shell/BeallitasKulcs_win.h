@@ -3,7 +3,10 @@
 // HKCU\Software\VB and VBA Program Settings\Tolmavik & Co.\Kurdop, where the classic per-user
 // settings calls keep an application's section, so values that earlier releases wrote are found.
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace BeallitasKulcs {
@@ -11,5 +14,10 @@ namespace BeallitasKulcs {
 // The value of the key, or the default when it is missing or not a text.
 std::string Olvas(std::string_view key, std::string_view defaultValue = {});
 void Ir(std::string_view key, std::string_view value);
+void Torol(std::string_view key);
+
+// Every value whose name begins with the prefix, as name and text (a value that is no text
+// reads as nothing, so a caller can tell it from an empty one).
+std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::string_view prefix);
 
 }  // namespace BeallitasKulcs

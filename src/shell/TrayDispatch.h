@@ -57,7 +57,7 @@ private:
     bool rightPress_ = false;  // a right press whose WM_CONTEXTMENU is still to come
 };
 
-enum class MenuAction { Semmi, Buborek, Kereses, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
+enum class MenuAction { Semmi, Buborek, Kereses, Ismerosok, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
 
 // One row of the tray menu: what it shows and the command it runs. Its number is its place in
 // the table, counted from 1; "-" is a separator, "-Text" the heading line.
@@ -73,13 +73,14 @@ inline constexpr MenuRow kMenuRows[] = {
     {"-" KURDOP_PRODUCT, "", -1, false, MenuAction::Semmi},
     {"Buborék", "bubi", 0, true, MenuAction::Buborek},
     {"Keresés", "keres", 1, false, MenuAction::Kereses},
+    {"Ismerőseim", "ismeros", 2, false, MenuAction::Ismerosok},
     {"-", "", -1, false, MenuAction::Semmi},
-    {"Statisztika", "stat", 2, false, MenuAction::Statisztika},
-    {"Névjegy", "nevjegy", 3, false, MenuAction::Nevjegy},
-    {"Köszönet", "koszi", 4, false, MenuAction::Koszonet},
-    {"Beállítások", "beall", 5, false, MenuAction::Beallitasok},
+    {"Statisztika", "stat", 3, false, MenuAction::Statisztika},
+    {"Névjegy", "nevjegy", 4, false, MenuAction::Nevjegy},
+    {"Köszönet", "koszi", 5, false, MenuAction::Koszonet},
+    {"Beállítások", "beall", 6, false, MenuAction::Beallitasok},
     {"-", "", -1, false, MenuAction::Semmi},
-    {"Kilépés", "kilep", 6, false, MenuAction::Kilepes},
+    {"Kilépés", "kilep", 7, false, MenuAction::Kilepes},
 };
 
 // The command of a chosen menu item number, looked up in the table; a number outside it, a

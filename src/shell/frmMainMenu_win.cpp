@@ -124,7 +124,7 @@ void ShowMenu() {
 
 void BuildMenu(HWND owner, HINSTANCE instance) {
     Initialise(owner);
-    imgList = std::make_unique<MenuImages>(instance, IDB_MENUKEPEK, 7);
+    imgList = std::make_unique<MenuImages>(instance, IDB_MENUKEPEK, 8);
     Menu().SetImageList(imgList.get());
     Menu().SetTitles(true);
     Menu().Click = MenuClick;

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "calendar/Ismerosok.h"
+#include "calendar/frmIsmerosok_win.h"
 #include "calendar/frmKeres_win.h"
+#include "calendar/modIsmerosok_win.h"
+#include "common/Utf16.h"
 #include "common/Clock.h"
 #include "calendar/modJelenetes_win.h"
 #include "controls/frmNevjegy_win.h"
@@ -48,6 +52,13 @@ std::uint64_t Ticks() {
     return high + now;
 }
 
+// The tip: the three days, and the user's people of today and tomorrow where they fit whole.
+std::string Tip() {
+    std::string tip = kurdop::TippSzoveg();
+    tip += kurdop::TippSorok(modIsmerosok::Mind(), kurdop::Now(), kurdop::ToUtf16(tip).size(), kurdop::kTippHossz);
+    return tip;
+}
+
 std::string ProgramPath() {
     wchar_t path[MAX_PATH] = {};
     const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -71,7 +82,7 @@ void Form_Load() {
     SetTimer(g_window, kTmrKurdop, kTmrKurdopMs, nullptr);
     modtray::AddTrayIcon(g_window, g_trayIcon);
     BuildMenu(g_window, g_instance);
-    modtray::SetTrayTip(kurdop::TippSzoveg());
+    modtray::SetTrayTip(Tip());
     const std::string command = kurdop::ParancssorArgumentum(kurdop::Narrow(GetCommandLineW()));
     if (!command.empty()) modOthers::Kapcsolok(g_window, command);
     NapiBuborek();
@@ -85,8 +96,11 @@ class TrayWindow : public kurdop::TrayUi {
 public:
     bool BalloonsAvailable() const override { return modtray::BalloonsAvailable(); }
     void ShowDayBalloon() override {
-        modtray::ShowBalloon(kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet()), modFuncs::CimSor(), kurdop::kInfoIkon,
-                             kurdop::kBuborekIdo);
+        std::string text = kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet());
+        // The user's own people whose name day is today or tomorrow, in what room the balloon has.
+        text += kurdop::BuborekSorok(modIsmerosok::Mind(), kurdop::Now(), kurdop::ToUtf16(text).size(),
+                                     kurdop::kBuborekHossz);
+        modtray::ShowBalloon(text, modFuncs::CimSor(), kurdop::kInfoIkon, kurdop::kBuborekIdo);
         g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
     }
     void OpenMenu() override { ShowMenu(); }
@@ -102,7 +116,7 @@ void Form_MouseMove(std::uint32_t code) {
 void tmrKurdop_Timer() {
     modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
         kurdop::FaultPoint("tmrKurdop");
-        modtray::SetTrayTip(kurdop::TippSzoveg());
+        modtray::SetTrayTip(Tip());
         g_balloonWatch.Tick(Ticks());
     });
 }
@@ -216,6 +230,9 @@ void MenuClick(std::int32_t number) {
             break;
         case kurdop::MenuAction::Kereses:
             frmKeres::Show();
+            break;
+        case kurdop::MenuAction::Ismerosok:
+            frmIsmerosok::Show();
             break;
         case kurdop::MenuAction::Nevjegy:
             frmNevjegy::Show();

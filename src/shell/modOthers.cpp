@@ -22,4 +22,15 @@ std::string ParancssorArgumentum(std::string_view commandLine) {
     return std::string(commandLine.substr(i));
 }
 
+std::optional<std::string> IcsFajlNeve(std::string_view text) {
+    constexpr std::string_view kSwitch = "-ics ";
+    if (text.substr(0, kSwitch.size()) != kSwitch) return std::nullopt;
+    std::string_view file = text.substr(kSwitch.size());
+    while (!file.empty() && file.front() == ' ') file.remove_prefix(1);
+    while (!file.empty() && file.back() == ' ') file.remove_suffix(1);
+    if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
+    if (file.empty() || file.find('"') != std::string_view::npos) return std::nullopt;
+    return std::string(file);
+}
+
 }  // namespace kurdop

@@ -1,5 +1,6 @@
 #include "shell/modOthers_win.h"
 
+#include "calendar/frmIsmerosok_win.h"
 #include "daytext/modDatumFuncs.h"
 #include "shell/AppTexts.h"
 #include "shell/frmBeallit_win.h"
@@ -21,6 +22,14 @@ void UzenetAblak(HWND mainWindow) {
 }  // namespace
 
 void Kapcsolok(HWND mainWindow, const std::string& text) {
+    if (const auto file = kurdop::IcsFajlNeve(text)) {
+        if (!frmIsmerosok::NaptarIr(kurdop::Wide(*file))) {
+            MessageBoxW(nullptr, kurdop::Wide("A naptárat nem lehet ebbe a fájlba írni:\r\n" + *file).c_str(),
+                        kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONWARNING);
+        }
+        frmMain::Unload();
+        return;
+    }
     switch (kurdop::KapcsoloSzovegbol(text)) {
         case kurdop::Kapcsolo::Nev:
             UzenetAblak(mainWindow);

@@ -3,6 +3,8 @@
 #include <shellapi.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -104,6 +106,17 @@ void SetTrayTip(const std::string& tip) {
 
 void ShowBalloon(const std::string& text, const std::string& title, std::uint32_t iconKind, std::uint32_t timeoutMs) {
     if (!g_record) return;
+#ifdef KURDOP_TEST_HOOKS
+    // The test build writes each balloon's text where a test can read it (the shell tells no
+    // other program what its balloon says).
+    if (const char* log = std::getenv("KURDOP_BALLOON_LOG")) {
+        if (FILE* f = std::fopen(log, "ab")) {
+            const std::string entry = text + "\n----\n";
+            std::fwrite(entry.data(), 1, entry.size(), f);
+            std::fclose(f);
+        }
+    }
+#endif
     Send(NIM_MODIFY, g_record->ShowBalloon(kurdop::ToUtf16(text), kurdop::ToUtf16(title), iconKind, timeoutMs));
 }
 

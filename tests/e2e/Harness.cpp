@@ -315,6 +315,21 @@ void PressKey(WORD vk, bool alt) {
     Pump(120ms);
 }
 
+void TypeText(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        INPUT keys[2] = {};
+        for (INPUT& k : keys) {
+            k.type = INPUT_KEYBOARD;
+            k.ki.wScan = c;
+            k.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        Pump(40ms);
+    }
+    Pump(150ms);
+}
+
 COLORREF ScreenPixel(HWND window, int x, int y) {
     POINT p{x, y};
     ClientToScreen(window, &p);

@@ -99,6 +99,8 @@ void MovePointer(int screenX, int screenY);
 void MouseButton(bool down, bool right);
 void ClickAt(HWND window, int clientX, int clientY);
 void PressKey(WORD vk, bool alt = false);
+// Types the text character by character, as a keyboard of any layout would.
+void TypeText(const std::wstring& text);
 
 // What the screen shows at a point of a window's client area.
 COLORREF ScreenPixel(HWND window, int x, int y);

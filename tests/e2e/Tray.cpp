@@ -4,6 +4,7 @@
 
 #include "../common/TrayPixels.h"
 #include "Harness.h"
+#include "shell/TrayDispatch.h"
 #include "win/Wide.h"
 
 namespace e2e {
@@ -79,6 +80,22 @@ void ChooseMenuItem(int downs) {
         for (int i = 0; i < -downs; ++i) key(VK_UP);
     }
     key(VK_RETURN);
+}
+
+int MenuDowns(std::string_view caption) {
+    int downs = 0;
+    for (const kurdop::MenuRow& row : kurdop::kMenuRows) {
+        if (row.caption != "-") ++downs;
+        if (row.caption == caption) return downs;
+    }
+    return 0;
+}
+
+int MenuNumber(std::string_view caption) {
+    for (std::size_t i = 0; i < std::size(kurdop::kMenuRows); ++i) {
+        if (kurdop::kMenuRows[i].caption == caption) return static_cast<int>(i + 1);
+    }
+    return 0;
 }
 
 void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }

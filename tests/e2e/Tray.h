@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -25,6 +26,11 @@ HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout);
 // Chooses an item of the open menu from the keyboard, as a user would: Down pressed that many
 // times (Up for a negative count) from no selection, then Enter. Separators are skipped.
 void ChooseMenuItem(int downs);
+
+// From the program's own menu table: the Down presses that reach a command from no selection
+// (the heading counts, separators do not), and the command's number.
+int MenuDowns(std::string_view caption);
+int MenuNumber(std::string_view caption);
 
 // Sends a tray notification code as the shell would (Wine sends no balloon notifications).
 void PostTrayNotification(HWND mainWindow, UINT code);

@@ -19,9 +19,9 @@ const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // The menu's commands, counted in Down presses from no selection (the heading is the first).
-constexpr int kKeresesDowns = 3;
-constexpr int kNevjegyDowns = 5;
-constexpr int kBeallitasokDowns = 7;
+const int kKeresesDowns = MenuDowns("Keresés");
+const int kNevjegyDowns = MenuDowns("Névjegy");
+const int kBeallitasokDowns = MenuDowns("Beállítások");
 
 std::wstring Text(HWND window) {
     wchar_t buffer[8192] = {};

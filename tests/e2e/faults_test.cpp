@@ -79,12 +79,12 @@ TEST_F(Faults, MenuCommand) {
     PostTrayNotification(main_, 1028);  // the day balloon's time-out: the menu may open
     ClickTrayIcon(true);
     ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-    ChooseMenuItem(4);  // Statisztika
+    ChooseMenuItem(MenuDowns("Statisztika"));
     ExpectOneBox(L"frmmain.ShowMenu()");
     ExpectWorking();
     ClickTrayIcon(true);
     ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr) << "the menu after the failure";
-    ChooseMenuItem(4);
+    ChooseMenuItem(MenuDowns("Statisztika"));
     HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr) << "the command after the failure";
     PressOk(stat);
@@ -96,7 +96,7 @@ TEST_F(Faults, DialogHandler) {
     PostTrayNotification(main_, 1028);
     ClickTrayIcon(true);
     ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-    ChooseMenuItem(3);  // Keresés: its loading chooses today's date, and that handler fails
+    ChooseMenuItem(MenuDowns("Keresés"));  // its loading chooses today's date, and that handler fails
     ExpectOneBox(L"frmKeres.cmbDatum_Click()");
     HWND dialog = WaitForWindow(
         program_->Pid(), [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; },
@@ -134,7 +134,7 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         PostTrayNotification(main_, 1028);
         ClickTrayIcon(true);
         ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-        ChooseMenuItem(4);  // Statisztika
+        ChooseMenuItem(MenuDowns("Statisztika"));
         HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
         ASSERT_NE(stat, nullptr);
         EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
@@ -142,7 +142,7 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         Pump(300ms);
         ClickTrayIcon(true);
         ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-        ChooseMenuItem(3);  // Keresés
+        ChooseMenuItem(MenuDowns("Keresés"));
         HWND dialog = WaitForWindow(
             program_->Pid(),
             [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; }, 10s);

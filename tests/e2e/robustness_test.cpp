@@ -93,7 +93,7 @@ TEST_F(Around, DamagedAutoValues) {
         WriteRaw(L"Auto", c.type, c.data, c.size);
         const RawValue before = ReadRaw(L"Auto");
         Start();
-        HWND dialog = OpenFromMenu(7, L"Beállítások");
+        HWND dialog = OpenFromMenu(MenuDowns("Beállítások"), L"Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kOptAll), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
@@ -144,7 +144,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
         GTEST_SKIP() << "this system does not keep the user out of the key";
     }
     Start();
-    HWND dialog = OpenFromMenu(7, L"Beállítások");
+    HWND dialog = OpenFromMenu(MenuDowns("Beállítások"), L"Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -192,7 +192,7 @@ TEST_F(Around, NoMailProgramAndNoBrowser) {
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", L"kurdop-no-such-mailer");
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", L"kurdop-no-such-browser");
     Start();
-    HWND dialog = OpenFromMenu(5, L"Névjegy");
+    HWND dialog = OpenFromMenu(MenuDowns("Névjegy"), L"Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     SendMessageW(GetDlgItem(dialog, 14), BM_CLICK, 0, 0);
     SendMessageW(GetDlgItem(dialog, 15), BM_CLICK, 0, 0);

@@ -76,7 +76,7 @@ protected:
     // The three dialogs, each opened, used and closed.
     void DialogRounds(int rounds) {
         for (int i = 0; i < rounds; ++i) {
-            HWND search = Open(3, L"Keresés");
+            HWND search = Open(MenuNumber("Keresés"), L"Keresés");
             ASSERT_NE(search, nullptr) << "round " << i;
             for (const auto& [id, count] : {std::pair{11, 365}, std::pair{14, 449}}) {
                 HWND list = GetDlgItem(search, id);
@@ -85,14 +85,14 @@ protected:
             }
             if (i % 10 == 0) Hover(GetDlgItem(search, IDOK));
             Close(search);
-            HWND settings = Open(8, L"Beállítások");
+            HWND settings = Open(MenuNumber("Beállítások"), L"Beállítások");
             ASSERT_NE(settings, nullptr) << "round " << i;
             SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
             SendMessageW(GetDlgItem(settings, 12), BM_CLICK, 0, 0);
             SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
             if (i % 10 == 0) Hover(GetDlgItem(settings, 11));
             Close(settings);
-            HWND about = Open(6, L"Névjegy");
+            HWND about = Open(MenuNumber("Névjegy"), L"Névjegy");
             ASSERT_NE(about, nullptr) << "round " << i;
             if (i % 10 == 0) Hover(GetDlgItem(about, 15));
             Close(about);

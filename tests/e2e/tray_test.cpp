@@ -161,7 +161,7 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     Pump(500ms);
     Screenshot("menu");
 
-    ChooseMenuItem(4);  // the heading, Buborék, Keresés, (the separator,) Statisztika
+    ChooseMenuItem(MenuDowns("Statisztika"));
     HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr);
     EXPECT_EQ(BoxText(stat), L"Egy kis információ: \r\n\r\n"
@@ -249,7 +249,7 @@ TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     EXPECT_FALSE(AnyBox(p.Pid())) << "no balloon came by itself";
     ClickTrayIcon(true);
     ASSERT_NE(WaitForMenu(p.Pid(), 5s), nullptr);
-    ChooseMenuItem(4);  // Statisztika
+    ChooseMenuItem(MenuDowns("Statisztika"));
     HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr);
     EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));

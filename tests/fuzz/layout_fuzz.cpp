@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<kurdop::ControlDesc> table;
     while (!in.Rest().empty() && table.size() < 12) {
         kurdop::ControlDesc d;
-        d.kind = static_cast<kurdop::ControlKind>(static_cast<unsigned>(in.Number()) % 9);
+        d.kind = static_cast<kurdop::ControlKind>(static_cast<unsigned>(in.Number()) % 10);
         d.rect = {in.Number(), in.Number(), in.Number(), in.Number()};
         d.container = in.Number() % 14 - 1;
         d.flags = static_cast<unsigned>(in.Number());

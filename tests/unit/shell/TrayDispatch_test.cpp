@@ -118,6 +118,7 @@ TEST(MenuParancs, EachCaptionRunsItsCommandAndClearsTheMeaningsFlag) {
     struct Case { std::string_view caption; MenuAction action; bool uzenetAfter; };
     const Case cases[] = {
         {"Buborék", MenuAction::Buborek, true},         {"Keresés", MenuAction::Kereses, false},
+        {"Ismerőseim", MenuAction::Ismerosok, false},
         {"Statisztika", MenuAction::Statisztika, false}, {"Névjegy", MenuAction::Nevjegy, false},
         {"Köszönet", MenuAction::Koszonet, false},       {"Beállítások", MenuAction::Beallitasok, false},
         {"Kilépés", MenuAction::Kilepes, false},

@@ -1,0 +1,244 @@
+#include "calendar/Ismerosok.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "calendar/modKurdop.h"
+#include "common/Utf16.h"
+
+namespace kurdop {
+namespace {
+
+constexpr int kSzokoEv = 2024;  // a leap year: its days are every day the table has
+
+std::vector<std::string_view> Names(std::string_view text) {
+    std::vector<std::string_view> names;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(", ");
+        names.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 2);
+    }
+    return names;
+}
+
+bool Keeps(const Ismeros& person, const DateTime& date) {
+    return std::find(person.napok.begin(), person.napok.end(), NapDatum{date.month, date.day}) != person.napok.end();
+}
+
+std::size_t Units(std::string_view text) { return ToUtf16(text).size(); }
+
+// One line for the people of one day: the whole list, or its first `shown` with the rest counted.
+std::string Line(const std::vector<const Ismeros*>& people, bool today, std::size_t shown) {
+    const std::string start = today ? "Ma " : "Holnap ";
+    const std::string verb = today ? " névnapja van" : " névnapja lesz";
+    if (people.size() == 1 && shown == 1) {
+        return start + people[0]->becenev + verb + " (" + people[0]->nev + ")!";
+    }
+    std::string line = start;
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) line += ", ";
+        line += people[i]->becenev + " (" + people[i]->nev + ")";
+    }
+    if (shown < people.size()) line += (shown > 0 ? " … és még " : "… és még ") + std::to_string(people.size() - shown);
+    return line + verb + "!";
+}
+
+// The longest form of the line that fits the room, counting the CR LF before it; empty when none.
+std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::size_t room, bool shorten) {
+    if (people.empty()) return {};
+    for (std::size_t shown = people.size();; --shown) {
+        const std::string line = Line(people, today, shown);
+        if (Units(line) + 2 <= room) return line;
+        if (!shorten || shown == 0) return {};
+    }
+}
+
+std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std::size_t used, std::size_t limit,
+                  bool shorten) {
+    std::vector<const Ismeros*> ma, holnap;
+    const DateTime tomorrow = AddDays(today, 1);
+    for (const Ismeros& p : people) {
+        if (Keeps(p, today)) ma.push_back(&p);
+        if (Keeps(p, tomorrow)) holnap.push_back(&p);
+    }
+    std::string out;
+    std::size_t room = limit > used ? limit - used : 0;
+    for (const auto& [list, isToday] : {std::pair{&ma, true}, std::pair{&holnap, false}}) {
+        const std::string line = Fitting(*list, isToday, room, shorten);
+        if (line.empty()) continue;
+        out += "\r\n" + line;
+        room -= Units(line) + 2;
+    }
+    return out;
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+// The field's own separators, the escape character and control characters become %XX.
+std::string Escape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '%' || c == '|' || u < 0x20 || u == 0x7F) {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        if (!IsHex(text[i + 1]) || !IsHex(text[i + 2])) return std::nullopt;
+        out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        i += 2;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<NapDatum> NevNapjai(std::string_view name) {
+    std::vector<NapDatum> days;
+    if (name.empty()) return days;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(kSzokoEv, month); ++day) {
+            const std::string text = NapiNevek(DateTime{kSzokoEv, month, day});
+            for (const std::string_view n : Names(text)) {
+                if (n == name) days.push_back({month, day});
+            }
+        }
+    }
+    return days;
+}
+
+std::optional<IsmerosHiba> Ellenoriz(const Ismeros& person) {
+    const std::vector<NapDatum> all = NevNapjai(person.nev);
+    if (all.empty()) return IsmerosHiba::NincsNev;
+    if (person.becenev.find_first_not_of(" \t") == std::string::npos) return IsmerosHiba::NincsBecenev;
+    if (Units(person.becenev) > kBecenevMax) return IsmerosHiba::TulHosszu;
+    if (person.napok.empty()) return IsmerosHiba::NincsNap;
+    for (const NapDatum& d : person.napok) {
+        if (std::find(all.begin(), all.end(), d) == all.end()) return IsmerosHiba::NincsNap;
+    }
+    return std::nullopt;
+}
+
+std::string_view HibaSzoveg(IsmerosHiba error) {
+    switch (error) {
+        case IsmerosHiba::NincsNev: return "Válasszon egy nevet a névsorból!";
+        case IsmerosHiba::NincsBecenev: return "Írja be, hogyan szólítja az ismerősét!";
+        case IsmerosHiba::TulHosszu: return "A megszólítás legfeljebb 500 karakter lehet.";
+        case IsmerosHiba::NincsNap: return "Jelöljön meg legalább egy névnapot!";
+        case IsmerosHiba::Tele: return "Legfeljebb 200 ismerőst jegyezhet fel.";
+    }
+    return {};
+}
+
+std::optional<IsmerosHiba> Ismerosok::Hozzaad(Ismeros person) {
+    if (people_.size() >= kIsmerosokMax) return IsmerosHiba::Tele;
+    if (const auto error = Ellenoriz(person)) return error;
+    std::sort(person.napok.begin(), person.napok.end());
+    people_.push_back(std::move(person));
+    return std::nullopt;
+}
+
+std::optional<IsmerosHiba> Ismerosok::Modosit(std::size_t index, Ismeros person) {
+    if (index >= people_.size()) return IsmerosHiba::NincsNev;
+    if (const auto error = Ellenoriz(person)) return error;
+    std::sort(person.napok.begin(), person.napok.end());
+    people_[index] = std::move(person);
+    return std::nullopt;
+}
+
+void Ismerosok::Torol(std::size_t index) {
+    if (index < people_.size()) people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::optional<DateTime> KovetkezoNevnap(const Ismeros& person, const DateTime& today) {
+    const DateTime start{today.year, today.month, today.day};
+    for (int k = 0; k <= 366 * 4; ++k) {
+        const DateTime date = AddDays(start, k);
+        if (Keeps(person, date)) return date;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::size_t> Sorrend(const std::vector<Ismeros>& people, const DateTime& today) {
+    std::vector<std::size_t> order(people.size());
+    std::vector<std::int64_t> days(people.size());
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        order[i] = i;
+        const auto next = KovetkezoNevnap(people[i], today);
+        days[i] = next ? DaysFromCivil(next->year, next->month, next->day) : std::numeric_limits<std::int64_t>::max();
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (days[a] != days[b]) return days[a] < days[b];
+        return people[a].becenev < people[b].becenev;
+    });
+    return order;
+}
+
+std::string BuborekSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+                         std::size_t limitUnits) {
+    return Lines(people, today, usedUnits, limitUnits, true);
+}
+
+std::string TippSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+                      std::size_t limitUnits) {
+    return Lines(people, today, usedUnits, limitUnits, false);
+}
+
+std::string IsmerosErtek(const Ismeros& person) {
+    std::string days;
+    for (const NapDatum& d : person.napok) {
+        if (!days.empty()) days += ',';
+        days += std::to_string(d.month * 100 + d.day);
+    }
+    return "1|" + Escape(person.nev) + "|" + Escape(person.becenev) + "|" + days;
+}
+
+std::optional<Ismeros> IsmerosBol(std::string_view value) {
+    std::array<std::string_view, 4> fields;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t bar = value.find('|');
+        if ((bar == std::string_view::npos) != (i == 3)) return std::nullopt;
+        fields[i] = value.substr(0, bar);
+        if (bar != std::string_view::npos) value.remove_prefix(bar + 1);
+    }
+    if (fields[0] != "1") return std::nullopt;
+    const auto nev = Unescape(fields[1]);
+    const auto becenev = Unescape(fields[2]);
+    if (!nev || !becenev) return std::nullopt;
+    Ismeros person{*nev, *becenev, {}};
+    std::string_view days = fields[3];
+    while (!days.empty()) {
+        const std::size_t comma = days.find(',');
+        const std::string_view one = days.substr(0, comma);
+        if (one.size() < 3 || one.size() > 4 || one.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        const int code = std::stoi(std::string(one));
+        person.napok.push_back({code / 100, code % 100});
+        if (comma == std::string_view::npos) break;
+        days.remove_prefix(comma + 1);
+        if (days.empty()) return std::nullopt;
+    }
+    if (Ellenoriz(person)) return std::nullopt;
+    return person;
+}
+
+}  // namespace kurdop

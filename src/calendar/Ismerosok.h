@@ -1,0 +1,79 @@
+#pragma once
+// The user's own people: whose name day to remember, by a name of the register and the words the
+// user calls them by, on the days of that name the person keeps. Their next name days, the line
+// the day balloon and the tip get for them, and how each is kept in the settings store.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Date.h"
+
+namespace kurdop {
+
+struct NapDatum {
+    int month;
+    int day;
+    friend bool operator==(const NapDatum&, const NapDatum&) = default;
+    friend auto operator<=>(const NapDatum&, const NapDatum&) = default;
+};
+
+// The days of the year whose names text holds the name, in calendar order (none for a name the
+// table does not have).
+std::vector<NapDatum> NevNapjai(std::string_view name);
+
+struct Ismeros {
+    std::string nev;              // a name of the register ("Katalin")
+    std::string becenev;          // how the user calls the person ("Kati néni")
+    std::vector<NapDatum> napok;  // the days of the name the person keeps
+    friend bool operator==(const Ismeros&, const Ismeros&) = default;
+};
+
+inline constexpr std::size_t kIsmerosokMax = 200;
+inline constexpr std::size_t kBecenevMax = 500;  // UTF-16 units
+
+// Why a person cannot be added or changed; nothing when they can.
+enum class IsmerosHiba { NincsNev, NincsBecenev, TulHosszu, NincsNap, Tele };
+std::optional<IsmerosHiba> Ellenoriz(const Ismeros& person);
+// The Hungarian message for the user.
+std::string_view HibaSzoveg(IsmerosHiba error);
+
+class Ismerosok {
+public:
+    const std::vector<Ismeros>& Mind() const { return people_; }
+    std::optional<IsmerosHiba> Hozzaad(Ismeros person);
+    std::optional<IsmerosHiba> Modosit(std::size_t index, Ismeros person);
+    void Torol(std::size_t index);
+
+private:
+    std::vector<Ismeros> people_;
+};
+
+// A person's next name day from today on (today included): the date, or nothing for a person
+// without days. 29 February has no names, so it never is one.
+std::optional<DateTime> KovetkezoNevnap(const Ismeros& person, const DateTime& today);
+
+// The people's positions, soonest name day first (then by the words the user calls them by).
+std::vector<std::size_t> Sorrend(const std::vector<Ismeros>& people, const DateTime& today);
+
+// The day balloon's lines for the people whose name day is today ("Ma Feri névnapja van
+// (Ferenc)!") and tomorrow ("Holnap Kati néni névnapja lesz (Katalin)!"), several joined with
+// commas; shortened ("… és még 2") so that the balloon's text, joined to them by CR LF, stays
+// within its limit of UTF-16 units; a line that cannot fit even so is left out. The name-day
+// text before them is never cut.
+std::string BuborekSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+                         std::size_t limitUnits);
+
+// The same lines for the tip: only where they fit whole.
+std::string TippSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+                      std::size_t limitUnits);
+
+// How a person is kept in one text value of the settings store, and read back: any text the user
+// types comes back exactly. A damaged or unknown value reads as nothing.
+std::string IsmerosErtek(const Ismeros& person);
+std::optional<Ismeros> IsmerosBol(std::string_view value);
+
+}  // namespace kurdop

@@ -1,0 +1,143 @@
+#include "calendar/Naptar.h"
+
+#include <cstdio>
+
+#include "Version.h"
+#include "calendar/modKurdop.h"
+#include "calendar/modVilag.h"
+
+namespace kurdop {
+namespace {
+
+std::string Two(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+std::string Date(int year, int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    return text;
+}
+
+// A name for a person that stays the same from file to file (FNV-1a of what identifies them).
+std::string Fingerprint(std::string_view text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char out[20];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+    return out;
+}
+
+struct Event {
+    std::string uid;
+    int month;
+    int day;
+    std::string summary;
+    bool reminder;
+};
+
+void Write(std::string& out, const Event& e, int year, const std::string& stamp) {
+    out += IcsSor("BEGIN:VEVENT");
+    out += IcsSor("UID:" + e.uid);
+    out += IcsSor("DTSTAMP:" + stamp);
+    out += IcsSor("DTSTART;VALUE=DATE:" + Date(year, e.month, e.day));
+    out += IcsSor("RRULE:FREQ=YEARLY");
+    out += IcsSor("SUMMARY:" + IcsSzoveg(e.summary));
+    out += IcsSor("TRANSP:TRANSPARENT");
+    if (e.reminder) {
+        out += IcsSor("BEGIN:VALARM");
+        out += IcsSor("ACTION:DISPLAY");
+        out += IcsSor("DESCRIPTION:" + IcsSzoveg(e.summary));
+        out += IcsSor("TRIGGER:-P1D");
+        out += IcsSor("END:VALARM");
+    }
+    out += IcsSor("END:VEVENT");
+}
+
+}  // namespace
+
+std::string IcsSzoveg(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ';': out += "\\;"; break;
+            case ',': out += "\\,"; break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one break
+                out += "\\n";
+                break;
+            case '\n': out += "\\n"; break;
+            default:
+                // Other control characters have no place in a text value.
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+                break;
+        }
+    }
+    return out;
+}
+
+std::string IcsSor(std::string_view line) {
+    std::string out;
+    std::size_t width = 0;  // octets on the present piece
+    for (std::size_t i = 0; i < line.size();) {
+        // The octets of one UTF-8 character stay together.
+        std::size_t n = 1;
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        n = std::min(n, line.size() - i);
+        if (width + n > 75) {
+            out += "\r\n ";
+            width = 1;
+        }
+        out.append(line.substr(i, n));
+        width += n;
+        i += n;
+    }
+    return out + "\r\n";
+}
+
+std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTime& stampUtc) {
+    const std::string stamp = Date(stampUtc.year, stampUtc.month, stampUtc.day) + "T" + Two(stampUtc.hour) +
+                              Two(stampUtc.minute) + Two(stampUtc.second) + "Z";
+    std::string out;
+    out += IcsSor("BEGIN:VCALENDAR");
+    out += IcsSor("VERSION:2.0");
+    out += IcsSor("PRODID:-//Tolmavik & Co.//" KURDOP_PRODUCT "//HU");
+    out += IcsSor("CALSCALE:GREGORIAN");
+    out += IcsSor("X-WR-CALNAME:Névnapok");
+    // The names as the table gives them: 29 February has none, so no event falls on it.
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
+            const std::string names = NapiNevek(DateTime{2024, month, day});
+            if (names.empty()) continue;
+            Write(out, {"nevnap-" + Two(month) + Two(day) + "@kurdop.hu", month, day, "Névnap: " + names, false}, year,
+                  stamp);
+        }
+    }
+    for (const VilagnapSor& v : Vilagnapok()) {
+        Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
+              year, stamp);
+    }
+    for (const Ismeros& p : people) {
+        const std::string id = Fingerprint(p.nev + "\n" + p.becenev);
+        for (const NapDatum& d : p.napok) {
+            Write(out,
+                  {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
+                   p.becenev + " névnapja (" + p.nev + ")", true},
+                  year, stamp);
+        }
+    }
+    out += IcsSor("END:VCALENDAR");
+    return out;
+}
+
+}  // namespace kurdop

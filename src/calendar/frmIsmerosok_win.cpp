@@ -1,0 +1,316 @@
+#include "calendar/frmIsmerosok_win.h"
+
+#include <commdlg.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "calendar/Ismerosok.h"
+#include "calendar/Naptar.h"
+#include "calendar/Register.h"
+#include "calendar/modIsmerosok_win.h"
+#include "common/Clock.h"
+#include "controls/Dialog_win.h"
+#include "daytext/modFuncs_win.h"
+#include "diagnostics/modError_win.h"
+#include "res/resource.h"
+#include "win/Wide.h"
+
+namespace frmIsmerosok {
+namespace {
+
+using namespace kurdop;
+
+enum Id {
+    kFrame = 10, kNevCimke, kNev, kBecenevCimke, kBecenev, kNapokCimke, kNapok, kHozzaad, kModosit, kTorol,
+    kListaKeret, kLista, kNaptar, kOk = IDOK
+};
+
+constexpr std::string_view kCim = "Ismerőseim";
+
+std::string Datum(int month, int day) { return modFuncs::HonapNeve(month) + " " + std::to_string(day) + "."; }
+
+std::wstring ListText(HWND list, LRESULT index) {
+    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+class Ismerosok_ : public Dialog {
+    DialogSpec Describe() override {
+        DialogSpec s;
+        s.name = "frmIsmerosok";
+        s.title = std::string(kCim);
+        s.widthTwips = 5520;
+        s.heightTwips = 4560;
+        s.iconId = IDI_KURDOP;
+        auto label = [](int id, const char* name, const char* caption, TwipsRect r) {
+            ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, 0);
+            d.flags = kTransparent;
+            d.fore = kNavy;
+            return d;
+        };
+        auto field = [](ControlKind kind, int id, const char* name, TwipsRect r, int container, unsigned flags) {
+            ControlDesc d = Desc(kind, id, name, "", r, container);
+            d.back = kSysWindow;
+            d.fore = kSysWindowText;
+            d.flags = flags;
+            return d;
+        };
+        auto button = [](int id, const char* name, const char* caption, TwipsRect r) {
+            ControlDesc d = FlatButtonDesc(id, name, caption, r);
+            d.fore = kNavy;
+            d.hover = kBlue;
+            return d;
+        };
+        ControlDesc frame = Desc(ControlKind::Frame, kFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
+        frame.fore = kNavy;
+        ControlDesc listFrame =
+            Desc(ControlKind::Frame, kListaKeret, "fraLista", "&Ismerőseim, a legközelebbi névnap szerint",
+                 {120, 2400, 5280, 1560});
+        listFrame.fore = kNavy;
+        s.controls = {
+            frame,
+            label(kNevCimke, "lblNev", "&Név:", {120, 300, 1080, 255}),
+            field(ControlKind::DropDownList, kNev, "cmbNev", {1260, 240, 3900, 315}, 0, kEditable),
+            label(kBecenevCimke, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
+            field(ControlKind::TextBox, kBecenev, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
+            label(kNapokCimke, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
+            field(ControlKind::ListBox, kNapok, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
+            button(kHozzaad, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
+            button(kModosit, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
+            button(kTorol, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
+            listFrame,
+            field(ControlKind::ListBox, kLista, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
+            button(kNaptar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
+            button(kOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
+        };
+        s.initialFocus = kNev;
+        return s;
+    }
+
+    void Load() override {
+        modError::RunHandler("frmIsmerosok.Form_Load()", [&] {
+            for (const Ismeros& p : modIsmerosok::Mind()) people_.Hozzaad(p);
+            HWND names = Item(kNev);
+            std::string last;
+            for (const RegisterEntry& e : Register()) {
+                if (e.name == last) continue;  // a doubled name once
+                last = std::string(e.name);
+                SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
+            }
+            SendMessageW(Item(kBecenev), EM_LIMITTEXT, kBecenevMax, 0);
+            FillList();
+            NameChosen(L"");
+        });
+    }
+
+    void Command(int id, int code, HWND) override {
+        switch (id) {
+            case kNev:
+                if (code == CBN_SELCHANGE) NameChosen(ListText(Item(kNev), SendMessageW(Item(kNev), CB_GETCURSEL, 0, 0)));
+                if (code == CBN_EDITCHANGE) NameTyped();
+                break;
+            case kLista:
+                if (code == LBN_SELCHANGE) PersonChosen();
+                break;
+            case kHozzaad:
+                if (code == BN_CLICKED) Save(false);
+                break;
+            case kModosit:
+                if (code == BN_CLICKED) Save(true);
+                break;
+            case kTorol:
+                if (code == BN_CLICKED) Remove();
+                break;
+            case kNaptar:
+                if (code == BN_CLICKED) Calendar();
+                break;
+            case kOk:
+                if (code == BN_CLICKED) Unload();
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The days of the name, each ticked: the person keeps all of them unless the user says not.
+    void NameChosen(const std::wstring& name) {
+        modError::RunHandler("frmIsmerosok.cmbNev_Click()", [&] {
+            HWND days = Item(kNapok);
+            SendMessageW(days, LB_RESETCONTENT, 0, 0);
+            days_ = NevNapjai(Narrow(name));
+            for (const NapDatum& d : days_) {
+                SendMessageW(days, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Datum(d.month, d.day)).c_str()));
+            }
+            SendMessageW(days, LB_SETSEL, TRUE, -1);
+            // Nothing to tick until a name is known; a disabled list also keeps Space off an empty one.
+            EnableWindow(days, days_.empty() ? FALSE : TRUE);
+        });
+    }
+
+    // Typing completes the name from the register; deleting does not.
+    void NameTyped() {
+        HWND names = Item(kNev);
+        const std::wstring typed = WindowText(names);
+        const bool grew = typed.size() > typedLength_;
+        typedLength_ = typed.size();
+        if (grew && !typed.empty()) {
+            const auto found = SendMessageW(names, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(typed.c_str()));
+            if (found >= 0) {
+                const std::wstring whole = ListText(names, found);
+                SetWindowTextW(names, whole.c_str());
+                SendMessageW(names, CB_SETEDITSEL, 0, MAKELPARAM(typed.size(), -1));
+                NameChosen(whole);
+                return;
+            }
+        }
+        NameChosen(typed);
+    }
+
+    Ismeros FromFields() {
+        Ismeros p;
+        p.nev = Narrow(WindowText(Item(kNev)));
+        p.becenev = Narrow(WindowText(Item(kBecenev)));
+        for (std::size_t i = 0; i < days_.size(); ++i) {
+            if (SendMessageW(Item(kNapok), LB_GETSEL, i, 0) > 0) p.napok.push_back(days_[i]);
+        }
+        return p;
+    }
+
+    void Save(bool change) {
+        modError::RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
+            std::optional<IsmerosHiba> error;
+            if (change) {
+                const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
+                if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
+                error = people_.Modosit(order_[static_cast<std::size_t>(at)], FromFields());
+            } else {
+                error = people_.Hozzaad(FromFields());
+            }
+            if (error) {
+                MessageBoxW(Handle(), Wide(HibaSzoveg(*error)).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+                return;
+            }
+            modIsmerosok::Ment(people_.Mind());
+            FillList();
+            ClearFields();
+            SetFocus(Item(kNev));
+        });
+    }
+
+    // Ready for the next person: no name, no form of address, no days.
+    void ClearFields() {
+        SendMessageW(Item(kNev), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetWindowTextW(Item(kNev), L"");
+        typedLength_ = 0;
+        NameChosen(L"");
+        SetWindowTextW(Item(kBecenev), L"");
+    }
+
+    void Remove() {
+        modError::RunHandler("frmIsmerosok.cmdTorol_Click()", [&] {
+            const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
+            if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
+            people_.Torol(order_[static_cast<std::size_t>(at)]);
+            modIsmerosok::Ment(people_.Mind());
+            FillList();
+            ClearFields();
+        });
+    }
+
+    void PersonChosen() {
+        const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
+        if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
+        const Ismeros& p = people_.Mind()[order_[static_cast<std::size_t>(at)]];
+        SetWindowTextW(Item(kNev), Wide(p.nev).c_str());
+        typedLength_ = WindowText(Item(kNev)).size();
+        NameChosen(Wide(p.nev));
+        SendMessageW(Item(kNapok), LB_SETSEL, FALSE, -1);
+        for (std::size_t i = 0; i < days_.size(); ++i) {
+            const bool kept = std::find(p.napok.begin(), p.napok.end(), days_[i]) != p.napok.end();
+            SendMessageW(Item(kNapok), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
+        }
+        SetWindowTextW(Item(kBecenev), Wide(p.becenev).c_str());
+    }
+
+    // Soonest name day first: the words the user calls the person by, the name, the date.
+    void FillList() {
+        HWND list = Item(kLista);
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        const DateTime today = Now();
+        order_ = Sorrend(people_.Mind(), today);
+        for (const std::size_t i : order_) {
+            const Ismeros& p = people_.Mind()[i];
+            std::string line = p.becenev + " (" + p.nev + ")";
+            if (const auto next = KovetkezoNevnap(p, today)) line += " – " + Datum(next->month, next->day);
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
+        }
+    }
+
+    void Calendar() {
+        modError::RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] {
+            wchar_t path[MAX_PATH] = L"Nevnapok.ics";
+            OPENFILENAMEW ofn{};
+            ofn.lStructSize = sizeof ofn;
+            ofn.hwndOwner = Handle();
+            ofn.lpstrFilter = L"Naptár (*.ics)\0*.ics\0Minden fájl\0*.*\0";
+            ofn.lpstrFile = path;
+            ofn.nMaxFile = MAX_PATH;
+            ofn.lpstrDefExt = L"ics";
+            ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+            // The file dialog's library is loaded when it is first asked for.
+            using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+            static const auto save = [] {
+                HMODULE comdlg = LoadLibraryW(L"comdlg32.dll");
+                return comdlg ? reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(comdlg, "GetSaveFileNameW")))
+                              : nullptr;
+            }();
+            if (!save || !save(&ofn)) return;
+            const bool written = NaptarIr(path);
+            MessageBoxW(Handle(),
+                        written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."
+                                : L"A naptárat nem lehet ebbe a fájlba írni.",
+                        Wide(kCim).c_str(), MB_OK | (written ? MB_ICONINFORMATION : MB_ICONWARNING));
+        });
+    }
+
+    kurdop::Ismerosok people_;
+    std::vector<std::size_t> order_;
+    std::vector<NapDatum> days_;
+    std::size_t typedLength_ = 0;
+};
+
+}  // namespace
+
+void Show() { Single<Ismerosok_>().Open(); }
+
+HWND Handle() { return Single<Ismerosok_>().Handle(); }
+
+bool NaptarIr(const std::wstring& path) {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* utc = std::gmtime(&now);
+    const DateTime stamp = utc ? DateTime{utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday, utc->tm_hour, utc->tm_min,
+                                          utc->tm_sec > 59 ? 59 : utc->tm_sec}
+                               : DateTime{2000, 1, 1};
+    const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, ics.data(), static_cast<DWORD>(ics.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == ics.size();
+}
+
+}  // namespace frmIsmerosok

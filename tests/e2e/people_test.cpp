@@ -1,0 +1,168 @@
+// "Ismerőseim": two people added from the keyboard alone, kept over a restart, one removed; the
+// line the day balloon gets for them on the day before and on the day; and the calendar file that
+// "-ics" writes (scripts/test reads it back with two iCalendar libraries).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Harness.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+constexpr int kLista = 21;
+
+void ClearPeople() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != 0) return;
+    std::vector<std::wstring> ours;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) ours.emplace_back(name, length);
+    }
+    for (const std::wstring& name : ours) RegDeleteValueW(key, name.c_str());
+    RegCloseKey(key);
+}
+
+std::wstring ListLine(HWND list, int index) {
+    wchar_t text[600] = {};
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::string ReadFile(const std::wstring& path) {
+    std::string text;
+    if (FILE* f = _wfopen(path.c_str(), L"rb")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+class People : public testing::Test {
+protected:
+    void SetUp() override {
+        exe_ = Env(L"KURDOP_TEST_EXE");
+        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
+        SetSetting(L"Elso", L"1");
+        ClearPeople();
+    }
+    void TearDown() override { ClearPeople(); }
+    void Start(const std::wstring& today, const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
+        env.insert(more.begin(), more.end());
+        program_ = std::make_unique<Program>(L"", env, exe_);
+        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        ASSERT_NE(main_, nullptr) << program_->State();
+        Pump(1s);
+        PostTrayNotification(main_, 1028);
+    }
+    HWND OpenDialog() {
+        ClickTrayIcon(true);
+        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
+        Pump(200ms);
+        ChooseMenuItem(MenuDowns("Ismerőseim"));
+        HWND dialog = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Ismerőseim" && w.visible; }, 10s);
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        return dialog;
+    }
+    std::wstring exe_;
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    // The name list has the focus: "Kat" completes to Katalin, whose two days are both ticked.
+    TypeText(L"Kat");
+    PressKey(VK_TAB);
+    TypeText(L"Kati néni");
+    PressKey('H', true);  // Hozzáadás
+    // Ferenc, kept on one of his three days: the first is unticked with Space.
+    PressKey('N', true);
+    TypeText(L"Fer");
+    PressKey('M', true);
+    TypeText(L"Feri a könyvelésről");
+    PressKey('A', true);
+    PressKey(VK_SPACE);
+    PressKey('H', true);
+    Screenshot("dialog-ismerosok-" + std::to_string(GetDeviceCaps(GetDC(nullptr), LOGPIXELSX)));
+    HWND list = GetDlgItem(dialog, kLista);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+    // Soonest first from 3 January: Kati (30 April), then Feri (4 October, his May day left out).
+    EXPECT_EQ(ListLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::Narrow(ListLine(list, 0));
+    EXPECT_EQ(ListLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
+        << kurdop::Narrow(ListLine(list, 1));
+    PressKey(VK_RETURN);  // Ok
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(program_->WaitExit(10s));
+
+    Start(L"2025-01-03T10:00:00");
+    dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    list = GetDlgItem(dialog, kLista);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "kept over a restart";
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kLista, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    PressKey('T', true);  // Törlés
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(ListLine(list, 0).rfind(L"Feri", 0), 0u);
+    EXPECT_EQ(Setting(L"Ismeros001"), L"1|Ferenc|Feri a könyvelésről|1004,1203");
+    EXPECT_EQ(Setting(L"Ismeros002"), L"<none>");
+}
+
+// The day balloon's line for the user's people, on the day before and on the day.
+TEST_F(People, TheDayBalloonNamesThemTheDayBeforeAndOnTheDay) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1203");
+    const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".balloons";
+    struct Case {
+        const wchar_t* today;
+        const char* line;
+    } cases[] = {
+        {L"2025-11-24T09:00:00", "\r\nHolnap Kati néni névnapja lesz (Katalin)!\n"},
+        {L"2025-11-25T09:00:00", "\r\nMa Kati néni névnapja van (Katalin)!\n"},
+        {L"2025-12-03T09:00:00", "\r\nMa Feri névnapja van (Ferenc)!\n"},
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(log.c_str());
+        Start(c.today, {{L"KURDOP_BALLOON_LOG", log}});
+        ASSERT_TRUE(WaitUntil([&] { return ReadFile(log).find("----") != std::string::npos; }, 10s));
+        const std::string balloon = ReadFile(log);
+        EXPECT_NE(balloon.find("Boldog névnapot!" + std::string(c.line)), std::string::npos) << balloon;
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        program_->WaitExit(10s);
+    }
+}
+
+// "-ics FILE" writes the calendar and ends; scripts/test reads the file back afterwards.
+TEST_F(People, IcsWritesTheCalendarAndEnds) {
+    const std::wstring out = Env(L"KURDOP_ICS_OUT");
+    if (out.empty()) GTEST_SKIP() << "KURDOP_ICS_OUT is not set";
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni, a szomszéd|430,1125");
+    DeleteFileW(out.c_str());
+    Program p(L"-ics \"" + out + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+    ASSERT_TRUE(p.WaitExit(20s));
+    EXPECT_EQ(p.ExitCode(), 0u);
+    const std::string ics = ReadFile(out);
+    EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
