@@ -1,0 +1,44 @@
+// The user's people as the settings store keeps them and as the calendar file writes them: a
+// stored value read back is written the same way again, any typed text survives the trip, and
+// the calendar's lines stay folded whatever the texts hold.
+
+#include "FuzzInput.h"
+#include "calendar/Ismerosok.h"
+#include "calendar/Naptar.h"
+
+namespace {
+
+// Every line ends in CR LF, none is longer than 75 octets, and no CR or LF stands alone.
+bool Folded(const std::string& ics) {
+    std::size_t start = 0;
+    while (start < ics.size()) {
+        const std::size_t end = ics.find("\r\n", start);
+        if (end == std::string::npos || end - start > 75) return false;
+        const std::string_view line(ics.data() + start, end - start);
+        if (line.find_first_of("\r\n") != std::string_view::npos) return false;
+        start = end + 2;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kurdop;
+    fuzz::Input in(data, size);
+    const std::string stored = in.Text();
+    if (const auto read = IsmerosBol(stored)) fuzz::Check(IsmerosBol(IsmerosErtek(*read)) == read);
+
+    // A name of the register with some of its days, and whatever the user typed as the address.
+    constexpr const char* kNames[] = {"Katalin", "Ferenc", "Pál", "Ádám", "Mária"};
+    const auto pick = static_cast<std::uint32_t>(in.Number());
+    Ismeros typed{kNames[pick % 5], in.Text(), {}};
+    const std::vector<NapDatum> days = NevNapjai(typed.nev);
+    for (std::size_t i = 0; i < days.size() && i < 24; ++i) {
+        if ((pick >> (8 + i)) & 1) typed.napok.push_back(days[i]);
+    }
+    if (!Ellenoriz(typed)) fuzz::Check(IsmerosBol(IsmerosErtek(typed)) == typed);
+    fuzz::Check(Folded(IcsSor(IcsSzoveg(typed.becenev))));
+    fuzz::Check(Folded(NaptarIcs({typed}, 2025, DateTime{2025, 1, 3, 10, 0, 0})));
+    return 0;
+}
