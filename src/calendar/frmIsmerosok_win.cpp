@@ -67,12 +67,6 @@ class Ismerosok_ : public Dialog {
             d.flags = flags;
             return d;
         };
-        auto button = [](int id, const char* name, const char* caption, TwipsRect r) {
-            ControlDesc d = FlatButtonDesc(id, name, caption, r);
-            d.fore = kNavy;
-            d.hover = kBlue;
-            return d;
-        };
         ControlDesc frame = Desc(ControlKind::Frame, kFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
         frame.fore = kNavy;
         ControlDesc listFrame =
@@ -87,13 +81,13 @@ class Ismerosok_ : public Dialog {
             field(ControlKind::TextBox, kBecenev, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
             label(kNapokCimke, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
             field(ControlKind::ListBox, kNapok, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
-            button(kHozzaad, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
-            button(kModosit, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
-            button(kTorol, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
+            NavyButtonDesc(kHozzaad, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
+            NavyButtonDesc(kModosit, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
+            NavyButtonDesc(kTorol, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
             listFrame,
             field(ControlKind::ListBox, kLista, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
-            button(kNaptar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
-            button(kOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
+            NavyButtonDesc(kNaptar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
+            NavyButtonDesc(kOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
         };
         s.initialFocus = kNev;
         return s;

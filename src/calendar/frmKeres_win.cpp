@@ -65,10 +65,7 @@ class Keres : public Dialog {
         };
         // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
         s.controls.back().font.points = 7.5;
-        ControlDesc ok = FlatButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375});
-        ok.fore = kNavy;
-        ok.hover = kBlue;
-        s.controls.push_back(ok);
+        s.controls.push_back(NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}));
         s.initialFocus = kCmbDatum;
         return s;
     }

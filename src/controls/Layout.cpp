@@ -26,6 +26,13 @@ ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, T
     return d;
 }
 
+ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = FlatButtonDesc(id, name, std::move(caption), rect);
+    d.fore = kNavy;
+    d.hover = kBlue;
+    return d;
+}
+
 namespace {
 
 ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,

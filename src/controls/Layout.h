@@ -73,6 +73,8 @@ struct ControlDesc {
 ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
                  int container = -1);
 ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+// The dialogs' own buttons: navy text that turns blue under the mouse.
+ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
 ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
 ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
 ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect);

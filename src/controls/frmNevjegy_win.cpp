@@ -45,9 +45,7 @@ class Nevjegy : public Dialog {
                                     {240, 1440, 3255, 865});
         text.fore = Rgb(128, 0, 0);  // &H00000080&
         text.flags = kReadOnly | kVScroll | kCentre;
-        ControlDesc ok = FlatButtonDesc(kCmdOkes, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
-        ok.fore = kNavy;
-        ok.hover = kBlue;
+        const ControlDesc ok = NavyButtonDesc(kCmdOkes, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
         s.controls = {
             picture(kEn, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
             picture(kLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),

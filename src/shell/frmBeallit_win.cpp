@@ -47,19 +47,13 @@ class Beallit : public Dialog {
             d.font = DialogFont();
             return d;
         };
-        auto button = [](int id, const char* name, const char* caption, TwipsRect r) {
-            ControlDesc d = FlatButtonDesc(id, name, caption, r);
-            d.fore = kNavy;
-            d.hover = kBlue;
-            return d;
-        };
         s.controls = {
             frame,
             choice(CheckButtonDesc(kChkAuto, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0)),
             choice(OptionButtonDesc(kOptOMe, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0)),
             choice(OptionButtonDesc(kOptAll, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0)),
-            button(kCmdBubiEnged, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
-            button(kCmdOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+            NavyButtonDesc(kCmdBubiEnged, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
+            NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
         };
         s.controls[3].flags |= kChecked;
         s.initialFocus = kChkAuto;
