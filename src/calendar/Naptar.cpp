@@ -1,24 +1,19 @@
 #include "calendar/Naptar.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "Version.h"
 #include "calendar/modKurdop.h"
 #include "calendar/modVilag.h"
+#include "common/Digits.h"
 
 namespace kurdop {
 namespace {
 
-std::string Two(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
+std::string Two(int n) { return ZeroPadded(static_cast<std::uint64_t>(n), 2); }
 
 std::string Date(int year, int month, int day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
-    return text;
+    return ZeroPadded(static_cast<std::uint64_t>(year), 4) + Two(month) + Two(day);
 }
 
 // A name for a person that stays the same from file to file (FNV-1a of what identifies them).
@@ -28,9 +23,7 @@ std::string Fingerprint(std::string_view text) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;
     }
-    char out[20];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
-    return out;
+    return ZeroPadded(hash, 16, 16);
 }
 
 struct Event {

@@ -1,10 +1,11 @@
 #include "calendar/modIsmerosok_win.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "common/Digits.h"
 #include "shell/BeallitasKulcs_win.h"
 
 namespace modIsmerosok {
@@ -47,9 +48,9 @@ void Ment(const std::vector<kurdop::Ismeros>& people) {
     }
     int number = 0;
     for (const kurdop::Ismeros& person : people) {
-        char name[32];
+        std::string name;
         do {
-            std::snprintf(name, sizeof name, "%s%03d", kPrefix, ++number);
+            name = std::string(kPrefix) + kurdop::ZeroPadded(static_cast<std::uint64_t>(++number), 3);
         } while (std::find(kept.begin(), kept.end(), name) != kept.end());
         BeallitasKulcs::Ir(name, kurdop::IsmerosErtek(person));
     }
