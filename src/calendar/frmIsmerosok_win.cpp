@@ -47,8 +47,8 @@ std::wstring WindowText(HWND window) {
 }
 
 class Ismerosok_ : public Dialog {
-    DialogSpec Describe() override {
-        DialogSpec s;
+    DialogTable Describe() override {
+        DialogTable s;
         s.name = "frmIsmerosok";
         s.title = std::string(kCim);
         s.widthTwips = 5520;

@@ -29,8 +29,8 @@ std::array<std::string, 12> HonapNevek() {
 }
 
 class Keres : public Dialog {
-    DialogSpec Describe() override {
-        DialogSpec s;
+    DialogTable Describe() override {
+        DialogTable s;
         s.name = "frmKeres";
         s.title = "Keresés";
         s.widthTwips = 3135;

@@ -141,9 +141,9 @@ TextStyle Plain() {
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // The text with its cell's top left at (x, y) on the canvas, as coverage on the fine grid.
-Mask FineLetters(PixelCanvas& c, const char* text, double x, double y, const FontSpec& font) {
+Mask FineLetters(PixelCanvas& c, const char* text, double x, double y, const FontDesc& font) {
     const int w = c.Width(), h = c.Height();
-    FontSpec fine = font;
+    FontDesc fine = font;
     fine.points *= kFine;
     Mask m(kFine * w, kFine * h);
     const int left = Round(kFine * x), top = Round(kFine * y);
@@ -341,7 +341,7 @@ void PaintLogo(PixelCanvas& c, Colour back) {
     // The letters' room: clear of the badge below and of the leaf on the right.
     const double roomLeft = kBadgeOverLogoLeft * w, roomRight = 0.765 * w;
     const double roomTop = 0.05 * h, roomBottom = 0.71 * h;
-    FontSpec font{"Tahoma", PointsFor(0.40 * h, scale), 238, true};
+    FontDesc font{"Tahoma", PointsFor(0.40 * h, scale), 238, true};
 
     // Measured first at a size sure to fit, then drawn at the size that fills the room and moved
     // so that its ink sits in the room: whatever the font's metrics, the letters fill the room.
@@ -441,8 +441,8 @@ void PaintBadge(PixelCanvas& c, Colour back) {
 
     // The two lines, centred together in the band.
     const double textScale = h / static_cast<double>(kBadgeSize.y);
-    const FontSpec first{"Tahoma", PointsFor(0.275 * h, textScale), 238, true};
-    const FontSpec second{"Tahoma", PointsFor(0.24 * h, textScale), 238, true};
+    const FontDesc first{"Tahoma", PointsFor(0.275 * h, textScale), 238, true};
+    const FontDesc second{"Tahoma", PointsFor(0.24 * h, textScale), 238, true};
     TextStyle centred = Plain();
     centred.align = TextStyle::Align::Centre;
     const int textLeft = Round(left + 3 * rim), textRight = Round(right - 3 * rim);

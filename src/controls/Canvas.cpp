@@ -58,7 +58,7 @@ void PixelCanvas::Blend(int x, int y, Colour c, double coverage) {
 
 Colour PixelCanvas::At(int x, int y) const { return FromPixel(pixels_[y * width_ + x]); }
 
-FontSpec FitWidth(Canvas& canvas, std::string_view text, FontSpec font, int width, bool mnemonic) {
+FontDesc FitWidth(Canvas& canvas, std::string_view text, FontDesc font, int width, bool mnemonic) {
     const double smallest = font.points * 0.85;
     while (font.points - 0.25 >= smallest && canvas.TextWidth(text, font, mnemonic) > width) font.points -= 0.25;
     return font;

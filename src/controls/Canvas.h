@@ -48,17 +48,17 @@ public:
     virtual void Fill(const Rect& r, Colour c) = 0;
     virtual void Pixel(int x, int y, Colour c) = 0;
     // The height of the text laid out to the width.
-    virtual int TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) = 0;
+    virtual int TextHeight(std::string_view text, const FontDesc& font, int width, const TextStyle& style) = 0;
     // Draws the text in the rectangle on a transparent background.
-    virtual void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle& style) = 0;
+    virtual void Text(std::string_view text, const Rect& r, const FontDesc& font, Colour c, const TextStyle& style) = 0;
     // The width of the text on one line.
-    virtual int TextWidth(std::string_view text, const FontSpec& font, bool mnemonic) = 0;
+    virtual int TextWidth(std::string_view text, const FontDesc& font, bool mnemonic) = 0;
 };
 
 // The font for a one-line text that must fit the width: as asked when it fits, otherwise a
 // little smaller, in quarter points, down to 85 % of the size asked; faces differ in width from
 // system to system, and a caption is never cut off where a slightly smaller one fits.
-FontSpec FitWidth(Canvas& canvas, std::string_view text, FontSpec font, int width, bool mnemonic);
+FontDesc FitWidth(Canvas& canvas, std::string_view text, FontDesc font, int width, bool mnemonic);
 
 // Pixels kept in memory, top row first, each a 32-bit 0x00RRGGBB value (the order of a 32-bit
 // device-independent bitmap). It draws into pixels it owns or into a caller's buffer.
@@ -75,9 +75,9 @@ public:
     void Blend(int x, int y, Colour c, double coverage);
     Colour At(int x, int y) const;
     // Pixels alone draw no text; a canvas that knows the fonts does.
-    int TextHeight(std::string_view, const FontSpec&, int, const TextStyle&) override { return 0; }
-    void Text(std::string_view, const Rect&, const FontSpec&, Colour, const TextStyle&) override {}
-    int TextWidth(std::string_view, const FontSpec&, bool) override { return 0; }
+    int TextHeight(std::string_view, const FontDesc&, int, const TextStyle&) override { return 0; }
+    void Text(std::string_view, const Rect&, const FontDesc&, Colour, const TextStyle&) override {}
+    int TextWidth(std::string_view, const FontDesc&, bool) override { return 0; }
     std::span<const std::uint32_t> Pixels() const { return {pixels_, static_cast<std::size_t>(width_ * height_)}; }
 
 private:

@@ -7,7 +7,7 @@ void ChoiceButton::Caption(std::string_view text) {
     host_.Repaint();
 }
 
-void ChoiceButton::Font(const FontSpec& font) {
+void ChoiceButton::Font(const FontDesc& font) {
     font_ = font;
     host_.Repaint();
 }

@@ -33,8 +33,8 @@ public:
     // Properties.
     const std::string& Caption() const { return caption_; }
     void Caption(std::string_view text);
-    const FontSpec& Font() const { return font_; }
-    void Font(const FontSpec& font);
+    const FontDesc& Font() const { return font_; }
+    void Font(const FontDesc& font);
     Colour BackColor() const { return backColor_; }
     void BackColor(Colour c);
     Colour ForeColor() const { return foreColor_; }
@@ -92,7 +92,7 @@ protected:
 private:
     ControlHost& host_;
     std::string caption_;
-    FontSpec font_;
+    FontDesc font_;
     Colour backColor_ = kSysButtonFace;
     Colour foreColor_ = kSysButtonText;
     Colour hoverForeColor_ = 0;

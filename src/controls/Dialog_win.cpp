@@ -147,21 +147,21 @@ INT_PTR CALLBACK Dialog::Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
     auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
     if (!self || self->window_ != window) return FALSE;
     INT_PTR result = FALSE;
-    modError::RunHandler(self->spec_.name + ".DialogProc", [&] { result = self->Handle(message, wParam, lParam); });
+    modError::RunHandler(self->table_.name + ".DialogProc", [&] { result = self->Handle(message, wParam, lParam); });
     return result;
 }
 
 INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
-            spec_ = Describe();
-            SetWindowTextW(window_, Wide(spec_.title).c_str());
-            if (spec_.iconId) {
+            table_ = Describe();
+            SetWindowTextW(window_, Wide(table_.title).c_str());
+            if (table_.iconId) {
                 HINSTANCE instance = GetModuleHandleW(nullptr);
                 for (const bool big : {false, true}) {
                     const int side = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
                     IconHandle icon(static_cast<HICON>(
-                        LoadImageW(instance, MAKEINTRESOURCEW(spec_.iconId), IMAGE_ICON, side, side, 0)));
+                        LoadImageW(instance, MAKEINTRESOURCEW(table_.iconId), IMAGE_ICON, side, side, 0)));
                     if (!icon) continue;
                     SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
                     icons_.push_back(std::move(icon));
@@ -179,8 +179,8 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             OpenDialogs().push_back(this);
             Load();
-            if (spec_.initialFocus != 0 && Item(spec_.initialFocus)) {
-                SetFocus(Item(spec_.initialFocus));
+            if (table_.initialFocus != 0 && Item(table_.initialFocus)) {
+                SetFocus(Item(table_.initialFocus));
                 return FALSE;
             }
             return TRUE;
@@ -220,7 +220,7 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_CTLCOLORDLG:
-            return reinterpret_cast<INT_PTR>(Brush(HighContrast() ? kSysButtonFace : spec_.back));
+            return reinterpret_cast<INT_PTR>(Brush(HighContrast() ? kSysButtonFace : table_.back));
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
@@ -249,7 +249,7 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Dialog::MakeControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const std::vector<ControlDesc>& table = spec_.controls;
+    const std::vector<ControlDesc>& table = table_.controls;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDesc& d = table[i];
         const Rect r = PixelRect(table, i, dpi_);
@@ -339,11 +339,11 @@ void Dialog::MakeControls() {
 }
 
 void Dialog::Place(int dpi) {
-    const Point client = ClientSize(spec_.widthTwips, spec_.heightTwips, dpi);
+    const Point client = ClientSize(table_.widthTwips, table_.heightTwips, dpi);
     const RECT frame = WindowRectFor(client, dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const std::vector<ControlDesc>& table = spec_.controls;
+    const std::vector<ControlDesc>& table = table_.controls;
     for (std::size_t i = 0; i < table.size(); ++i) {
         HWND control = Item(table[i].id);
         if (!control) continue;
@@ -370,7 +370,7 @@ HBRUSH Dialog::Brush(Colour c) {
 INT_PTR Dialog::Colours(HDC dc, HWND control) {
     // A list's drop-down part belongs to its list.
     const ControlDesc* desc = nullptr;
-    for (const ControlDesc& d : spec_.controls) {
+    for (const ControlDesc& d : table_.controls) {
         HWND item = Item(d.id);
         if (!item) continue;
         bool match = item == control;
@@ -392,7 +392,7 @@ INT_PTR Dialog::Colours(HDC dc, HWND control) {
         SetBkColor(dc, Resolve(field ? kSysWindow : kSysButtonFace));
         return reinterpret_cast<INT_PTR>(Brush(field ? kSysWindow : kSysButtonFace));
     }
-    const Colour back = desc ? desc->back : spec_.back;
+    const Colour back = desc ? desc->back : table_.back;
     SetTextColor(dc, Resolve(desc ? desc->fore : kNavy));
     SetBkColor(dc, Resolve(back));
     if (desc && desc->Has(kTransparent)) SetBkMode(dc, TRANSPARENT);

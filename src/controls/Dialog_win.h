@@ -16,7 +16,7 @@
 
 namespace kurdop {
 
-struct DialogSpec {
+struct DialogTable {
     std::string name;      // "frmKeres"
     std::string title;
     int widthTwips = 0;    // the client area
@@ -46,7 +46,7 @@ public:
 protected:
     Dialog() = default;
 
-    virtual DialogSpec Describe() = 0;
+    virtual DialogTable Describe() = 0;
     // After the controls are made, before the dialog shows (Form_Load).
     virtual void Load() {}
     virtual void Command(int id, int code, HWND control) {
@@ -68,7 +68,6 @@ protected:
         return dynamic_cast<T*>(ControlWindow::From(Item(id)));
     }
     int Dpi() const { return dpi_; }
-    const DialogSpec& Spec() const { return spec_; }
     void SetToolTip(int id, const std::string& text);
 
 private:
@@ -84,7 +83,7 @@ private:
     HWND toolTip_ = nullptr;
     std::vector<HWND> tipped_;
     int dpi_ = 96;
-    DialogSpec spec_;
+    DialogTable table_;
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     std::vector<std::pair<COLORREF, BrushHandle>> brushes_;
     std::vector<IconHandle> icons_;

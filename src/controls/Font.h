@@ -5,7 +5,7 @@
 
 namespace kurdop {
 
-struct FontSpec {
+struct FontDesc {
     std::string face = "MS Sans Serif";
     double points = 8.25;
     int charset = 238;  // Central European
@@ -13,11 +13,11 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontDesc&, const FontDesc&) = default;
 };
 
 // The dialogs' font: "MS Sans Serif" 8.25 pt, Central European.
-inline FontSpec DialogFont() { return FontSpec{}; }
+inline FontDesc DialogFont() { return FontDesc{}; }
 
 // The height in pixels that a font of that many points has on a screen of that many dots per
 // inch (what the platform takes as a negative character height).

@@ -59,7 +59,7 @@ ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRe
     d.back = kSysButtonFace;
     d.fore = kSysButtonText;
     d.hover = kSysButtonText;
-    d.font = FontSpec{"MS Sans Serif", 8, 238};
+    d.font = FontDesc{"MS Sans Serif", 8, 238};
     return d;
 }
 

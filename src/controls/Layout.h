@@ -63,7 +63,7 @@ struct ControlDesc {
     Colour back = kDialogBack;
     Colour fore = kNavy;
     Colour hover = kBlue;       // ForeHover, HoverForeColor or OverColor
-    FontSpec font;
+    FontDesc font;
     unsigned flags = 0;
     std::string toolTip;
     bool Has(ControlFlag f) const { return (flags & f) != 0; }

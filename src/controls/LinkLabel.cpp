@@ -10,7 +10,7 @@ void LinkLabel::Caption(std::string_view text) {
     Fit();
 }
 
-void LinkLabel::Font(const FontSpec& font) {
+void LinkLabel::Font(const FontDesc& font) {
     labelFont_ = font;
     storedFont_ = font;
     host_.Repaint();

@@ -37,8 +37,8 @@ public:
     void Caption(std::string_view text);
     bool OverUnderline() const { return overUnderline_; }
     void OverUnderline(bool on) { overUnderline_ = on; }
-    const FontSpec& Font() const { return labelFont_; }
-    void Font(const FontSpec& font);
+    const FontDesc& Font() const { return labelFont_; }
+    void Font(const FontDesc& font);
     void FontBold(bool on) { labelFont_.bold = on; host_.Repaint(); }
     void FontItalic(bool on) { labelFont_.italic = on; host_.Repaint(); }
     void FontName(std::string_view name) { labelFont_.face = std::string(name); host_.Repaint(); }
@@ -67,7 +67,7 @@ public:
     const std::string& ToolTipText() const { return toolTip_; }
     void ToolTipText(std::string_view text) { toolTip_ = std::string(text); }
     // The font given to Font last; its own bold, italic and underline are the normal look.
-    const FontSpec& StoredFont() const { return storedFont_; }
+    const FontDesc& StoredFont() const { return storedFont_; }
 
     // Events.
     MouseEvent MouseMove, MouseUp, MouseDown;
@@ -85,7 +85,7 @@ public:
 
     bool Hovering() const { return hover_; }
     // What the label shows now.
-    const FontSpec& LabelFont() const { return labelFont_; }
+    const FontDesc& LabelFont() const { return labelFont_; }
     Colour LabelColour() const { return labelColour_; }
 
 private:
@@ -101,8 +101,8 @@ private:
     bool overBold_ = false;
     bool overItalicize_ = false;
     Colour overColor_ = kSysButtonText;
-    FontSpec labelFont_{"MS Sans Serif", 8, 238};
-    FontSpec storedFont_{"MS Sans Serif", 8, 238};
+    FontDesc labelFont_{"MS Sans Serif", 8, 238};
+    FontDesc storedFont_{"MS Sans Serif", 8, 238};
     Colour labelColour_ = kSysButtonText;
     std::optional<Colour> savedColour_;
     std::int16_t alignment_ = 0;

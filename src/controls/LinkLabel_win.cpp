@@ -91,7 +91,7 @@ void LinkWindow::Render() {
                                            : TextStyle::Align::Left;
     style.wrap = core_.WordWrap();
     style.mnemonic = core_.UseMnemonic();
-    const FontSpec font = core_.AutoSize() || core_.WordWrap()
+    const FontDesc font = core_.AutoSize() || core_.WordWrap()
                               ? core_.LabelFont()
                               : FitWidth(c, core_.Caption(), core_.LabelFont(), c.Width(), style.mnemonic);
     c.Text(core_.Caption(), {0, 0, c.Width(), c.Height()}, font, text, style);

@@ -38,7 +38,7 @@ void cmd::Enabled(bool on) {
     Redraw(0);
 }
 
-void cmd::Font(const FontSpec& font) {
+void cmd::Font(const FontDesc& font) {
     font_ = font;
     Redraw(0);
 }

@@ -25,7 +25,7 @@ struct ButtonLook {
     bool hover = false;    // orange border, hover text colour
     bool focus = false;    // blue inner border (not while hovered)
     std::string caption;
-    FontSpec font;
+    FontDesc font;
     Colour background = Rgb(255, 255, 255);  // the surface's own (the system window colour)
     Colour foreColor = kNavy;
     Colour foreHover = kBlue;
@@ -92,8 +92,8 @@ public:
     // Properties.
     bool Enabled() const { return enabled_; }
     void Enabled(bool on);
-    const FontSpec& Font() const { return font_; }
-    void Font(const FontSpec& font);
+    const FontDesc& Font() const { return font_; }
+    void Font(const FontDesc& font);
     const std::string& Caption() const { return caption_; }
     void Caption(std::string_view caption);
     Colour ForeColor() const { return foreColor_; }
@@ -154,7 +154,7 @@ private:
     std::string caption_ = "Command";
     Colour foreColor_ = kNavy;
     Colour foreHover_ = kBlue;
-    FontSpec font_{"Tahoma", 8.25, 238};
+    FontDesc font_{"Tahoma", 8.25, 238};
     std::optional<std::u16string> accessKey_;
     ButtonLook look_;
 };

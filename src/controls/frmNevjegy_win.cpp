@@ -20,8 +20,8 @@ using namespace kurdop;
 enum Id { kEn = 10, kLogo, kVer, kTxtLicenc, kLnkMail, kLnkHome, kCmdOkes = IDOK };
 
 class Nevjegy : public Dialog {
-    DialogSpec Describe() override {
-        DialogSpec s;
+    DialogTable Describe() override {
+        DialogTable s;
         s.name = "frmNevjegy";
         s.title = "Névjegy";
         s.widthTwips = 3735;

@@ -31,8 +31,8 @@ std::string StartValue() {
 }
 
 class Beallit : public Dialog {
-    DialogSpec Describe() override {
-        DialogSpec s;
+    DialogTable Describe() override {
+        DialogTable s;
         s.name = "frmBeallit";
         s.title = "Beállítások";
         s.widthTwips = 3390;

@@ -51,7 +51,7 @@ using Key = std::tuple<std::string, long long, int, int, int, int>;
 
 }  // namespace
 
-HFONT FontFor(const FontSpec& font, int dpi) {
+HFONT FontFor(const FontDesc& font, int dpi) {
     static std::map<Key, FontHandle> cache;
     const int style = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (font.strikethrough ? 8 : 0);
     const Key key{font.face, std::llround(font.points * 100), font.charset, style, dpi, 0};

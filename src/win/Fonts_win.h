@@ -8,6 +8,6 @@
 
 namespace kurdop {
 
-HFONT FontFor(const FontSpec& font, int dpi);
+HFONT FontFor(const FontDesc& font, int dpi);
 
 }  // namespace kurdop

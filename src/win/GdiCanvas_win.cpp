@@ -56,7 +56,7 @@ void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height
     }
 }
 
-int GdiCanvas::TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) {
+int GdiCanvas::TextHeight(std::string_view text, const FontDesc& font, int width, const TextStyle& style) {
     const std::wstring wide = Wide(text);
     RECT r{0, 0, width, 0};
     HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
@@ -65,7 +65,7 @@ int GdiCanvas::TextHeight(std::string_view text, const FontSpec& font, int width
     return r.bottom - r.top;
 }
 
-Point GdiCanvas::TextExtent(std::string_view text, const FontSpec& font, bool mnemonic) {
+Point GdiCanvas::TextExtent(std::string_view text, const FontDesc& font, bool mnemonic) {
     const std::wstring wide = Wide(text);
     RECT r{0, 0, 0, 0};
     HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
@@ -75,7 +75,7 @@ Point GdiCanvas::TextExtent(std::string_view text, const FontSpec& font, bool mn
     return {r.right - r.left, r.bottom - r.top};
 }
 
-void GdiCanvas::Text(std::string_view text, const Rect& rect, const FontSpec& font, Colour c, const TextStyle& style) {
+void GdiCanvas::Text(std::string_view text, const Rect& rect, const FontDesc& font, Colour c, const TextStyle& style) {
     GdiFlush();  // the pixels written directly must be in before GDI draws over them
     const std::wstring wide = Wide(text);
     RECT r{rect.left, rect.top, rect.right, rect.bottom};

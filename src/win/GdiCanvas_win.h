@@ -18,13 +18,13 @@ public:
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
-    int TextHeight(std::string_view text, const FontSpec& font, int width, const TextStyle& style) override;
-    void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle& style) override;
-    int TextWidth(std::string_view text, const FontSpec& font, bool mnemonic) override {
+    int TextHeight(std::string_view text, const FontDesc& font, int width, const TextStyle& style) override;
+    void Text(std::string_view text, const Rect& r, const FontDesc& font, Colour c, const TextStyle& style) override;
+    int TextWidth(std::string_view text, const FontDesc& font, bool mnemonic) override {
         return TextExtent(text, font, mnemonic).x;
     }
     // The width and height of a text on one line.
-    Point TextExtent(std::string_view text, const FontSpec& font, bool mnemonic);
+    Point TextExtent(std::string_view text, const FontDesc& font, bool mnemonic);
 
     // Copies the picture to a device context at (x, y).
     void CopyTo(HDC dc, int x, int y) const;

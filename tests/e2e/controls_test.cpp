@@ -27,8 +27,8 @@ public:
     std::map<int, int> clicks;
 
 private:
-    kurdop::DialogSpec Describe() override {
-        kurdop::DialogSpec s;
+    kurdop::DialogTable Describe() override {
+        kurdop::DialogTable s;
         s.name = "Host";
         s.title = "Vezérlők próbája";
         s.widthTwips = 3000;

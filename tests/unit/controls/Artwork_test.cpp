@@ -27,10 +27,10 @@ int Scaled(int v, int dpi) { return MulDiv(v, dpi, 96); }
 class BlockFontCanvas : public TestCanvas {
 public:
     BlockFontCanvas(int w, int h, int dpi) : TestCanvas(w, h), dpi_(dpi) {}
-    int TextHeight(std::string_view, const FontSpec& font, int, const TextStyle&) override {
+    int TextHeight(std::string_view, const FontDesc& font, int, const TextStyle&) override {
         return Em(font) * 6 / 5;
     }
-    void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle& style) override {
+    void Text(std::string_view text, const Rect& r, const FontDesc& font, Colour c, const TextStyle& style) override {
         TestCanvas::Text(text, r, font, c, style);
         const int em = Em(font);
         const int top = r.top + em / 5;
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    int Em(const FontSpec& font) const { return FontPixelHeight(font.points, dpi_); }
+    int Em(const FontDesc& font) const { return FontPixelHeight(font.points, dpi_); }
     int dpi_;
 };
 

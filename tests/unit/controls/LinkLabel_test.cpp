@@ -36,7 +36,7 @@ struct Link {
     LinkLabel link{host};
     Link() {
         host.link = &link;
-        link.Font(FontSpec{"MS Sans Serif", 8.25, 238});
+        link.Font(FontDesc{"MS Sans Serif", 8.25, 238});
         link.ForeColor(kNavy);
         link.OverColor(kBlue);
     }
@@ -63,7 +63,7 @@ TEST(LinkLabel, HoverLookAndItsRestoration) {
 
 TEST(LinkLabel, AnUnderlinedStoredFontKeepsItsUnderline) {
     Link l;
-    FontSpec underlined{"MS Sans Serif", 8.25, 238};
+    FontDesc underlined{"MS Sans Serif", 8.25, 238};
     underlined.underline = true;
     l.link.Font(underlined);
     l.link.OverBold(true);

@@ -13,20 +13,20 @@ struct TextCall {
     std::string text;
     Rect rect;
     Colour colour;
-    FontSpec font;
+    FontDesc font;
 };
 
 class TestCanvas : public PixelCanvas {
 public:
     TestCanvas(int w, int h) : PixelCanvas(w, h) {}
-    int TextHeight(std::string_view, const FontSpec& font, int, const TextStyle&) override {
+    int TextHeight(std::string_view, const FontDesc& font, int, const TextStyle&) override {
         return FontPixelHeight(font.points, 96) + 2;
     }
-    void Text(std::string_view text, const Rect& r, const FontSpec& font, Colour c, const TextStyle&) override {
+    void Text(std::string_view text, const Rect& r, const FontDesc& font, Colour c, const TextStyle&) override {
         texts.push_back({std::string(text), r, c, font});
     }
     // Each byte as wide as the font's points.
-    int TextWidth(std::string_view text, const FontSpec& font, bool) override {
+    int TextWidth(std::string_view text, const FontDesc& font, bool) override {
         return static_cast<int>(static_cast<double>(text.size()) * font.points);
     }
     std::vector<TextCall> texts;

@@ -173,7 +173,7 @@ TEST(FlatButtonPainter, HighContrastUsesTheSystemColours) {
 
 TEST(FitWidth, ShrinksInQuarterPointsDownTo85Percent) {
     TestCanvas c(10, 10);
-    const FontSpec asked = DialogFont();  // 8.25 points
+    const FontDesc asked = DialogFont();  // 8.25 points
     EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 83, true).points, 8.25) << "fits as asked";
     EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 80, true).points, 8.0);
     EXPECT_EQ(FitWidth(c, "abcdefghij", asked, 75, true).points, 7.5);
