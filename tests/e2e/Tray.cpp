@@ -59,6 +59,18 @@ void ClickTrayIcon(bool right) {
     Click(r.right - 10, (r.top + r.bottom) / 2, right);
 }
 
+HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
+    return WaitForWindow(pid, [](const WindowInfo& w) { return w.title == kMainTitle; }, timeout);
+}
+
+HWND OpenFromTrayMenu(DWORD pid, std::string_view caption) {
+    ClickTrayIcon(true);
+    if (!WaitForMenu(pid, std::chrono::seconds(5))) return nullptr;
+    Pump(std::chrono::milliseconds(200));
+    ChooseMenuItem(MenuDowns(caption));
+    return WaitForBox(pid, kurdop::Wide(caption), std::chrono::seconds(10));
+}
+
 HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout) {
     // Often the menu is expected not to come, so a miss is not reported.
     return WaitForWindow(pid, [](const WindowInfo& w) { return w.className == L"#32768" && w.visible; }, timeout,

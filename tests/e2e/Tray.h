@@ -10,6 +10,12 @@
 
 namespace e2e {
 
+// The hidden main window's title, by which the tests find a running copy.
+inline const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
+
+// The copy's main window once it is made, or nullptr after the time-out.
+HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
 // Whether the program's icon shows in the tray (the test runs one copy at a time).
 bool IconInTray();
 
@@ -31,6 +37,10 @@ void ChooseMenuItem(int downs);
 // (the heading counts, separators do not), and the command's number.
 int MenuDowns(std::string_view caption);
 int MenuNumber(std::string_view caption);
+
+// Opens a dialog as a user does: a right click on the icon, then the menu row of that caption
+// chosen from the keyboard. The dialog's title is the row's caption; nullptr when it does not come.
+HWND OpenFromTrayMenu(DWORD pid, std::string_view caption);
 
 // Sends a tray notification code as the shell would (Wine sends no balloon notifications).
 void PostTrayNotification(HWND mainWindow, UINT code);

@@ -15,13 +15,7 @@
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-// The menu's commands, counted in Down presses from no selection (the heading is the first).
-const int kKeresesDowns = MenuDowns("Keresés");
-const int kNevjegyDowns = MenuDowns("Névjegy");
-const int kBeallitasokDowns = MenuDowns("Beállítások");
 
 std::wstring Text(HWND window) {
     wchar_t buffer[8192] = {};
@@ -97,7 +91,7 @@ protected:
     }
     void Start(const std::wstring& today, const std::wstring& arguments = L"") {
         program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", today}});
-        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        main_ = WaitForMainWindow(program_->Pid());
         ASSERT_NE(main_, nullptr) << program_->State();
         Pump(1500ms);
         // Wine's shell never says that the day balloon has gone; the test says it, so that the
@@ -105,19 +99,8 @@ protected:
         PostTrayNotification(main_, 1028);
         Pump(200ms);
     }
-    // Opens a dialog from the tray menu as a user does, and waits for its window.
-    HWND FromMenu(int downs, const std::wstring& title) {
-        ClickTrayIcon(true);
-        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(downs);
-        return WaitForDialog(title);
-    }
-    HWND WaitForDialog(const std::wstring& title) {
-        return WaitForWindow(
-            program_->Pid(), [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; },
-            10s);
-    }
+    HWND FromMenu(std::string_view caption) { return OpenFromTrayMenu(program_->Pid(), caption); }
+    HWND WaitForDialog(const std::wstring& title) { return WaitForBox(program_->Pid(), title, 10s); }
     bool Closed(HWND dialog) {
         return WaitUntil([&] { return !IsOpen(dialog); }, 5s);
     }
@@ -132,7 +115,7 @@ enum KeresId { kCmbDatum = 11, kLszov = 12, kNev = 14, kLnszov = 15, kOsszz = 16
 
 TEST_F(Dialogs, SearchOnTheLeapDay) {
     Start(L"2024-02-29T10:00:00");
-    HWND dialog = FromMenu(kKeresesDowns, L"Keresés");
+    HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND dates = GetDlgItem(dialog, kCmbDatum);
     EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 366);
@@ -161,7 +144,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
 
     // A second "Keresés" brings the same window forward.
     PostTrayNotification(main_, 1028);
-    HWND again = FromMenu(kKeresesDowns, L"Keresés");
+    HWND again = FromMenu("Keresés");
     EXPECT_EQ(again, dialog);
     EXPECT_EQ(GetForegroundWindow(), dialog);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam) << "not loaded again";
@@ -169,7 +152,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
 
 TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
     Start(L"2025-01-01T10:00:00");
-    HWND dialog = FromMenu(kKeresesDowns, L"Keresés");
+    HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND dates = GetDlgItem(dialog, kCmbDatum);
     EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 365);
@@ -215,7 +198,7 @@ protected:
 
 TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     Start(L"2025-01-03T10:00:00");
-    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     // The first opening, with no "Auto".
     EXPECT_EQ(Checked(dialog, kChkAuto), BST_UNCHECKED);
@@ -236,7 +219,7 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(Setting(L"Auto"), L"1");
 
     PostTrayNotification(main_, 1028);
-    dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
     EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
@@ -249,7 +232,7 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(Setting(L"Auto"), L"2");
 
     PostTrayNotification(main_, 1028);
-    dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
     Click(dialog, kChkAuto);
@@ -264,7 +247,7 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
 TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     SetUserValue(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", L"EnableBalloonTips", L"");
     Start(L"2025-01-03T10:00:00");
-    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     Click(dialog, kCmdBubiEnged);
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
@@ -291,7 +274,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
 
 TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     Start(L"2025-01-03T10:00:00");
-    HWND dialog = FromMenu(kBeallitasokDowns, L"Beállítások");
+    HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
     PressKey(VK_SPACE);  // the check box has the focus first
@@ -313,7 +296,7 @@ enum NevjegyId { kEn = 10, kVer = 12, kTxtLicenc = 13, kLnkMail = 14, kLnkHome =
 
 TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
     Start(L"2025-01-03T10:00:00");
-    HWND dialog = FromMenu(kNevjegyDowns, L"Névjegy");
+    HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     const std::wstring text = Text(GetDlgItem(dialog, kTxtLicenc));
     const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
@@ -323,7 +306,7 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
     Screenshot("dialog-nevjegy-" + std::to_string(Dpi()));
 
     PostTrayNotification(main_, 1028);
-    EXPECT_EQ(FromMenu(kNevjegyDowns, L"Névjegy"), dialog);
+    EXPECT_EQ(FromMenu("Névjegy"), dialog);
     EXPECT_EQ(Text(GetDlgItem(dialog, kTxtLicenc)), text) << "no second version block";
     // Read-only: typing changes nothing.
     SendMessageW(GetDlgItem(dialog, kTxtLicenc), WM_CHAR, 'x', 0);
@@ -354,7 +337,7 @@ TEST_F(Dialogs, HomePageWithoutABrowserSaysSoAndLeavesNoFile) {
     // machine's classes).
     SetClassOfHtm(L"KurdopNoBrowser");
     Start(L"2025-01-03T10:00:00");
-    HWND dialog = FromMenu(kNevjegyDowns, L"Névjegy");
+    HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     PostMessageW(GetDlgItem(dialog, kLnkHome), BM_CLICK, 0, 0);
     HWND box = WaitForBox(program_->Pid(), L"Hiba!", 10s);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "TestBuild.h"
 #include "Tray.h"
 #include "win/Wide.h"
 
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 const std::wstring kErrorTitle = L"Kurdop - Hiba";
 
 int ErrorBoxes(DWORD pid) {
@@ -22,21 +22,12 @@ int ErrorBoxes(DWORD pid) {
     return n;
 }
 
-class Faults : public testing::Test {
+class Faults : public TestBuildTest {
 protected:
-    void SetUp() override {
-        exe_ = Env(L"KURDOP_TEST_EXE");
-        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
-        SetSetting(L"Elso", L"1");
-    }
     // Starts the test build with the place to fail, and waits for its window and the day
     // balloon's hold on the menu to go.
     void Start(const std::wstring& place) {
-        program_ = std::make_unique<Program>(L"", std::map<std::wstring, std::wstring>{{L"KURDOP_FAULT", place},
-                                                                                        {L"KURDOP_TODAY", L"2025-01-03"}},
-                                             exe_);
-        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
-        ASSERT_NE(main_, nullptr) << program_->State();
+        Launch({{L"KURDOP_FAULT", place}, {L"KURDOP_TODAY", L"2025-01-03"}});
     }
     // The one error box: its text names the place; no second box follows while it is open.
     void ExpectOneBox(const std::wstring& location) {
@@ -62,9 +53,6 @@ protected:
         PressOk(meanings);
     }
 
-    std::wstring exe_;
-    std::unique_ptr<Program> program_;
-    HWND main_ = nullptr;
 };
 
 TEST_F(Faults, TimerTick) {
@@ -98,9 +86,7 @@ TEST_F(Faults, DialogHandler) {
     ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
     ChooseMenuItem(MenuDowns("Keresés"));  // its loading chooses today's date, and that handler fails
     ExpectOneBox(L"frmKeres.cmbDatum_Click()");
-    HWND dialog = WaitForWindow(
-        program_->Pid(), [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; },
-        5s);
+    HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 5s);
     ASSERT_NE(dialog, nullptr) << "the dialog stays open";
     HWND dates = GetDlgItem(dialog, 11);
     SendMessageW(dates, CB_SETCURSEL, 19, 0);
@@ -143,9 +129,7 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         ClickTrayIcon(true);
         ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
         ChooseMenuItem(MenuDowns("Keresés"));
-        HWND dialog = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Keresés" && w.visible; }, 10s);
+        HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 10s);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), CB_GETCURSEL, 0, 0), 4) << "5 January";
         PostMessageW(dialog, WM_CLOSE, 0, 0);

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "Harness.h"
+#include "TestBuild.h"
 #include "Tray.h"
 #include "win/Wide.h"
 
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 constexpr int kLista = 21;
 
@@ -49,38 +49,25 @@ std::string ReadFile(const std::wstring& path) {
     return text;
 }
 
-class People : public testing::Test {
+class People : public TestBuildTest {
 protected:
     void SetUp() override {
-        exe_ = Env(L"KURDOP_TEST_EXE");
-        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
-        SetSetting(L"Elso", L"1");
+        TestBuildTest::SetUp();
         ClearPeople();
     }
     void TearDown() override { ClearPeople(); }
     void Start(const std::wstring& today, const std::map<std::wstring, std::wstring>& more = {}) {
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
         env.insert(more.begin(), more.end());
-        program_ = std::make_unique<Program>(L"", env, exe_);
-        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
-        ASSERT_NE(main_, nullptr) << program_->State();
+        Launch(env);
         Pump(1s);
         PostTrayNotification(main_, 1028);
     }
     HWND OpenDialog() {
-        ClickTrayIcon(true);
-        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(MenuDowns("Ismerőseim"));
-        HWND dialog = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.className == L"#32770" && w.title == L"Ismerőseim" && w.visible; }, 10s);
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
         if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
         return dialog;
     }
-    std::wstring exe_;
-    std::unique_ptr<Program> program_;
-    HWND main_ = nullptr;
 };
 
 TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {

@@ -15,7 +15,6 @@
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 constexpr int kChkAuto = 11, kOptOMe = 12, kOptAll = 13;
 
@@ -55,19 +54,10 @@ protected:
     void SetUp() override { WriteText(L"Elso", L"1"); }
     void Start(const std::wstring& arguments = L"") {
         program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", L"2025-01-03"}});
-        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
+        main_ = WaitForMainWindow(program_->Pid());
         ASSERT_NE(main_, nullptr) << program_->State();
         Pump(1s);
         PostTrayNotification(main_, 1028);
-    }
-    HWND OpenFromMenu(int downs, const std::wstring& title) {
-        ClickTrayIcon(true);
-        if (!WaitForMenu(program_->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(downs);
-        return WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, 10s);
     }
     std::unique_ptr<Program> program_;
     HWND main_ = nullptr;
@@ -93,7 +83,7 @@ TEST_F(Around, DamagedAutoValues) {
         WriteRaw(L"Auto", c.type, c.data, c.size);
         const RawValue before = ReadRaw(L"Auto");
         Start();
-        HWND dialog = OpenFromMenu(MenuDowns("Beállítások"), L"Beállítások");
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kOptAll), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
@@ -144,7 +134,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
         GTEST_SKIP() << "this system does not keep the user out of the key";
     }
     Start();
-    HWND dialog = OpenFromMenu(MenuDowns("Beállítások"), L"Beállítások");
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -174,7 +164,7 @@ TEST_F(Around, UnEndsTwoCopiesStartedTogether) {
     Program a(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
     Program b(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
     for (const Program* p : {&a, &b}) {
-        ASSERT_NE(WaitForWindow(p->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s), nullptr);
+        ASSERT_NE(WaitForMainWindow(p->Pid()), nullptr);
     }
     EXPECT_EQ(TrayIconCount(), 2) << "two copies, two icons";
     Program un(L"-un");
@@ -192,7 +182,7 @@ TEST_F(Around, NoMailProgramAndNoBrowser) {
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", L"kurdop-no-such-mailer");
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", L"kurdop-no-such-browser");
     Start();
-    HWND dialog = OpenFromMenu(MenuDowns("Névjegy"), L"Névjegy");
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     SendMessageW(GetDlgItem(dialog, 14), BM_CLICK, 0, 0);
     SendMessageW(GetDlgItem(dialog, 15), BM_CLICK, 0, 0);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Harness.h"
+#include "TestBuild.h"
 #include "Tray.h"
 
 #include <psapi.h>
@@ -15,7 +16,6 @@
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 
 struct Counts {
     int gdi = 0;
@@ -29,19 +29,12 @@ BOOL CALLBACK CountChild(HWND, LPARAM count) {
     return TRUE;
 }
 
-class Soak : public testing::Test {
+class Soak : public TestBuildTest {
 protected:
-    void SetUp() override {
-        exe_ = Env(L"KURDOP_TEST_EXE");
-        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
-        SetSetting(L"Elso", L"1");
-    }
     void Start(const std::wstring& leak = L"") {
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03"}};
         if (!leak.empty()) env[L"KURDOP_LEAK"] = leak;
-        program_ = std::make_unique<Program>(L"", env, exe_);
-        main_ = WaitForWindow(program_->Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
-        ASSERT_NE(main_, nullptr) << program_->State();
+        Launch(env);
         Pump(1500ms);
     }
     Counts Read() {
@@ -65,9 +58,7 @@ protected:
     // Runs a menu command as the test build takes it, and waits for the dialog it opens.
     HWND Open(int row, const std::wstring& title) {
         SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(row), 0);
-        return WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, 5s);
+        return WaitForBox(program_->Pid(), title, 5s);
     }
     void Close(HWND dialog) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -120,9 +111,6 @@ protected:
         }
     }
 
-    std::wstring exe_;
-    std::unique_ptr<Program> program_;
-    HWND main_ = nullptr;
 };
 
 TEST_F(Soak, NoGrowthOverAHundredRoundsOfEverything) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Harness.h"
+#include "Tray.h"
 #include "common/Clock.h"
 #include "daytext/modDatumFuncs.h"
 #include "win/Wide.h"
@@ -14,7 +15,6 @@ namespace e2e {
 namespace {
 
 const std::wstring kAnnouncementTitle = L"Kurdop 3.6 R7K";
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 const std::wstring kHelpTitle = L"Kurdop - Kapcsolók";
 
 // The first-run prompt has been answered in this prefix: these tests are about the switches.
@@ -23,9 +23,6 @@ protected:
     void SetUp() override { SetSetting(L"Elso", L"1"); }
 };
 
-HWND MainWindow(const Program& p, std::chrono::milliseconds timeout = 20s) {
-    return WaitForWindow(p.Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, timeout);
-}
 
 // Three copies at once, each on its own date: every box carries its own day's text, and every
 // copy closes only its own box.
@@ -81,7 +78,7 @@ TEST_F(Switches, MaShowsTheBoxAndRunsOn) {
     PressOk(box);
     Pump(8s);  // past the auto-close timer, which then finds no box
     EXPECT_TRUE(p.Running());
-    HWND main = MainWindow(p);
+    HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr);
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_TRUE(p.WaitExit(10s));
@@ -145,8 +142,8 @@ TEST_F(Switches, UnEndsEveryOtherCopyAndLeavesOtherProgramsAlone) {
     ForeignWindow foreign;
     Program first(L"");
     Program second(L"-ma", {{L"KURDOP_TODAY", L"2025-01-02"}});  // one copy with its box open
-    ASSERT_NE(MainWindow(first), nullptr);
-    ASSERT_NE(MainWindow(second), nullptr);
+    ASSERT_NE(WaitForMainWindow(first.Pid()), nullptr);
+    ASSERT_NE(WaitForMainWindow(second.Pid()), nullptr);
     ASSERT_NE(WaitForBox(second.Pid(), kAnnouncementTitle, 30s), nullptr);
 
     Program sweeper(L"-un");
@@ -167,7 +164,7 @@ TEST_F(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
     const std::wstring lines[] = {L"-NEV", L"nev", L"-nev -ma", std::wstring(10000, L'x'), L"-PAR"};
     std::vector<std::unique_ptr<Program>> programs;
     for (const std::wstring& line : lines) programs.push_back(std::make_unique<Program>(line));
-    for (auto& p : programs) ASSERT_NE(MainWindow(*p), nullptr);
+    for (auto& p : programs) ASSERT_NE(WaitForMainWindow(p->Pid()), nullptr);
     Pump(8s);  // longer than the announcement box would stay
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::string line = kurdop::Narrow(lines[i]).substr(0, 12);
@@ -178,7 +175,7 @@ TEST_F(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
             }
         }
     }
-    for (auto& p : programs) PostMessageW(MainWindow(*p), WM_CLOSE, 0, 0);
+    for (auto& p : programs) PostMessageW(WaitForMainWindow(p->Pid()), WM_CLOSE, 0, 0);
     for (std::size_t i = 0; i < programs.size(); ++i) {
         EXPECT_TRUE(programs[i]->WaitExit(10s));
         EXPECT_EQ(programs[i]->ExitCode(), 0u);

@@ -11,7 +11,6 @@
 namespace e2e {
 namespace {
 
-const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 const std::wstring kPromptTitle = L"Kurdop 3.6 R7K - Felhasználó véleménye";
 const std::wstring kPromptText =
     L"Kedves Felhasználó!\r\n\r\nAmennyiben lehetősége van internet\r\nhozzáféréshez, és ha Ön is úgy gondolja,\r\n"
@@ -19,9 +18,6 @@ const std::wstring kPromptText =
     L"\r\nHa el szeretné küldeni véleményét\r\nakkor kattintson az [Igen] gombra.\r\n\r\n"
     L"Köszönöm, hogy a Kurdopot használja! :)";
 
-HWND MainWindow(const Program& p) {
-    return WaitForWindow(p.Pid(), [](const WindowInfo& w) { return w.title == kMainTitle; }, 20s);
-}
 
 // The folder of kurdop.exe, as the program records it.
 std::wstring ExeFolder() {
@@ -54,7 +50,7 @@ protected:
 TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
     {
         Program p(L"", kJanuary3);
-        HWND main = MainWindow(p);
+        HWND main = WaitForMainWindow(p.Pid());
         ASSERT_NE(main, nullptr) << p.State();
         HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
         ASSERT_NE(prompt, nullptr) << p.State();
@@ -74,7 +70,7 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         EXPECT_FALSE(IconInTray());
     }
     Program again(L"", kJanuary3);
-    HWND main = MainWindow(again);
+    HWND main = WaitForMainWindow(again.Pid());
     ASSERT_NE(main, nullptr);
     Pump(5s);
     EXPECT_FALSE(AnyBox(again.Pid())) << "the prompt shows only once";
@@ -90,7 +86,7 @@ TEST_F(TrayProgram, VersionTextOnASystemWithoutAName) {
     Press(prompt, IDNO);
     EXPECT_TRUE(WaitUntil([] { return Setting(L"Verzio") != L"<none>"; }, 10s));
     EXPECT_EQ(Setting(L"Verzio"), L"3.6.0.502 [ / 1038]");
-    PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
+    PostMessageW(WaitForMainWindow(p.Pid()), WM_CLOSE, 0, 0);
     EXPECT_TRUE(p.WaitExit(10s));
 }
 
@@ -105,7 +101,7 @@ TEST_F(TrayProgram, YesOpensAFeedbackMail) {
     ASSERT_EQ(link.substr(0, prefix.size()), prefix) << link;
     EXPECT_EQ(kurdop::testing::PercentDecode(link.substr(prefix.size())), "A Kurdopról 3.6.0.502 verzió [Windows XP / 1038]");
     EXPECT_TRUE(WaitUntil([] { return Setting(L"Elso") == L"1"; }, 10s));
-    PostMessageW(MainWindow(p), WM_CLOSE, 0, 0);
+    PostMessageW(WaitForMainWindow(p.Pid()), WM_CLOSE, 0, 0);
     EXPECT_TRUE(p.WaitExit(10s));
 }
 
@@ -122,7 +118,7 @@ TEST_F(TrayProgram, NevWritesNoSettings) {
 TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     SetSetting(L"Elso", L"1");
     Program p(L"", kJanuary3);
-    HWND main = MainWindow(p);
+    HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr) << p.State();
     Pump(1500ms);
     ASSERT_TRUE(IconInTray());
@@ -208,7 +204,7 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
         WindowsVersionForKurdop(version);
         SetCursorPos(512, 300);  // away from the icon, so that no tip is up
         Program p(L"", kJanuary3);
-        HWND main = MainWindow(p);
+        HWND main = WaitForMainWindow(p.Pid());
         ASSERT_NE(main, nullptr) << p.State();
         Pump(2s);
         EXPECT_TRUE(IconInTray()) << kurdop::Narrow(version);
@@ -236,7 +232,7 @@ namespace {
 TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     SetSetting(L"Elso", L"1");
     Program p(L"", {{L"KURDOP_TODAY", L"2025-01-02T23:59:55"}});
-    HWND main = MainWindow(p);
+    HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr) << p.State();
     Pump(1500ms);
     PostTrayNotification(main, 1029);  // the start-up balloon (2 January) clicked away

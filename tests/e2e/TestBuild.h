@@ -1,0 +1,36 @@
+#pragma once
+// The fixture of the tests that run the test build (KURDOP_TEST_EXE, with its places to fail,
+// its counters and its logs): skipped where it is not given, the first-run prompt answered
+// beforehand so that it is not in the way.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Harness.h"
+#include "Tray.h"
+
+namespace e2e {
+
+class TestBuildTest : public testing::Test {
+protected:
+    void SetUp() override {
+        exe_ = Env(L"KURDOP_TEST_EXE");
+        if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
+        SetSetting(L"Elso", L"1");
+    }
+    // Starts the test build with these environment variables and waits for its main window.
+    void Launch(const std::map<std::wstring, std::wstring>& env) {
+        program_ = std::make_unique<Program>(L"", env, exe_);
+        main_ = WaitForMainWindow(program_->Pid());
+        ASSERT_NE(main_, nullptr) << program_->State();
+    }
+
+    std::wstring exe_;
+    std::unique_ptr<Program> program_;
+    HWND main_ = nullptr;
+};
+
+}  // namespace e2e
