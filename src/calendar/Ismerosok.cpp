@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calendar/modKurdop.h"
+#include "common/Percent.h"
 #include "common/Utf16.h"
 
 namespace kurdop {
@@ -74,40 +75,8 @@ std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std
     return out;
 }
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
-// The field's own separators, the escape character and control characters become %XX.
-std::string Escape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '%' || c == '|' || u < 0x20 || u == 0x7F) {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescape(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        if (!IsHex(text[i + 1]) || !IsHex(text[i + 2])) return std::nullopt;
-        out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-        i += 2;
-    }
-    return out;
-}
+// The field's own separators, the escape character and control characters.
+bool NeedsEscape(unsigned char c) { return c == '%' || c == '|' || c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
@@ -208,7 +177,8 @@ std::string IsmerosErtek(const Ismeros& person) {
         if (!days.empty()) days += ',';
         days += std::to_string(d.month * 100 + d.day);
     }
-    return "1|" + Escape(person.nev) + "|" + Escape(person.becenev) + "|" + days;
+    return "1|" + PercentEncode(person.nev, NeedsEscape) + "|" + PercentEncode(person.becenev, NeedsEscape) + "|" +
+           days;
 }
 
 std::optional<Ismeros> IsmerosBol(std::string_view value) {
@@ -220,8 +190,8 @@ std::optional<Ismeros> IsmerosBol(std::string_view value) {
         if (bar != std::string_view::npos) value.remove_prefix(bar + 1);
     }
     if (fields[0] != "1") return std::nullopt;
-    const auto nev = Unescape(fields[1]);
-    const auto becenev = Unescape(fields[2]);
+    const auto nev = PercentDecode(fields[1]);
+    const auto becenev = PercentDecode(fields[2]);
     if (!nev || !becenev) return std::nullopt;
     Ismeros person{*nev, *becenev, {}};
     std::string_view days = fields[3];

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/Percent.h"
 #include "common/Utf16.h"
 
 namespace kurdop {
@@ -53,23 +54,6 @@ bool NeedsEncoding(unsigned char c) {
         default:
             return false;
     }
-}
-
-std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (NeedsEncoding(c)) {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -181,9 +165,9 @@ void NaplobaIr(std::string_view path, std::string_view text) noexcept {
 
 std::string LevelLink(std::string_view address, std::string_view subject, std::string_view body) {
     std::string link = StartsWithMailto(address) ? "" : "mailto:";
-    link += PercentEncode(address);
-    if (!subject.empty()) link += "?Subject=" + PercentEncode(subject);
-    if (!body.empty()) link += (subject.empty() ? "?Body=" : "&Body=") + PercentEncode(body);
+    link += PercentEncode(address, NeedsEncoding);
+    if (!subject.empty()) link += "?Subject=" + PercentEncode(subject, NeedsEncoding);
+    if (!body.empty()) link += (subject.empty() ? "?Body=" : "&Body=") + PercentEncode(body, NeedsEncoding);
     return link;
 }
 
