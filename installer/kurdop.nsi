@@ -73,7 +73,23 @@ Function ${un}EndRunningCopies
         Sleep 100
         IntOp $1 $1 + 1
     ${Loop}
-    Sleep 300
+    ; A copy whose window is gone may still be ending and hold its program file: wait (at most
+    ; ten seconds) until the file can be opened for writing, so that replacing or removing it
+    ; does not fail on a busy machine.
+    StrCpy $1 0
+    ${DoWhile} ${FileExists} "$INSTDIR\kurdop.exe"
+        ClearErrors
+        FileOpen $2 "$INSTDIR\kurdop.exe" a
+        ${IfNot} ${Errors}
+            FileClose $2
+            ${Break}
+        ${EndIf}
+        ${If} $1 >= 100
+            ${Break}
+        ${EndIf}
+        Sleep 100
+        IntOp $1 $1 + 1
+    ${Loop}
 FunctionEnd
 !macroend
 !insertmacro EndRunningCopies ""

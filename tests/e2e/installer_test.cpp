@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <string>
 
@@ -36,17 +37,54 @@ bool KeyExists(const wchar_t* path) {
     return true;
 }
 
-// Runs a program with arguments and waits for it; its exit code, or -1.
-long RunAndWait(const std::wstring& exe, const std::wstring& arguments, std::chrono::milliseconds timeout) {
+// The processes that the process `parent` started and that still run.
+std::vector<HANDLE> Children(DWORD parent) {
+    std::vector<HANDLE> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != parent) continue;
+        if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID)) found.push_back(process);
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+// Runs a program with arguments and waits for it, and with `andChildren` for the processes it
+// started too (the uninstaller hands its work to a copy of itself in the temporary folder and
+// ends at once; the setup program starts Kurdop, which stays); the program's exit code, or -1.
+long RunAndWait(const std::wstring& exe, const std::wstring& arguments, std::chrono::milliseconds timeout,
+                bool andChildren = false) {
     std::wstring line = L"\"" + exe + L"\" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return -1;
-    const bool ended = WaitUntil([&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, timeout);
+    // Children are listed while the parent still runs too: a child that ends first is not listed
+    // later, and its number could by then belong to another process.
+    std::vector<HANDLE> children;
+    const auto collect = [&] {
+        if (!andChildren) return;
+        for (HANDLE child : Children(pi.dwProcessId)) {
+            bool known = false;
+            for (HANDLE k : children) known = known || GetProcessId(k) == GetProcessId(child);
+            if (known) CloseHandle(child); else children.push_back(child);
+        }
+    };
+    const bool ended = WaitUntil([&] {
+        collect();
+        return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0;
+    }, timeout);
+    collect();
     DWORD code = static_cast<DWORD>(-1);
     if (ended) GetExitCodeProcess(pi.hProcess, &code);
+    for (HANDLE child : children) {
+        WaitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, timeout);
+        CloseHandle(child);
+    }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return ended ? static_cast<long>(code) : -1;
@@ -83,9 +121,7 @@ protected:
         if (Exists(InstallDir() + L"\\Eltavolitas.exe")) Uninstall();
     }
     void Uninstall() {
-        // The uninstaller runs on from a copy of itself: the folder going says it is done.
-        RunAndWait(InstallDir() + L"\\Eltavolitas.exe", L"/S", 30s);
-        WaitUntil([] { return !Exists(InstallDir()); }, 30s);
+        RunAndWait(InstallDir() + L"\\Eltavolitas.exe", L"/S", 30s, true);
     }
     std::wstring setup_;
 };
