@@ -49,15 +49,9 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 
 }  // namespace
 
-namespace {
-constexpr const wchar_t* kSettings = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
-}  // namespace
-
-void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value) {
+void SetRegValue(HKEY root, const std::wstring& keyPath, const std::wstring& name, const std::wstring& value) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) {
-        return;
-    }
+    if (RegCreateKeyExW(root, keyPath.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) return;
     if (value.empty()) {
         RegDeleteValueW(key, name.c_str());
     } else {
@@ -65,6 +59,10 @@ void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const s
                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
     RegCloseKey(key);
+}
+
+void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value) {
+    SetRegValue(HKEY_CURRENT_USER, keyPath, name, value);
 }
 
 std::wstring RegValue(HKEY root, const wchar_t* path, const wchar_t* name) {
@@ -84,19 +82,40 @@ std::wstring RegValue(HKEY root, const wchar_t* path, const wchar_t* name) {
     return type == REG_SZ || type == REG_EXPAND_SZ ? std::wstring(buffer) : L"<other type>";
 }
 
-void SetSetting(const std::wstring& key, const std::wstring& value) { SetUserValue(kSettings, key, value); }
+void SetSetting(const std::wstring& key, const std::wstring& value) { SetUserValue(kSettingsKey, key, value); }
 
-void DeleteSetting(const std::wstring& key) { SetUserValue(kSettings, key, L""); }
+void DeleteSetting(const std::wstring& key) { SetUserValue(kSettingsKey, key, L""); }
 
-std::wstring Setting(const std::wstring& key) {
-    HKEY section = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettings, 0, KEY_QUERY_VALUE, &section) != 0) return L"<none>";
-    wchar_t buffer[1024] = {};
-    DWORD bytes = sizeof buffer - sizeof(wchar_t);
-    DWORD type = 0;
-    const LONG rc = RegQueryValueExW(section, key.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
-    RegCloseKey(section);
-    return rc == 0 && type == REG_SZ ? std::wstring(buffer) : L"<none>";
+std::wstring Setting(const std::wstring& key) { return RegValue(HKEY_CURRENT_USER, kSettingsKey, key.c_str()); }
+
+std::wstring StartListValue(std::wstring path) {
+    for (wchar_t& c : path) c = static_cast<wchar_t>(towlower(c));
+    return L"\"" + path + L"\"";
+}
+
+std::string ReadFileText(const std::wstring& path) {
+    std::string text;
+    FILE* f = _wfopen(path.c_str(), L"rb");
+    if (!f) return text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void ChooseLine(HWND dialog, int id, int index) {
+    HWND list = GetDlgItem(dialog, id);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump(100ms);
 }
 
 std::wstring Env(const wchar_t* name) {

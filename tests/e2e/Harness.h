@@ -76,7 +76,13 @@ void Pump(std::chrono::milliseconds duration);
 // plain ASCII.
 void Screenshot(const std::string& name);
 
-// A text value under HKEY_CURRENT_USER; an empty value removes it.
+// The program's settings key and the system's start list (of the user or of the machine).
+inline constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+inline constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// A text value (an empty name: the key's default value); an empty value removes it.
+void SetRegValue(HKEY root, const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
+// The same under HKEY_CURRENT_USER.
 void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
 
 // A registry value as text: a text as it is, a number as "dword:N", "<none>" when missing.
@@ -85,8 +91,22 @@ std::wstring RegValue(HKEY root, const wchar_t* path, const wchar_t* name);
 // The program's settings store (same Wine prefix, so the same registry).
 void SetSetting(const std::wstring& key, const std::wstring& value);
 void DeleteSetting(const std::wstring& key);
-// The value, or "<none>" when it is missing.
+// The value as RegValue reads it: "<none>" when it is missing.
 std::wstring Setting(const std::wstring& key);
+
+// The start-list value the program and its setup program write for a program file: the path in
+// lower case, in quotation marks.
+std::wstring StartListValue(std::wstring path);
+
+// A file's whole content, or "" when it cannot be read.
+std::string ReadFileText(const std::wstring& path);
+
+// The screen's dots per inch.
+int ScreenDpi();
+
+// Chooses a line of a dialog's combo box as the user's choice: the selection and the box's
+// notification to the dialog.
+void ChooseLine(HWND dialog, int id, int index);
 
 // The driver's own environment variable, or the empty text.
 std::wstring Env(const wchar_t* name);

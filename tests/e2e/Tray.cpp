@@ -63,11 +63,16 @@ HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
     return WaitForWindow(pid, [](const WindowInfo& w) { return w.title == kMainTitle; }, timeout);
 }
 
-HWND OpenFromTrayMenu(DWORD pid, std::string_view caption) {
+bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
     ClickTrayIcon(true);
-    if (!WaitForMenu(pid, std::chrono::seconds(5))) return nullptr;
+    if (!WaitForMenu(pid, std::chrono::seconds(5))) return false;
     Pump(std::chrono::milliseconds(200));
     ChooseMenuItem(MenuDowns(caption));
+    return true;
+}
+
+HWND OpenFromTrayMenu(DWORD pid, std::string_view caption) {
+    if (!ChooseFromTrayMenu(pid, caption)) return nullptr;
     return WaitForBox(pid, kurdop::Wide(caption), std::chrono::seconds(10));
 }
 
@@ -112,26 +117,29 @@ int MenuNumber(std::string_view caption) {
 
 void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }
 
-void RecordMail(bool on) {
-    const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
-    const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX");
-    SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
-    DeleteFileW(Env(L"KURDOP_MAIL_RECORD").c_str());
+void DayBalloonGone(HWND mainWindow) {
+    Pump(1s);
+    PostTrayNotification(mainWindow, 1028);
 }
 
 namespace {
 
-std::wstring BrowserRecord() { return Env(L"KURDOP_MAIL_RECORD") + L".browser"; }
+// The mail program's record is KURDOP_MAIL_RECORD, the browser's the same with ".browser".
+// Points Wine's list of such programs (`list`: "Mailers" or "Browsers") at the recorder script,
+// or removes it, and removes the record of an earlier call.
+void Record(const wchar_t* list, const std::wstring& suffix, bool on) {
+    const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
+    const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX") + suffix;
+    SetUserValue(L"Software\\Wine\\WineBrowser", list, on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
+    DeleteFileW((Env(L"KURDOP_MAIL_RECORD") + suffix).c_str());
+}
 
-std::string WaitForRecord(const std::wstring& path, std::chrono::milliseconds timeout) {
+std::string WaitForRecord(const std::wstring& suffix, std::chrono::milliseconds timeout) {
+    const std::wstring path = Env(L"KURDOP_MAIL_RECORD") + suffix;
     const auto end = Clock::now() + timeout;
     while (Clock::now() < end) {
-        if (FILE* f = _wfopen(path.c_str(), L"rb")) {
-            std::string text;
-            char buffer[4096];
-            std::size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-            std::fclose(f);
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            std::string text = ReadFileText(path);
             if (!text.empty() && text.back() == '\n') text.pop_back();
             return text;
         }
@@ -142,16 +150,13 @@ std::string WaitForRecord(const std::wstring& path, std::chrono::milliseconds ti
 
 }  // namespace
 
-std::string WaitForMailLink(std::chrono::milliseconds timeout) { return WaitForRecord(Env(L"KURDOP_MAIL_RECORD"), timeout); }
+void RecordMail(bool on) { Record(L"Mailers", L"", on); }
 
-void RecordBrowser(bool on) {
-    const std::wstring script = Env(L"KURDOP_MAIL_SCRIPT");
-    const std::wstring record = Env(L"KURDOP_MAIL_RECORD_UNIX") + L".browser";
-    SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", on ? L"\"" + script + L"\" \"" + record + L"\"" : L"");
-    DeleteFileW(BrowserRecord().c_str());
-}
+std::string WaitForMailLink(std::chrono::milliseconds timeout) { return WaitForRecord(L"", timeout); }
 
-std::string WaitForBrowserLink(std::chrono::milliseconds timeout) { return WaitForRecord(BrowserRecord(), timeout); }
+void RecordBrowser(bool on) { Record(L"Browsers", L".browser", on); }
+
+std::string WaitForBrowserLink(std::chrono::milliseconds timeout) { return WaitForRecord(L".browser", timeout); }
 
 void WindowsVersionForKurdop(const std::wstring& version) {
     SetUserValue(L"Software\\Wine\\AppDefaults\\kurdop.exe", L"Version", version);

@@ -38,12 +38,20 @@ void ChooseMenuItem(int downs);
 int MenuDowns(std::string_view caption);
 int MenuNumber(std::string_view caption);
 
-// Opens a dialog as a user does: a right click on the icon, then the menu row of that caption
-// chosen from the keyboard. The dialog's title is the row's caption; nullptr when it does not come.
+// Chooses a menu row as a user does: a right click on the icon, then the row of that caption
+// chosen from the keyboard; false when the menu does not come.
+bool ChooseFromTrayMenu(DWORD pid, std::string_view caption);
+
+// Opens a dialog the same way. The dialog's title is the row's caption; nullptr when it does not
+// come.
 HWND OpenFromTrayMenu(DWORD pid, std::string_view caption);
 
 // Sends a tray notification code as the shell would (Wine sends no balloon notifications).
 void PostTrayNotification(HWND mainWindow, UINT code);
+
+// Wine's shell never says that the day balloon has gone: after a moment the test says it, so
+// that the right button opens the menu at once.
+void DayBalloonGone(HWND mainWindow);
 
 // Points Wine's mail-program list at the recorder script, or removes it again.
 void RecordMail(bool on);

@@ -114,7 +114,7 @@ TEST_F(Controls, FlatButtonLooksOnTheScreen) {
     HWND button = Item(kButton);
     RECT r{};
     GetClientRect(button, &r);
-    EXPECT_EQ(r.right, MulDiv(975, GetDeviceCaps(GetDC(nullptr), LOGPIXELSX), 1440));
+    EXPECT_EQ(r.right, MulDiv(975, ScreenDpi(), 1440));
 
     EXPECT_EQ(ScreenPixel(button, 5, 3), RgbOf(255, 255, 253)) << "normal: the first gradient row";
     EXPECT_EQ(ScreenPixel(button, 5, 0), RgbOf(0, 60, 116)) << "the outline";
@@ -131,7 +131,7 @@ TEST_F(Controls, FlatButtonLooksOnTheScreen) {
     ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(button, 1, 5) == RgbOf(178, 205, 244); }, 1s))
         << "focused, not hovered: the blue border";
     EXPECT_EQ(ScreenPixel(Item(kDisabled), 5, 5), RgbOf(245, 244, 234)) << "disabled: the pale face";
-    Screenshot("controls-" + std::to_string(GetDeviceCaps(GetDC(nullptr), LOGPIXELSX)));
+    Screenshot("controls-" + std::to_string(ScreenDpi()));
 }
 
 // Under Wine a move given with SendInput shows in the system's cursor position at once, then

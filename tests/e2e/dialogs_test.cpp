@@ -9,13 +9,12 @@
 
 #include "../unit/diagnostics/PercentDecode.h"
 #include "Harness.h"
+#include "TestBuild.h"
 #include "Tray.h"
 #include "win/Wide.h"
 
 namespace e2e {
 namespace {
-
-constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 std::wstring Text(HWND window) {
     wchar_t buffer[8192] = {};
@@ -29,22 +28,6 @@ std::wstring ListLine(HWND list, LRESULT index) {
     return buffer;
 }
 
-// Chooses a line as the user's choice: the selection and the list's notification.
-void Choose(HWND dialog, int id, int index) {
-    HWND list = GetDlgItem(dialog, id);
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    Pump(100ms);
-}
-
-
-void DeleteValue(HKEY root, const wchar_t* path, const wchar_t* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(root, path, 0, KEY_SET_VALUE, &key) != 0) return;
-    RegDeleteValueW(key, name);
-    RegCloseKey(key);
-}
-
 std::wstring LogonName() {
     wchar_t name[256] = {};
     DWORD size = 256;
@@ -52,51 +35,26 @@ std::wstring LogonName() {
     return name;
 }
 
-// The start-list value the program writes for itself: its path in lower case, quoted.
-std::wstring StartValue() {
-    std::wstring path = Env(L"KURDOP_EXE");
-    for (wchar_t& c : path) c = static_cast<wchar_t>(towlower(c));
-    return L"\"" + path + L"\"";
-}
+// The start-list value the program writes for itself.
+std::wstring StartValue() { return StartListValue(Env(L"KURDOP_EXE")); }
 
-void SetClassOfHtm(const std::wstring& progId) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L".htm", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) return;
-    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(progId.c_str()),
-                   static_cast<DWORD>((progId.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
-}
+// Which program opens HTML files.
+void SetClassOfHtm(const std::wstring& progId) { SetRegValue(HKEY_CLASSES_ROOT, L".htm", L"", progId); }
 
-int Dpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-class Dialogs : public testing::Test {
+class Dialogs : public RunningCopyTest {
 protected:
     void SetUp() override {
         SetSetting(L"Elso", L"1");
         WindowsVersionForKurdop(L"winxp");
     }
     void TearDown() override {
-        if (program_ && program_->Running()) {
-            PostMessageW(main_, WM_CLOSE, 0, 0);
-            program_->WaitExit(10s);
-        }
         program_.reset();
         WindowsVersionForKurdop(L"");
         RecordMail(false);
     }
     void Start(const std::wstring& today, const std::wstring& arguments = L"") {
-        program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", today}});
-        main_ = WaitForMainWindow(program_->Pid());
-        ASSERT_NE(main_, nullptr) << program_->State();
-        Pump(1500ms);
-        // Wine's shell never says that the day balloon has gone; the test says it, so that the
-        // right button opens the menu at once.
-        PostTrayNotification(main_, 1028);
+        Launch({{L"KURDOP_TODAY", today}}, arguments);
+        DayBalloonGone(main_);
         Pump(200ms);
     }
     HWND FromMenu(std::string_view caption) { return OpenFromTrayMenu(program_->Pid(), caption); }
@@ -104,9 +62,6 @@ protected:
     bool Closed(HWND dialog) {
         return WaitUntil([&] { return !IsOpen(dialog); }, 5s);
     }
-
-    std::unique_ptr<Program> program_;
-    HWND main_ = nullptr;
 };
 
 // Search ---------------------------------------------------------------------------------------
@@ -123,9 +78,9 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(ListLine(dates, 59), L"Február 29");
     EXPECT_EQ(SendMessageW(dates, CB_GETITEMDATA, 59, 0), 229);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"");
-    Choose(dialog, kCmbDatum, 58);
+    ChooseLine(dialog, kCmbDatum, 58);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Elemér");
-    Choose(dialog, kCmbDatum, 59);
+    ChooseLine(dialog, kCmbDatum, 59);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"") << "29 February has no names";
 
     HWND names = GetDlgItem(dialog, kNev);
@@ -134,9 +89,9 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(ListLine(names, 0), L"Ábel");
     EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
     EXPECT_EQ(Text(GetDlgItem(dialog, kOsszz)), L"Összesen 449 név van az adatbázisban.");
-    Choose(dialog, kNev, 5);
+    ChooseLine(dialog, kNev, 5);
     const std::wstring adam = Text(GetDlgItem(dialog, kLnszov));
-    Choose(dialog, kNev, 6);
+    ChooseLine(dialog, kNev, 6);
     EXPECT_EQ(ListLine(names, 5), L"Ádám");
     EXPECT_EQ(ListLine(names, 6), L"Ádám");
     EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam);
@@ -166,7 +121,7 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
     PressKey(VK_DOWN);
     EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
     Pump(300ms);
-    Screenshot("dialog-keres-" + std::to_string(Dpi()));
+    Screenshot("dialog-keres-" + std::to_string(ScreenDpi()));
     PressKey('O', true);
     EXPECT_TRUE(Closed(dialog)) << "Alt+O closes it";
 }
@@ -186,12 +141,12 @@ protected:
     void SetUp() override {
         Dialogs::SetUp();
         DeleteSetting(L"Auto");
-        DeleteValue(HKEY_CURRENT_USER, kRun, L"Kurdop");
-        DeleteValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop");
+        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
     }
     void TearDown() override {
-        DeleteValue(HKEY_CURRENT_USER, kRun, L"Kurdop");
-        DeleteValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop");
+        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
         Dialogs::TearDown();
     }
 };
@@ -214,8 +169,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
-    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"1");
 
     PostTrayNotification(main_, 1028);
@@ -227,8 +182,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     Click(dialog, kOptAll);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), StartValue());
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"2");
 
     PostTrayNotification(main_, 1028);
@@ -239,8 +194,8 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
-    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRun, L"Kurdop"), L"<none>");
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"0");
 }
 
@@ -258,7 +213,7 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the close box writes nothing";
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
 }
 
 TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
@@ -269,7 +224,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
     EXPECT_TRUE(program_->Running());
     EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
     Pump(500ms);
-    Screenshot("dialog-beallit-" + std::to_string(Dpi()));
+    Screenshot("dialog-beallit-" + std::to_string(ScreenDpi()));
 }
 
 TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
@@ -287,7 +242,7 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     PressKey(VK_RETURN);  // the default button: Ok
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"1");
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), StartValue());
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
 }
 
 // About ----------------------------------------------------------------------------------------
@@ -303,7 +258,7 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
                             L"[^\r]+");
     EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::Narrow(text);
     Pump(500ms);
-    Screenshot("dialog-nevjegy-" + std::to_string(Dpi()));
+    Screenshot("dialog-nevjegy-" + std::to_string(ScreenDpi()));
 
     PostTrayNotification(main_, 1028);
     EXPECT_EQ(FromMenu("Névjegy"), dialog);

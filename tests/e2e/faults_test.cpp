@@ -28,6 +28,7 @@ protected:
     // balloon's hold on the menu to go.
     void Start(const std::wstring& place) {
         Launch({{L"KURDOP_FAULT", place}, {L"KURDOP_TODAY", L"2025-01-03"}});
+        DayBalloonGone(main_);
     }
     // The one error box: its text names the place; no second box follows while it is open.
     void ExpectOneBox(const std::wstring& location) {
@@ -63,16 +64,10 @@ TEST_F(Faults, TimerTick) {
 
 TEST_F(Faults, MenuCommand) {
     Start(L"menu");
-    Pump(1s);
-    PostTrayNotification(main_, 1028);  // the day balloon's time-out: the menu may open
-    ClickTrayIcon(true);
-    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-    ChooseMenuItem(MenuDowns("Statisztika"));
+    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
     ExpectOneBox(L"frmmain.ShowMenu()");
     ExpectWorking();
-    ClickTrayIcon(true);
-    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr) << "the menu after the failure";
-    ChooseMenuItem(MenuDowns("Statisztika"));
+    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika")) << "the menu after the failure";
     HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr) << "the command after the failure";
     PressOk(stat);
@@ -80,29 +75,18 @@ TEST_F(Faults, MenuCommand) {
 
 TEST_F(Faults, DialogHandler) {
     Start(L"cmbDatum");
-    Pump(1s);
-    PostTrayNotification(main_, 1028);
-    ClickTrayIcon(true);
-    ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-    ChooseMenuItem(MenuDowns("Keresés"));  // its loading chooses today's date, and that handler fails
+    // Its loading chooses today's date, and that handler fails.
+    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Keresés"));
     ExpectOneBox(L"frmKeres.cmbDatum_Click()");
     HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 5s);
     ASSERT_NE(dialog, nullptr) << "the dialog stays open";
-    HWND dates = GetDlgItem(dialog, 11);
-    SendMessageW(dates, CB_SETCURSEL, 19, 0);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(11, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dates));
-    Pump(200ms);
+    ChooseLine(dialog, 11, 19);
+    Pump(100ms);
     wchar_t names[128] = {};
     GetWindowTextW(GetDlgItem(dialog, 12), names, 128);
     EXPECT_STREQ(names, L"Fábián, Sebestyén") << "20 January, chosen after the failure";
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
-
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
 
 // The clock jumps two days (a computer asleep, a date set by hand): after the system's notice
 // (a changed clock, a wake-up) the statistics and a search opened afterwards speak of the new day,
@@ -118,18 +102,13 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         }
         Pump(500ms);
         PostTrayNotification(main_, 1028);
-        ClickTrayIcon(true);
-        ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-        ChooseMenuItem(MenuDowns("Statisztika"));
+        ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
         HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
         ASSERT_NE(stat, nullptr);
         EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
         PressOk(stat);
         Pump(300ms);
-        ClickTrayIcon(true);
-        ASSERT_NE(WaitForMenu(program_->Pid(), 5s), nullptr);
-        ChooseMenuItem(MenuDowns("Keresés"));
-        HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 10s);
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), CB_GETCURSEL, 0, 0), 4) << "5 January";
         PostMessageW(dialog, WM_CLOSE, 0, 0);

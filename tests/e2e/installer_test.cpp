@@ -15,8 +15,6 @@ namespace e2e {
 namespace {
 
 constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kurdop";
-constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 
 std::wstring Folder(int csidl) {
     wchar_t path[MAX_PATH] = {};
@@ -99,11 +97,6 @@ std::vector<HWND> Copies() {
     return found;
 }
 
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text) c = static_cast<wchar_t>(towlower(c));
-    return text;
-}
-
 class Installer : public testing::Test {
 protected:
     void SetUp() override {
@@ -111,7 +104,7 @@ protected:
         if (setup_.empty()) GTEST_SKIP() << "KURDOP_SETUP is not set";
         for (HWND w : Copies()) PostMessageW(w, WM_CLOSE, 0, 0);
         ASSERT_TRUE(WaitUntil([] { return Copies().empty(); }, 10s));
-        SetUserValue(kRun, L"Kurdop", L"");
+        SetUserValue(kRunKey, L"Kurdop", L"");
         SetSetting(L"Elso", L"1");  // no first-run prompt in the way
         DeleteSetting(L"Auto");
     }
@@ -143,7 +136,7 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_NE(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"EstimatedSize"), L"<none>");
     EXPECT_NE(RegValue(HKEY_CURRENT_USER, kUninstallKey, L"EstimatedSize"), L"dword:0");
     // The same start-list value and "Auto" that the settings dialog writes.
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"\"" + Lower(dir + L"\\kurdop.exe") + L"\"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(dir + L"\\kurdop.exe"));
     EXPECT_EQ(Setting(L"Auto"), L"1");
     ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the program runs after the install";
     EXPECT_TRUE(IconInTray());
@@ -162,14 +155,14 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_FALSE(Exists(Shortcut()));
     EXPECT_TRUE(Copies().empty()) << "the uninstaller ends the running copy";
     EXPECT_FALSE(KeyExists(kUninstallKey));
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Elso"), L"1") << "a silent uninstall keeps the settings";
 }
 
 TEST_F(Installer, WithoutTheStartOptionNoStartValue) {
     ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
     EXPECT_TRUE(Exists(InstallDir() + L"\\kurdop.exe"));
-    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRun, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"<none>");
 }
 

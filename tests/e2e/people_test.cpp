@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Harness.h"
@@ -15,7 +14,6 @@
 namespace e2e {
 namespace {
 
-constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 constexpr int kLista = 21;
 
 void ClearPeople() {
@@ -38,17 +36,6 @@ std::wstring ListLine(HWND list, int index) {
     return text;
 }
 
-std::string ReadFile(const std::wstring& path) {
-    std::string text;
-    if (FILE* f = _wfopen(path.c_str(), L"rb")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 class People : public TestBuildTest {
 protected:
     void SetUp() override {
@@ -60,8 +47,7 @@ protected:
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
         env.insert(more.begin(), more.end());
         Launch(env);
-        Pump(1s);
-        PostTrayNotification(main_, 1028);
+        DayBalloonGone(main_);
     }
     HWND OpenDialog() {
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
@@ -87,7 +73,7 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
     PressKey('A', true);
     PressKey(VK_SPACE);
     PressKey('H', true);
-    Screenshot("dialog-ismerosok-" + std::to_string(GetDeviceCaps(GetDC(nullptr), LOGPIXELSX)));
+    Screenshot("dialog-ismerosok-" + std::to_string(ScreenDpi()));
     HWND list = GetDlgItem(dialog, kLista);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     // Soonest first from 3 January: Kati (30 April), then Feri (4 October, his May day left out).
@@ -129,8 +115,8 @@ TEST_F(People, TheDayBalloonNamesThemTheDayBeforeAndOnTheDay) {
     for (const Case& c : cases) {
         DeleteFileW(log.c_str());
         Start(c.today, {{L"KURDOP_BALLOON_LOG", log}});
-        ASSERT_TRUE(WaitUntil([&] { return ReadFile(log).find("----") != std::string::npos; }, 10s));
-        const std::string balloon = ReadFile(log);
+        ASSERT_TRUE(WaitUntil([&] { return ReadFileText(log).find("----") != std::string::npos; }, 10s));
+        const std::string balloon = ReadFileText(log);
         EXPECT_NE(balloon.find("Boldog névnapot!" + std::string(c.line)), std::string::npos) << balloon;
         PostMessageW(main_, WM_CLOSE, 0, 0);
         program_->WaitExit(10s);
@@ -146,7 +132,7 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     Program p(L"-ics \"" + out + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(p.WaitExit(20s));
     EXPECT_EQ(p.ExitCode(), 0u);
-    const std::string ics = ReadFile(out);
+    const std::string ics = ReadFileText(out);
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
 }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "Harness.h"
+#include "TestBuild.h"
 #include "Tray.h"
 #include "win/Wide.h"
 
 namespace e2e {
 namespace {
 
-constexpr const wchar_t* kSettingsKey = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 constexpr int kChkAuto = 11, kOptOMe = 12, kOptAll = 13;
 
 struct RawValue {
@@ -45,22 +45,13 @@ void WriteRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
     RegCloseKey(key);
 }
 
-void WriteText(const wchar_t* name, const std::wstring& text) {
-    WriteRaw(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-}
-
-class Around : public testing::Test {
+class Around : public RunningCopyTest {
 protected:
-    void SetUp() override { WriteText(L"Elso", L"1"); }
-    void Start(const std::wstring& arguments = L"") {
-        program_ = std::make_unique<Program>(arguments, std::map<std::wstring, std::wstring>{{L"KURDOP_TODAY", L"2025-01-03"}});
-        main_ = WaitForMainWindow(program_->Pid());
-        ASSERT_NE(main_, nullptr) << program_->State();
-        Pump(1s);
-        PostTrayNotification(main_, 1028);
+    void SetUp() override { SetSetting(L"Elso", L"1"); }
+    void Start() {
+        Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
+        DayBalloonGone(main_);
     }
-    std::unique_ptr<Program> program_;
-    HWND main_ = nullptr;
 };
 
 // The settings dialog opens in its default state and leaves the stored value as it was.
@@ -94,7 +85,7 @@ TEST_F(Around, DamagedAutoValues) {
         EXPECT_TRUE(program_->WaitExit(10s)) << c.what;
         EXPECT_EQ(ReadRaw(L"Auto"), before) << c.what << ": the value the user did not save was changed";
     }
-    WriteText(L"Auto", L"");
+    DeleteSetting(L"Auto");
 }
 
 // "Elso" that is no "1" (another text, a number) asks once more, then holds "1".
@@ -104,7 +95,7 @@ TEST_F(Around, ElsoOtherThanOneAsksOnce) {
         if (asNumber) {
             WriteRaw(L"Elso", REG_DWORD, &number, sizeof number);
         } else {
-            WriteText(L"Elso", L"2");
+            SetSetting(L"Elso", L"2");
         }
         Program p(L"", {{L"KURDOP_TODAY", L"2025-01-03"}});
         HWND prompt = WaitForBox(p.Pid(), L"Kurdop 3.6 R7K - Felhasználó véleménye", 20s);
@@ -121,7 +112,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr, &key,
                               nullptr),
               0);
-    WriteText(L"Auto", L"1");
+    SetSetting(L"Auto", L"1");
     // A list that grants nobody anything.
     ACL empty{};
     InitializeAcl(&empty, sizeof empty, ACL_REVISION);
@@ -144,7 +135,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
     SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr);
     RegCloseKey(key);
     EXPECT_EQ(Setting(L"Auto"), L"1");
-    WriteText(L"Auto", L"");
+    DeleteSetting(L"Auto");
 }
 
 // The shell started again: the icon comes back once (one icon, not two), with the program alive.

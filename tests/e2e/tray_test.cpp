@@ -177,11 +177,6 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     EXPECT_FALSE(IconInTray());
 }
 
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
 
 // The shell's balloon, shown by Wine's explorer as a visible tool-tip window of its own.
 bool BalloonUp() {
@@ -221,11 +216,6 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
     }
 }
 
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
 
 // Midnight passes while the program runs: what is asked afterwards speaks of the new day, and
 // no balloon comes by itself (the tip follows the date; the day balloon waits for the user).
@@ -243,9 +233,7 @@ TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     PostTrayNotification(main, 1029);
     Pump(2s);
     EXPECT_FALSE(AnyBox(p.Pid())) << "no balloon came by itself";
-    ClickTrayIcon(true);
-    ASSERT_NE(WaitForMenu(p.Pid(), 5s), nullptr);
-    ChooseMenuItem(MenuDowns("Statisztika"));
+    ASSERT_TRUE(ChooseFromTrayMenu(p.Pid(), "Statisztika"));
     HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr);
     EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
