@@ -95,6 +95,9 @@ class Ismerosok_ : public Dialog {
 
     void Load() override {
         modError::RunHandler("frmIsmerosok.Form_Load()", [&] {
+            // The dialog object outlives its window: each opening starts from the stored list.
+            people_ = {};
+            typedLength_ = 0;
             for (const Ismeros& p : modIsmerosok::Mind()) people_.Hozzaad(p);
             HWND names = Item(kNev);
             std::string last;

@@ -82,6 +82,12 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
         << kurdop::Narrow(ListLine(list, 1));
     PressKey(VK_RETURN);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    // Opened again in the same run: each person once.
+    dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kLista), LB_GETCOUNT, 0, 0), 2) << "opened a second time";
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     PostMessageW(main_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(program_->WaitExit(10s));
 
