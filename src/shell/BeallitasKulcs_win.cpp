@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win/Handles.h"
+#include "win/Registry_win.h"
 #include "win/Wide.h"
 
 namespace BeallitasKulcs {
@@ -36,11 +37,7 @@ std::string Olvas(std::string_view key, std::string_view defaultValue) {
     return kurdop::Narrow(buffer.data());
 }
 
-void Torol(std::string_view key) {
-    kurdop::RegKey section;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_SET_VALUE, section.put()) != ERROR_SUCCESS) return;
-    RegDeleteValueW(section.get(), kurdop::Wide(key).c_str());
-}
+void Torol(std::string_view key) { kurdop::DeleteRegValue(HKEY_CURRENT_USER, kSection, key); }
 
 std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::string_view prefix) {
     std::vector<std::pair<std::string, std::optional<std::string>>> found;
@@ -69,15 +66,6 @@ std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::str
     return found;
 }
 
-void Ir(std::string_view key, std::string_view value) {
-    kurdop::RegKey section;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSection, 0, nullptr, 0, KEY_SET_VALUE, nullptr, section.put(), nullptr) !=
-        ERROR_SUCCESS) {
-        return;
-    }
-    const std::wstring text = kurdop::Wide(value);
-    RegSetValueExW(section.get(), kurdop::Wide(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-}
+void Ir(std::string_view key, std::string_view value) { kurdop::WriteRegText(HKEY_CURRENT_USER, kSection, key, value); }
 
 }  // namespace BeallitasKulcs
