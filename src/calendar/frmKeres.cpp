@@ -26,7 +26,7 @@ std::vector<DatumSor> DatumLista(int year, const std::array<std::string, 12>& ho
 
 HonapNap DatumAdat(std::int32_t adat) { return {adat / 100, adat % 100}; }
 
-int MaiSor(const DateTime& today) { return std::stoi(EvNapja(today)) - 1; }
+int MaiSor(const DateTime& today) { return DayOfYear(today) - 1; }
 
 std::string OsszesenSzoveg(std::size_t nevekSzama) {
     return "Összesen " + std::to_string(nevekSzama) + " név van az adatbázisban.";

@@ -18,18 +18,21 @@ bool ReadNumber(std::string_view text, std::size_t pos, std::size_t digits, int&
     return true;
 }
 
-DateTime RealLocalNow() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* tm = std::localtime(&now);
-    if (tm == nullptr) return DateTime{};
+// A leap second reads as the last second of its minute.
+std::optional<DateTime> FromTm(const std::tm* tm) {
+    if (tm == nullptr) return std::nullopt;
     return DateTime{tm->tm_year + 1900, tm->tm_mon + 1, tm->tm_mday, tm->tm_hour, tm->tm_min,
                     tm->tm_sec > 59 ? 59 : tm->tm_sec};
+}
+
+DateTime RealLocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return FromTm(std::localtime(&now)).value_or(DateTime{});
 }
 
 struct ClockStart {
     DateTime real;
     std::optional<DateTime> shifted;
-    std::int64_t jumped = 0;  // seconds the test build moved the clock on
 };
 
 ClockStart& Started() {
@@ -70,12 +73,20 @@ void StartClock() { Started(); }
 
 DateTime Now() {
     const ClockStart& s = Started();
-    const DateTime now = ShiftedNow(RealLocalNow(), s.real, s.shifted);
-    return s.jumped == 0 ? now : FromSeconds(ToSeconds(now) + s.jumped);
+    return ShiftedNow(RealLocalNow(), s.real, s.shifted);
+}
+
+std::optional<DateTime> UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    return FromTm(std::gmtime(&now));
 }
 
 #ifdef KURDOP_TEST_HOOKS
-void JumpClock(std::int64_t seconds) { Started().jumped += seconds; }
+// A jump is a clock started that much later: the start moves, the running on stays.
+void JumpClock(std::int64_t seconds) {
+    ClockStart& s = Started();
+    s.shifted = FromSeconds(ToSeconds(s.shifted.value_or(s.real)) + seconds);
+}
 #endif
 
 }  // namespace kurdop

@@ -4,6 +4,7 @@
 // that moment when the program starts and runs on from there, so any date, and a midnight
 // passing while the program runs, can be tried. A malformed value is ignored.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void StartClock();
 
 // The local date and time on the program's clock.
 DateTime Now();
+
+// The real time in UTC (not moved by KURDOP_TODAY), or nothing when the system cannot tell it.
+std::optional<DateTime> UtcNow();
 
 #ifdef KURDOP_TEST_HOOKS
 // The test build's jump of the clock (a computer asleep for days, a date set by hand).

@@ -30,6 +30,10 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
     return era * 146097 + doe - 719468;
 }
 
+int DayOfYear(const DateTime& date) {
+    return static_cast<int>(DaysFromCivil(date.year, date.month, date.day) - DaysFromCivil(date.year, 1, 1)) + 1;
+}
+
 DateTime CivilFromDays(std::int64_t days) {
     days += 719468;
     const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;

@@ -26,6 +26,9 @@ bool IsValid(const DateTime& dt);
 std::int64_t DaysFromCivil(int year, int month, int day);
 DateTime CivilFromDays(std::int64_t days);
 
+// 1 for 1 January .. 365 or 366 for 31 December.
+int DayOfYear(const DateTime& date);
+
 // Seconds since 1970-01-01 00:00:00 of the same calendar, and back.
 std::int64_t ToSeconds(const DateTime& dt);
 DateTime FromSeconds(std::int64_t seconds);

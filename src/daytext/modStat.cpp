@@ -7,10 +7,6 @@ namespace {
 
 constexpr int kSzuletesiEv = 1986;
 
-int DayOfYear(const DateTime& date) {
-    return static_cast<int>(DaysFromCivil(date.year, date.month, date.day) - DaysFromCivil(date.year, 1, 1)) + 1;
-}
-
 // Monday 1 .. Sunday 7; 1 January 1970 was a Thursday.
 int DayOfWeek(int year, int month, int day) {
     const std::int64_t days = DaysFromCivil(year, month, day);
