@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,9 +190,9 @@ class Ismerosok_ : public Dialog {
         modError::RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
             std::optional<IsmerosHiba> error;
             if (change) {
-                const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
-                if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
-                error = people_.Modosit(order_[static_cast<std::size_t>(at)], FromFields());
+                const auto chosen = Chosen();
+                if (!chosen) return;
+                error = people_.Modosit(*chosen, FromFields());
             } else {
                 error = people_.Hozzaad(FromFields());
             }
@@ -218,23 +218,29 @@ class Ismerosok_ : public Dialog {
 
     void Remove() {
         modError::RunHandler("frmIsmerosok.cmdTorol_Click()", [&] {
-            const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
-            if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
-            people_.Torol(order_[static_cast<std::size_t>(at)]);
+            const auto chosen = Chosen();
+            if (!chosen) return;
+            people_.Torol(*chosen);
             modIsmerosok::Ment(people_.Mind());
             FillList();
             ClearFields();
         });
     }
 
-    void PersonChosen() {
+    // The person of the list's chosen line (an index into people_), or nothing.
+    std::optional<std::size_t> Chosen() {
         const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
-        if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return;
-        const Ismeros& p = people_.Mind()[order_[static_cast<std::size_t>(at)]];
+        if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return std::nullopt;
+        return order_[static_cast<std::size_t>(at)];
+    }
+
+    void PersonChosen() {
+        const auto chosen = Chosen();
+        if (!chosen) return;
+        const Ismeros& p = people_.Mind()[*chosen];
         SetWindowTextW(Item(kNev), Wide(p.nev).c_str());
         typedLength_ = WindowText(Item(kNev)).size();
         NameChosen(Wide(p.nev));
-        SendMessageW(Item(kNapok), LB_SETSEL, FALSE, -1);
         for (std::size_t i = 0; i < days_.size(); ++i) {
             const bool kept = std::find(p.napok.begin(), p.napok.end(), days_[i]) != p.napok.end();
             SendMessageW(Item(kNapok), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
@@ -293,14 +299,8 @@ class Ismerosok_ : public Dialog {
 
 void Show() { Single<Ismerosok_>().Open(); }
 
-HWND Handle() { return Single<Ismerosok_>().Handle(); }
-
 bool NaptarIr(const std::wstring& path) {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* utc = std::gmtime(&now);
-    const DateTime stamp = utc ? DateTime{utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday, utc->tm_hour, utc->tm_min,
-                                          utc->tm_sec > 59 ? 59 : utc->tm_sec}
-                               : DateTime{2000, 1, 1};
+    const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
     const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;

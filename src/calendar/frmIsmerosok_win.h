@@ -10,7 +10,6 @@ namespace frmIsmerosok {
 
 // Loads and shows the dialog, or brings the open one forward.
 void Show();
-HWND Handle();
 
 // Writes the calendar file (all name days, the observances, the user's people); false when the
 // file cannot be written.

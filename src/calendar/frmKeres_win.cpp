@@ -125,6 +125,4 @@ class Keres : public Dialog {
 
 void Show() { Single<Keres>().Open(); }
 
-HWND Handle() { return Single<Keres>().Handle(); }
-
 }  // namespace frmKeres

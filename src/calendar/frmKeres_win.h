@@ -7,6 +7,5 @@ namespace frmKeres {
 
 // Loads and shows the dialog, or brings the open one forward.
 void Show();
-HWND Handle();
 
 }  // namespace frmKeres

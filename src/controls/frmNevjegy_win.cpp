@@ -32,12 +32,9 @@ class Nevjegy : public Dialog {
             d.flags = flags;
             return d;
         };
+        // The links in the dialogs' own colours and font, not the system's.
         auto link = [](int id, const char* name, std::string caption, TwipsRect r, unsigned flags) {
-            ControlDesc d = LinkDesc(id, name, std::move(caption), r);
-            d.back = kDialogBack;
-            d.fore = kNavy;
-            d.hover = kBlue;
-            d.font = DialogFont();
+            ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), r);
             d.flags = flags | kTransparent;
             return d;
         };
@@ -120,7 +117,5 @@ class Nevjegy : public Dialog {
 }  // namespace
 
 void Show() { Single<Nevjegy>().Open(); }
-
-HWND Handle() { return Single<Nevjegy>().Handle(); }
 
 }  // namespace frmNevjegy

@@ -18,15 +18,15 @@ std::string LocaleName(LCTYPE item) {
 
 }  // namespace
 
+// The month's own name, as the date picture "mmmm" gives it.
+std::string HonapNeve(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1)); }
+
 std::string CimSor(const kurdop::DateTime& date) {
-    // The month's own name, as the date picture "mmmm" gives it; LOCALE_SDAYNAME1 is Monday.
-    const std::string month = LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + date.month - 1));
+    // LOCALE_SDAYNAME1 is Monday.
     const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + kurdop::WeekdayNumber(date) - 1));
-    return kurdop::CimSor(date, month, day);
+    return kurdop::CimSor(date, HonapNeve(date.month), day);
 }
 
 std::string CimSor() { return CimSor(kurdop::Now()); }
-
-std::string HonapNeve(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1)); }
 
 }  // namespace modFuncs

@@ -10,6 +10,7 @@
 #include "shell/BeallitasKulcs_win.h"
 #include "shell/frmBeallit.h"
 #include "shell/frmMain.h"
+#include "shell/frmMain_win.h"
 #include "shell/modRegistry_win.h"
 #include "win/Wide.h"
 
@@ -22,9 +23,7 @@ enum Id { kFraAuto = 10, kChkAuto, kOptOMe, kOptAll, kCmdBubiEnged, kCmdOk = IDO
 
 // The program file as the start list names it.
 std::string StartValue() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::string full = Narrow(std::wstring_view(path, n));
+    const std::string full = frmMain::ProgramPath();
     const std::size_t slash = full.find_last_of('\\');
     const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
     return InditasiErtek(ProgramUtvonal(ProgramMappa(full), file));
@@ -40,18 +39,12 @@ class Beallit : public Dialog {
         s.iconId = IDI_BEALLIT;
         ControlDesc frame = Desc(ControlKind::Frame, kFraAuto, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
         frame.fore = Rgb(0, 23, 129);  // &H00811700&
-        auto choice = [](ControlDesc d) {
-            d.back = kDialogBack;
-            d.fore = kNavy;
-            d.hover = kBlue;
-            d.font = DialogFont();
-            return d;
-        };
+        // The check and option buttons in the dialogs' own colours and font, not the system's.
         s.controls = {
             frame,
-            choice(CheckButtonDesc(kChkAuto, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0)),
-            choice(OptionButtonDesc(kOptOMe, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0)),
-            choice(OptionButtonDesc(kOptAll, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0)),
+            Desc(ControlKind::CheckButton, kChkAuto, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0),
+            Desc(ControlKind::OptionButton, kOptOMe, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
+            Desc(ControlKind::OptionButton, kOptAll, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0),
             NavyButtonDesc(kCmdBubiEnged, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
             NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
         };
@@ -128,7 +121,5 @@ class Beallit : public Dialog {
 }  // namespace
 
 void Show() { Single<Beallit>().Open(); }
-
-HWND Handle() { return Single<Beallit>().Handle(); }
 
 }  // namespace frmBeallit

@@ -8,6 +8,5 @@ namespace frmBeallit {
 
 // Loads and shows the dialog, or brings the open one forward.
 void Show();
-HWND Handle();
 
 }  // namespace frmBeallit

@@ -53,16 +53,12 @@ std::uint64_t Ticks() {
 }
 
 // The tip: the three days, and the user's people of today and tomorrow where they fit whole.
+// The clock is read once, so that a midnight passing cannot mix two days in one text.
 std::string Tip() {
-    std::string tip = kurdop::TippSzoveg();
-    tip += kurdop::TippSorok(modIsmerosok::Mind(), kurdop::Now(), kurdop::ToUtf16(tip).size(), kurdop::kTippHossz);
+    const kurdop::DateTime today = kurdop::Now();
+    std::string tip = kurdop::TippSzoveg(today);
+    tip += kurdop::TippSorok(modIsmerosok::Mind(), today, kurdop::ToUtf16(tip).size(), kurdop::kTippHossz);
     return tip;
-}
-
-std::string ProgramPath() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return kurdop::Narrow(std::wstring_view(path, n));
 }
 
 void ElsoInditas() {
@@ -96,11 +92,11 @@ class TrayWindow : public kurdop::TrayUi {
 public:
     bool BalloonsAvailable() const override { return modtray::BalloonsAvailable(); }
     void ShowDayBalloon() override {
-        std::string text = kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet());
+        const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
+        std::string text = kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet(today));
         // The user's own people whose name day is today or tomorrow, in what room the balloon has.
-        text += kurdop::BuborekSorok(modIsmerosok::Mind(), kurdop::Now(), kurdop::ToUtf16(text).size(),
-                                     kurdop::kBuborekHossz);
-        modtray::ShowBalloon(text, modFuncs::CimSor(), kurdop::kInfoIkon, kurdop::kBuborekIdo);
+        text += kurdop::BuborekSorok(modIsmerosok::Mind(), today, kurdop::ToUtf16(text).size(), kurdop::kBuborekHossz);
+        modtray::ShowBalloon(text, modFuncs::CimSor(today), kurdop::kInfoIkon, kurdop::kBuborekIdo);
         g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
     }
     void OpenMenu() override { ShowMenu(); }
@@ -182,6 +178,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+std::string ProgramPath() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return kurdop::Narrow(std::wstring_view(path, n));
+}
 
 bool Form_Initialize(HINSTANCE instance) {
     g_instance = instance;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 namespace frmMain {
 
@@ -19,6 +20,9 @@ inline std::int64_t BetoltesiIdo = 0;
 bool Form_Initialize(HINSTANCE instance);
 
 HWND Handle();
+
+// The program file's full path.
+std::string ProgramPath();
 
 // Sets both balloon flags and shows the day balloon.
 void NapiBuborek();

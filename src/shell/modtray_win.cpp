@@ -43,6 +43,7 @@ std::optional<kurdop::TrayRecord> g_record;
 std::optional<kurdop::TrayKeeper> g_keeper;
 HWND g_window = nullptr;
 HICON g_icon = nullptr;
+std::u16string g_description;  // read once: the icon is added again while the shell refuses it
 
 // Narrow records carry their texts in the system's code page.
 std::string ToCodePage(std::u16string_view text) {
@@ -82,7 +83,7 @@ bool Send(DWORD command, const std::vector<std::uint8_t>& bytes) {
 bool AddIcon() {
     const auto bytes = g_record->Add(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_window)),
                                      static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(g_icon)),
-                                     FileDescription());
+                                     g_description);
     // An icon the shell still holds (a "TaskbarCreated" from a shell that did not lose its
     // icons) refuses a second add; changing it tells that it is there.
     const bool in = Send(NIM_ADD, bytes) || Send(NIM_MODIFY, bytes);
@@ -95,6 +96,7 @@ bool AddIcon() {
 void AddTrayIcon(HWND window, HICON icon) {
     g_window = window;
     g_icon = icon;
+    g_description = FileDescription();
     g_record.emplace(kurdop::TrayPlatformFromVersion(GetVersion()), ToCodePage);
     g_keeper.emplace(AddIcon, [](std::u16string_view tip) { return Send(NIM_MODIFY, g_record->SetTip(tip)); });
     g_keeper->Add();
