@@ -210,6 +210,18 @@ TEXT_BAR = (170, 178, 196)    # a line of text, too small to read
 # ------------------------------------------------------------ program icon
 
 
+class Grid:
+    """Units of a 48-unit drawing on an n-pixel icon: s() snaps to whole
+    pixels, u is one unit, lw the outline width in whole pixels."""
+
+    def __init__(self, n):
+        self.n, self.u = n, n / 48
+        self.lw = max(1, round(2 * n / 48))
+
+    def s(self, v):
+        return round(v * self.n / 48)
+
+
 def icon_16():
     """Drawn on the pixel grid, not scaled down: every edge lies on a whole
     number, and the heart is laid out pixel by pixel so that it stays a heart
@@ -228,10 +240,8 @@ def icon_16():
 
 def icon_big(n):
     """32 and 48: the same drawing on a 48-unit grid, scaled and snapped."""
-    def s(v):
-        return round(v * n / 48)
-    u = n / 48
-    lw = max(1, s(2))  # outline width in whole pixels
+    g = Grid(n)
+    s, u, lw = g.s, g.u, g.lw
     c = Canvas(n, n)
     # the pad under the page: one more page edge peeking out below
     c.outlined(rrect(s(6), s(10), s(46), s(47), 4 * u), (206, 208, 218), INK, lw)
@@ -253,18 +263,6 @@ def icon_big(n):
 # 20 to 48 are one drawing on a 48-unit grid, scaled and snapped.
 
 DIALOG_SIZES = (16, 20, 24, 32, 48)
-
-
-class Grid:
-    """Units of a 48-unit drawing on an n-pixel icon: s() snaps to whole
-    pixels, u is one unit, lw the outline width in whole pixels."""
-
-    def __init__(self, n):
-        self.n, self.u = n, n / 48
-        self.lw = max(1, round(2 * n / 48))
-
-    def s(self, v):
-        return round(v * self.n / 48)
 
 
 def keres_16():

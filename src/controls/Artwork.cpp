@@ -125,12 +125,8 @@ private:
     std::vector<double> v_;
 };
 
-struct Ink {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-};
+// No letter at all left ink: the font has none of them, or nothing fitted.
+bool Empty(const Rect& ink) { return ink.right <= ink.left || ink.bottom <= ink.top; }
 
 TextStyle Plain() {
     TextStyle style;
@@ -161,8 +157,8 @@ Mask FineLetters(PixelCanvas& c, const char* text, double x, double y, const Fon
 }
 
 // Where the letters are: pixels covered more than a quarter.
-Ink InkOf(const Mask& m) {
-    Ink ink{m.Width(), m.Height(), 0, 0};
+Rect InkOf(const Mask& m) {
+    Rect ink{m.Width(), m.Height(), 0, 0};
     for (int y = 0; y < m.Height(); ++y) {
         for (int x = 0; x < m.Width(); ++x) {
             if (m.At(x, y) > 0.25) {
@@ -248,20 +244,10 @@ Mask Widened(const Mask& m, double r) {
 
 // The shape's coverage on the canvas's grid, sampled as Raster samples it.
 Mask Coverage(const Shape& shape, int w, int h) {
-    constexpr int n = 5;
     Mask m(w, h);
-    const int i0 = std::max(0, static_cast<int>(std::floor(shape.box.x0)));
-    const int j0 = std::max(0, static_cast<int>(std::floor(shape.box.y0)));
-    const int i1 = std::min(w, static_cast<int>(std::ceil(shape.box.x1)));
-    const int j1 = std::min(h, static_cast<int>(std::ceil(shape.box.y1)));
-    for (int j = j0; j < j1; ++j) {
-        for (int i = i0; i < i1; ++i) {
-            int hits = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) hits += shape.inside(i + (sx + 0.5) / n, j + (sy + 0.5) / n);
-            }
-            m.Set(i, j, hits / static_cast<double>(n * n));
-        }
+    const Rect under = PixelsUnder(shape.box, w, h);
+    for (int j = under.top; j < under.bottom; ++j) {
+        for (int i = under.left; i < under.right; ++i) m.Set(i, j, PixelCoverage(shape, i, j));
     }
     return m;
 }
@@ -347,22 +333,22 @@ void PaintLogo(PixelCanvas& c, Colour back) {
     // so that its ink sits in the room: whatever the font's metrics, the letters fill the room.
     auto em = [&] { return font.points * 96.0 * scale / 72.0; };  // in canvas pixels
     Mask fine = FineLetters(c, kLogoText, roomLeft, 0, font);
-    Ink ink = InkOf(fine);
-    double thicken = ink.Empty() ? 0.0 : Thickening(fine, kFine * em());
+    Rect ink = InkOf(fine);
+    double thicken = Empty(ink) ? 0.0 : Thickening(fine, kFine * em());
     // Twice: a face may be bold at one size and thin at another (bitmaps for the small sizes).
-    for (int pass = 0; pass < 2 && !ink.Empty(); ++pass) {
+    for (int pass = 0; pass < 2 && !Empty(ink); ++pass) {
         const double grow = 2 * thicken * kFine * em();
         font.points *= std::min(kFine * (roomRight - roomLeft) / (ink.Width() + grow),
                                 kFine * (roomBottom - roomTop) / (ink.Height() + grow));
         fine = FineLetters(c, kLogoText, roomLeft, 0, font);
         ink = InkOf(fine);
-        if (!ink.Empty()) thicken = Thickening(fine, kFine * em());
+        if (!Empty(ink)) thicken = Thickening(fine, kFine * em());
     }
     if (thicken > 0) {
         fine = Widened(fine, thicken * kFine * em());
         ink = InkOf(fine);
     }
-    if (!ink.Empty()) {
+    if (!Empty(ink)) {
         const int dx = Round(kFine * roomLeft) - ink.left;
         const int dy = Round(kFine * (roomTop + roomBottom) / 2 - (ink.top + ink.bottom) / 2.0);
         fine = fine.Shifted(dx, dy);

@@ -21,8 +21,6 @@ inline constexpr Point kAuthorSize{71, 69};
 // In the dialog the badge covers the logo from 5 % to 79 % of its width and from 78 % of its
 // height downwards; the logo keeps that part plain.
 inline constexpr double kBadgeOverLogoLeft = 0.05;
-inline constexpr double kBadgeOverLogoRight = 0.79;
-inline constexpr double kBadgeOverLogoTop = 0.78;
 
 // "Kurdop" in large blue letters with a white rim and a soft shadow, and a calendar leaf.
 void PaintLogo(PixelCanvas& canvas, Colour back);

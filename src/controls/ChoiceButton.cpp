@@ -44,11 +44,9 @@ void ChoiceButton::SurfaceMouseDown(std::int16_t button, std::int16_t shift, flo
 void ChoiceButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
     if (!enabled_) return;
     pressed_ = false;
-    upButton_ = button;
-    upShift_ = shift;
-    upX_ = x;
-    upY_ = y;
-    Released();
+    ChangeValue();
+    if (MouseUp) MouseUp(button, shift, x, y);
+    if (Click) Click();
 }
 
 void ChoiceButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -76,7 +74,7 @@ void ChoiceButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
 void ChoiceButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
     const bool ours = std::exchange(keyDown_, std::int16_t{0}) == keyCode;
     if (KeyUp) KeyUp(keyCode, shift);
-    if (ours && enabled_) KeyReleased(keyCode);
+    if (ours && enabled_ && TakesKey(keyCode)) ChangeAndClick();
 }
 
 void ChoiceButton::SurfaceKeyPress(std::int16_t keyAscii) {
@@ -95,7 +93,12 @@ void ChoiceButton::LostFocus() {
 }
 
 void ChoiceButton::PlatformClick() {
-    if (enabled_) Activate();
+    if (enabled_) ChangeAndClick();
+}
+
+void ChoiceButton::ChangeAndClick() {
+    ChangeValue();
+    if (Click) Click();
 }
 
 ChoiceLook ChoiceButton::Look() const {

@@ -1,7 +1,7 @@
 #pragma once
 // What the check button and the option button share: a state picture beside a caption, the
 // pointer, focus and press that choose the picture, the caption's colours, and the surface
-// events. Each says what a release, a key and a click from the platform do to its value.
+// events. Each says how its value changes and which keys change it.
 
 #include <cstdint>
 #include <functional>
@@ -69,27 +69,21 @@ public:
 
     ChoiceLook Look() const;
     bool Hovering() const { return hover_; }
-    bool Focused() const { return focus_; }
 
 protected:
     ChoiceButton(ControlHost& host, std::string_view caption) : host_(host), caption_(caption) {}
 
     virtual int PictureValue() const = 0;
-    // The mouse button came up (the release counts wherever the pointer is), after MouseUp's
-    // arguments are known: the value changes and MouseUp and Click are raised.
-    virtual void Released() = 0;
-    // A key came up that went down here.
-    virtual void KeyReleased(std::int16_t keyCode) = 0;
-    virtual void Activate() = 0;
-    void RaiseMouseUp() {
-        if (MouseUp) MouseUp(upButton_, upShift_, upX_, upY_);
-    }
-    void RaiseClick() {
-        if (Click) Click();
-    }
+    // What a release of the mouse button (wherever the pointer is), a key it takes and a
+    // click from the platform do to the value, before MouseUp and Click are raised.
+    virtual void ChangeValue() = 0;
+    // Whether the release of this key, pressed here, changes the value.
+    virtual bool TakesKey(std::int16_t keyCode) const = 0;
     ControlHost& Host() { return host_; }
 
 private:
+    void ChangeAndClick();
+
     ControlHost& host_;
     std::string caption_;
     FontDesc font_;
@@ -101,8 +95,6 @@ private:
     bool hover_ = false;
     bool pressed_ = false;
     std::int16_t keyDown_ = 0;
-    std::int16_t upButton_ = 0, upShift_ = 0;
-    float upX_ = 0, upY_ = 0;
 };
 
 }  // namespace kurdop

@@ -118,11 +118,10 @@ CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const
     : ChoiceWindow(desc, core_), core_(*this) {
     Create(parent, r, dpi, BS_AUTOCHECKBOX);
     core_.Value(desc.Has(kChecked) ? 1 : 0);
-    if (desc.Has(kDisabled)) Enabled(false);
 }
 
-void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {
-    PaintCheckPicture(c, size, look.pictureValue, look.picture, back);
+void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour) {
+    PaintCheckPicture(c, size, look.pictureValue, look.picture);
 }
 
 void CheckButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
@@ -144,7 +143,7 @@ void CheckButtonWindow::Mirror() {
 
 LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
     // Enter ticks the box as Space does.
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return standard | DLGC_WANTMESSAGE;
+    if (EnterDown(msg)) return standard | DLGC_WANTMESSAGE;
     return standard;
 }
 
@@ -153,7 +152,6 @@ RadioButtonWindow::RadioButtonWindow(HWND parent, const ControlDesc& desc, const
     Create(parent, r, dpi, BS_AUTORADIOBUTTON);
     core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
     core_.Value(desc.Has(kChecked));
-    if (desc.Has(kDisabled)) Enabled(false);
 }
 
 void RadioButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {

@@ -22,7 +22,6 @@ constexpr int SystemColourIndex(Colour c) { return static_cast<int>(c & 0xFF); }
 
 // The system colours the controls use (the platform's indices).
 inline constexpr Colour kSysWindow = SystemColour(5);
-inline constexpr Colour kSysWindowFrame = SystemColour(6);
 inline constexpr Colour kSysWindowText = SystemColour(8);
 inline constexpr Colour kSysHighlight = SystemColour(13);
 inline constexpr Colour kSysButtonFace = SystemColour(15);

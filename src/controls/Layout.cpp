@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/LinkLabel.h"
+
 namespace kurdop {
 
 ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
@@ -59,7 +61,7 @@ ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRe
     d.back = kSysButtonFace;
     d.fore = kSysButtonText;
     d.hover = kSysButtonText;
-    d.font = FontDesc{"MS Sans Serif", 8, 238};
+    d.font = LinkFont();
     return d;
 }
 

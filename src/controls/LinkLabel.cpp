@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/Percent.h"
+
 namespace kurdop {
 
 void LinkLabel::Caption(std::string_view text) {
@@ -132,9 +134,7 @@ void Net(std::string_view url, const NetPlatform& platform) {
         browser = platform.findExecutable(*page);
     }
     // The address is one argument: quoted, and a quotation mark inside it cannot end it.
-    std::string quoted = "\"";
-    for (const char c : url) quoted += c == '"' ? std::string("%22") : std::string(1, c);
-    quoted += '"';
+    const std::string quoted = '"' + PercentEncode(url, [](unsigned char c) { return c == '"'; }) + '"';
     if (!browser) {
         platform.warn(std::string(kNincsBongeszo), std::string(kNincsBongeszoCim));
     } else if (!platform.start(*browser, quoted)) {

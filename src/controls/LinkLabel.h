@@ -16,6 +16,9 @@
 
 namespace kurdop {
 
+// The link's own font: "MS Sans Serif" at a round 8 points, a shade under the dialogs' 8.25.
+inline FontDesc LinkFont() { return FontDesc{"MS Sans Serif", 8, 238}; }
+
 class LinkHost : public ControlHost {
 public:
     // The size of the label's text in its present font, in pixels.
@@ -101,8 +104,8 @@ private:
     bool overBold_ = false;
     bool overItalicize_ = false;
     Colour overColor_ = kSysButtonText;
-    FontDesc labelFont_{"MS Sans Serif", 8, 238};
-    FontDesc storedFont_{"MS Sans Serif", 8, 238};
+    FontDesc labelFont_ = LinkFont();
+    FontDesc storedFont_ = LinkFont();
     Colour labelColour_ = kSysButtonText;
     std::optional<Colour> savedColour_;
     std::int16_t alignment_ = 0;

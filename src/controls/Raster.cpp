@@ -12,6 +12,23 @@ constexpr int kSamples = 5;  // per axis: 25 coverage levels
 
 }  // namespace
 
+Rect PixelsUnder(const Box& box, int width, int height) {
+    return {std::max(0, static_cast<int>(std::floor(box.x0))),
+            std::max(0, static_cast<int>(std::floor(box.y0))),
+            std::min(width, static_cast<int>(std::ceil(box.x1))),
+            std::min(height, static_cast<int>(std::ceil(box.y1)))};
+}
+
+double PixelCoverage(const Shape& shape, int i, int j) {
+    int hits = 0;
+    for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+            if (shape.inside(i + (sx + 0.5) / kSamples, j + (sy + 0.5) / kSamples)) ++hits;
+        }
+    }
+    return static_cast<double>(hits) / (kSamples * kSamples);
+}
+
 Shape Circle(double cx, double cy, double r) { return Ellipse(cx, cy, r, r); }
 
 Shape Ellipse(double cx, double cy, double rx, double ry) {
@@ -79,19 +96,11 @@ void FillShape(PixelCanvas& canvas, const Shape& shape, Colour colour) {
 }
 
 void FillShape(PixelCanvas& canvas, const Shape& shape, const Shade& shade) {
-    const int i0 = std::max(0, static_cast<int>(std::floor(shape.box.x0)));
-    const int j0 = std::max(0, static_cast<int>(std::floor(shape.box.y0)));
-    const int i1 = std::min(canvas.Width(), static_cast<int>(std::ceil(shape.box.x1)));
-    const int j1 = std::min(canvas.Height(), static_cast<int>(std::ceil(shape.box.y1)));
-    for (int j = j0; j < j1; ++j) {
-        for (int i = i0; i < i1; ++i) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    if (shape.inside(i + (sx + 0.5) / kSamples, j + (sy + 0.5) / kSamples)) ++hits;
-                }
-            }
-            if (hits > 0) canvas.Blend(i, j, shade(i + 0.5, j + 0.5), static_cast<double>(hits) / (kSamples * kSamples));
+    const Rect under = PixelsUnder(shape.box, canvas.Width(), canvas.Height());
+    for (int j = under.top; j < under.bottom; ++j) {
+        for (int i = under.left; i < under.right; ++i) {
+            const double a = PixelCoverage(shape, i, j);
+            if (a > 0) canvas.Blend(i, j, shade(i + 0.5, j + 0.5), a);
         }
     }
 }

@@ -31,6 +31,11 @@ Shape Polygon(std::initializer_list<double> xy);
 Shape Union(Shape a, Shape b);
 Shape Minus(Shape a, Shape b);
 
+// The pixels of a width x height grid that the box touches.
+Rect PixelsUnder(const Box& box, int width, int height);
+// The share of pixel (i, j)'s samples that fall inside the shape.
+double PixelCoverage(const Shape& shape, int i, int j);
+
 // Fills the shape with one colour, or with a colour per point.
 void FillShape(PixelCanvas& canvas, const Shape& shape, Colour colour);
 void FillShape(PixelCanvas& canvas, const Shape& shape, const Shade& shade);

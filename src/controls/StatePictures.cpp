@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/Layout.h"
 #include "controls/Raster.h"
 
 namespace kurdop {
@@ -43,21 +44,19 @@ void Tick(PixelCanvas& c, int size, Colour colour) {
 
 }  // namespace
 
-int StatePictureSize(int dpi) { return MulDiv(195, dpi, 1440); }
+int StatePictureSize(int dpi) { return TwipsToPixels(195, dpi); }
 
-void PaintCheckPicture(PixelCanvas& c, int size, int value, PictureLook look, Colour back) {
+void PaintCheckPicture(PixelCanvas& c, int size, int value, PictureLook look) {
     const Faces f = FacesFor(look);
     const int rim = Rim(size);
-    c.Fill({0, 0, size, size}, back);
     c.Fill({0, 0, size, size}, f.border);
     FillShape(c, Shape{{double(rim), double(rim), double(size - rim), double(size - rim)}, [](double, double) { return true; }},
               DiagonalShade(f.top, f.bottom, size));
     if (look == PictureLook::MouseOver) {
         // A warm two-step ring just inside the border.
-        const int in = rim, ring = std::max(1, rim);
-        const Rect outer{in, in, size - in, size - in};
-        for (int k = 0; k < 2 * ring; ++k) {
-            const Colour colour = k < ring ? kHoverOuter : kHoverInner;
+        const Rect outer{rim, rim, size - rim, size - rim};
+        for (int k = 0; k < 2 * rim; ++k) {
+            const Colour colour = k < rim ? kHoverOuter : kHoverInner;
             const Rect r{outer.left + k, outer.top + k, outer.right - k, outer.bottom - k};
             c.Fill({r.left, r.top, r.right, r.top + 1}, colour);
             c.Fill({r.left, r.bottom - 1, r.right, r.bottom}, colour);

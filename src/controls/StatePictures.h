@@ -13,10 +13,10 @@ enum class PictureLook { Idle, MouseOver, Pushed, Disabled };
 int StatePictureSize(int dpi);
 
 // Paints the check box picture for a value (0 empty, 1 ticked, 2 greyed) into the top-left
-// size x size square, over the back colour.
-void PaintCheckPicture(PixelCanvas& canvas, int size, int value, PictureLook look, Colour back);
+// size x size square; the box fills the square, so no background shows.
+void PaintCheckPicture(PixelCanvas& canvas, int size, int value, PictureLook look);
 
-// Paints the option button picture, checked or not.
+// Paints the option button picture, checked or not, over the back colour.
 void PaintRadioPicture(PixelCanvas& canvas, int size, bool checked, PictureLook look, Colour back);
 
 // High contrast: the same shapes in the system's colours (frame and mark in text colour,

@@ -17,21 +17,4 @@ void XPCheckButton::Value(std::int32_t value) {
     Host().Repaint();
 }
 
-void XPCheckButton::Released() {
-    Value(Toggle(value_));
-    RaiseMouseUp();
-    RaiseClick();
-}
-
-void XPCheckButton::KeyReleased(std::int16_t keyCode) {
-    if (keyCode == kKeyEnter || keyCode == kKeySpace) ToggleAndClick();
-}
-
-void XPCheckButton::Activate() { ToggleAndClick(); }
-
-void XPCheckButton::ToggleAndClick() {
-    Value(Toggle(value_));
-    RaiseClick();
-}
-
 }  // namespace kurdop

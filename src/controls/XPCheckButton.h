@@ -22,10 +22,10 @@ public:
 
 private:
     int PictureValue() const override { return pictureValue_; }
-    void Released() override;
-    void KeyReleased(std::int16_t keyCode) override;
-    void Activate() override;
-    void ToggleAndClick();
+    void ChangeValue() override { Value(Toggle(value_)); }
+    bool TakesKey(std::int16_t keyCode) const override {
+        return keyCode == kKeyEnter || keyCode == kKeySpace;
+    }
 
     std::int32_t value_ = 0;
     int pictureValue_ = 0;  // the picture keeps its value for a Value other than 0, 1 and 2

@@ -7,26 +7,11 @@ void XPRadioButton::Value(bool on) {
     Host().Repaint();
 }
 
-void XPRadioButton::Choose() {
+void XPRadioButton::ChangeValue() {
     Value(true);
     for (XPRadioButton* mate : radioHost_.GroupMates()) {
         if (mate != this && (mate->Enabled() || mate->UncheckDisabled())) mate->Value(false);
     }
-}
-
-void XPRadioButton::Released() {
-    Choose();
-    RaiseMouseUp();
-    RaiseClick();
-}
-
-void XPRadioButton::KeyReleased(std::int16_t keyCode) {
-    if (keyCode == kKeySpace) Activate();
-}
-
-void XPRadioButton::Activate() {
-    Choose();
-    RaiseClick();
 }
 
 }  // namespace kurdop

@@ -29,13 +29,11 @@ public:
 
 private:
     int PictureValue() const override { return value_ ? 1 : 0; }
-    void Released() override;
-    // Space chooses it, as it chooses a standard radio button; Enter is the dialog's.
-    void KeyReleased(std::int16_t keyCode) override;
-    void Activate() override;
     // Checks this one and unchecks the group (a disabled mate only with its UncheckDisabled);
     // a button already checked still unchecks the group.
-    void Choose();
+    void ChangeValue() override;
+    // Space chooses it, as it chooses a standard radio button; Enter is the dialog's.
+    bool TakesKey(std::int16_t keyCode) const override { return keyCode == kKeySpace; }
 
     RadioHost& radioHost_;
     bool value_ = false;

@@ -21,7 +21,11 @@ std::optional<std::u16string> AccessKey(std::string_view caption) {
     return keyAfter(q);
 }
 
-cmd::cmd(cmdHost& host) : host_(host) { accessKey_ = AccessKey(caption_); }
+cmd::cmd(cmdHost& host) : host_(host) {
+    look_.caption = "Command";
+    look_.font = {"Tahoma", 8.25, 238};
+    accessKey_ = AccessKey(look_.caption);
+}
 
 void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
                             Colour grayText) {
@@ -34,60 +38,51 @@ void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, C
 }
 
 void cmd::Enabled(bool on) {
-    enabled_ = on;
+    look_.enabled = on;
     Redraw(0);
 }
 
 void cmd::Font(const FontDesc& font) {
-    font_ = font;
+    look_.font = font;
     Redraw(0);
 }
 
 void cmd::Caption(std::string_view caption) {
-    caption_ = std::string(caption);
+    look_.caption = std::string(caption);
     Redraw(0);
-    accessKey_ = AccessKey(caption_);
+    accessKey_ = AccessKey(look_.caption);
 }
 
 void cmd::ForeColor(Colour c) {
-    foreColor_ = c;
+    look_.foreColor = c;
     Redraw(0);
 }
 
 void cmd::Redraw(int state) {
-    ButtonLook look = look_;
-    look.width = width_;
-    look.height = height_;
-    look.enabled = enabled_;
-    look.pushed = enabled_ && state == 1 && lastButton_ == kLeftButton;
-    look.hover = hover_;
-    look.focus = focus_;
-    look.caption = caption_;
-    look.font = font_;
-    look.foreColor = foreColor_;
-    look.foreHover = foreHover_;
-    look_ = look;
+    look_.pushed = look_.enabled && state == 1 && lastButton_ == kLeftButton;
+    look_.hover = hover_;
+    look_.foreHover = foreHover_;
     host_.Repaint();
 }
 
 void cmd::Resize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    look_.width = width;
+    look_.height = height;
     Redraw(0);
 }
 
 void cmd::GotFocus() {
-    focus_ = true;
+    look_.focus = true;
     Redraw(1);
 }
 
 void cmd::LostFocus() {
-    focus_ = false;
+    look_.focus = false;
     Redraw(0);
 }
 
 void cmd::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
-    if (!enabled_) return;
+    if (!look_.enabled) return;
     lastButton_ = button;
     if (button != kRightButton) Redraw(1);
     if (MouseDown) MouseDown(button, shift, x, y);

@@ -52,7 +52,6 @@ std::optional<std::u16string> AccessKey(std::string_view caption);
 // Mouse buttons and keys as the events carry them.
 inline constexpr std::int16_t kLeftButton = 1;
 inline constexpr std::int16_t kRightButton = 2;
-inline constexpr std::int16_t kMiddleButton = 4;
 inline constexpr std::int16_t kKeyEnter = 13;
 inline constexpr std::int16_t kKeySpace = 32;
 inline constexpr std::int16_t kKeyLeft = 37;
@@ -90,13 +89,13 @@ public:
     explicit cmd(cmdHost& host);
 
     // Properties.
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return look_.enabled; }
     void Enabled(bool on);
-    const FontDesc& Font() const { return font_; }
+    const FontDesc& Font() const { return look_.font; }
     void Font(const FontDesc& font);
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return look_.caption; }
     void Caption(std::string_view caption);
-    Colour ForeColor() const { return foreColor_; }
+    Colour ForeColor() const { return look_.foreColor; }
     void ForeColor(Colour c);
     Colour ForeHover() const { return foreHover_; }
     void ForeHover(Colour c) { foreHover_ = c; }
@@ -130,7 +129,6 @@ public:
     // What the window shows now.
     const ButtonLook& Look() const { return look_; }
     bool Hovering() const { return hover_; }
-    bool Focused() const { return focus_; }
     std::int16_t LastButton() const { return lastButton_; }
 
     // Resolved colours for the look; the Win32 half sets them from the system.
@@ -142,20 +140,17 @@ private:
     void MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y);
 
     cmdHost& host_;
-    int width_ = 0;
-    int height_ = 0;
+    // The pointer is over the button; a drag with the left button shows the hover look
+    // without it.
     bool hover_ = false;
     std::int16_t moveGate_ = 0;
-    bool focus_ = false;
     std::int16_t lastButton_ = 0;
     std::int16_t lastKey_ = 0;
     bool captured_ = false;
-    bool enabled_ = true;
-    std::string caption_ = "Command";
-    Colour foreColor_ = kNavy;
+    // Written at once, shown at the next redraw.
     Colour foreHover_ = kBlue;
-    FontDesc font_{"Tahoma", 8.25, 238};
     std::optional<std::u16string> accessKey_;
+    // The properties that show, and the state of the last redraw.
     ButtonLook look_;
 };
 

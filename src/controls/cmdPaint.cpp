@@ -116,8 +116,7 @@ void Outline(Canvas& c, const Edges& e) {
     }
 }
 
-void DisabledFace(Canvas& c, const Edges& e, Colour background) {
-    c.Fill({0, 0, c.Width(), c.Height()}, background);
+void DisabledFace(Canvas& c, const Edges& e) {
     c.Fill({0, 0, c.Width(), c.Height()}, Rgb(245, 244, 234));
     Frame(c, c.Width(), c.Height(), Rgb(201, 199, 186));
     for (const Point p : {Point{e.L, e.T + 1}, Point{e.L + 1, e.T + 1}, Point{e.L + 1, e.T}, Point{e.R - 1, e.T},
@@ -169,7 +168,7 @@ void PaintButton(Canvas& canvas, const ButtonLook& look) {
         Outline(canvas, e);
         text = look.hover ? look.foreHover : look.foreColor;
     } else {
-        DisabledFace(canvas, e, look.background);
+        DisabledFace(canvas, e);
         text = kDisabledText;
     }
     const TextStyle style{TextStyle::Align::Centre, true, true, false};

@@ -71,28 +71,27 @@ TEST(StatePictures, SizeFollowsTheScreen) {
 }
 
 TEST(StatePictures, CheckBoxLooks) {
-    const Colour back = Rgb(1, 2, 3);
     for (const int dpi : {96, 144, 192}) {
         const int s = StatePictureSize(dpi);
         PixelCanvas idle(s, s);
-        PaintCheckPicture(idle, s, 0, PictureLook::Idle, back);
+        PaintCheckPicture(idle, s, 0, PictureLook::Idle);
         EXPECT_EQ(idle.At(0, s / 2), kPictureBorder) << dpi;
         EXPECT_EQ(idle.At(s - 1, s - 1), kPictureBorder) << dpi;
         EXPECT_GT(Red(idle.At(s / 2, s / 2)), 230) << "a near-white face";
 
         PixelCanvas ticked(s, s);
-        PaintCheckPicture(ticked, s, 1, PictureLook::Idle, back);
+        PaintCheckPicture(ticked, s, 1, PictureLook::Idle);
         // The tick's corner stands left of the middle, a little below it.
         const Colour tick = ticked.At(static_cast<int>(5.5 * s / 13), static_cast<int>(8.4 * s / 13));
         EXPECT_GT(Green(tick), Red(tick) + 60) << dpi << ": green tick";
 
         PixelCanvas over(s, s);
-        PaintCheckPicture(over, s, 0, PictureLook::MouseOver, back);
+        PaintCheckPicture(over, s, 0, PictureLook::MouseOver);
         const Colour ring = over.At(s / 2, s == 13 ? 1 : 2);
         EXPECT_GT(Red(ring), Blue(ring) + 60) << dpi << ": warm ring";
 
         PixelCanvas disabled(s, s);
-        PaintCheckPicture(disabled, s, 1, PictureLook::Disabled, back);
+        PaintCheckPicture(disabled, s, 1, PictureLook::Disabled);
         EXPECT_EQ(disabled.At(0, s / 2), kPictureDisabledBorder) << dpi;
         const Colour mark = disabled.At(static_cast<int>(5.5 * s / 13), static_cast<int>(8.4 * s / 13));
         EXPECT_LT(std::abs(Red(mark) - Green(mark)), 20) << dpi << ": grey mark";
