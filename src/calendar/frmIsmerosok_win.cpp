@@ -15,6 +15,7 @@
 #include "daytext/modFuncs_win.h"
 #include "diagnostics/modError_win.h"
 #include "res/resource.h"
+#include "win/System_win.h"
 #include "win/Wide.h"
 
 namespace frmIsmerosok {
@@ -277,8 +278,7 @@ class Ismerosok_ : public Dialog {
             using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
             static const auto save = [] {
                 HMODULE comdlg = LoadLibraryW(L"comdlg32.dll");
-                return comdlg ? reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(comdlg, "GetSaveFileNameW")))
-                              : nullptr;
+                return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
             }();
             if (!save || !save(&ofn)) return;
             const bool written = NaptarIr(path);

@@ -70,8 +70,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
-    const std::string location = std::string(desc_.name) + ".WindowProc";
-    modError::RunHandler(location, [&] {
+    modError::RunHandler(location_, [&] {
         if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
             PointerLeft();
             return;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "controls/Layout.h"
 #include "win/GdiCanvas_win.h"
@@ -25,8 +26,6 @@ public:
     ControlWindow& operator=(const ControlWindow&) = delete;
 
     HWND Handle() const { return window_; }
-    const ControlDesc& Desc() const { return desc_; }
-    int Dpi() const { return dpi_; }
 
     // The object of one of our controls, or nullptr for any other window.
     static ControlWindow* From(HWND window);
@@ -42,7 +41,8 @@ public:
     std::function<void()> OnClick;
 
 protected:
-    explicit ControlWindow(const ControlDesc& desc) : desc_(desc) {}
+    explicit ControlWindow(const ControlDesc& desc)
+        : desc_(desc), location_(std::string(desc.name) + ".WindowProc") {}
 
     // Takes over a standard control's messages (the rest go to its own procedure).
     void Subclass(HWND window, int dpi);
@@ -90,6 +90,8 @@ protected:
     MouseArgs Mouse(UINT message, WPARAM wParam, LPARAM lParam) const;
     static std::int16_t KeyShift();
     bool InsideClient(LPARAM lParam) const;
+    // WM_GETDLGCODE's message is Enter going down: the controls that act on Enter ask for it.
+    static bool EnterDown(const MSG* msg) { return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN; }
 
     GdiCanvas* Canvas() const { return canvas_.get(); }
     void EnsureCanvas();
@@ -102,6 +104,8 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Where a failure in one of its messages is reported: made once, not on every mouse move.
+    const std::string location_;
     WNDPROC original_ = nullptr;
     bool watching_ = false;
     bool pressCapture_ = false;

@@ -40,8 +40,7 @@ void ClassicLook(HWND window) {
     using SetTheme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
     static const auto setTheme = [] {
         HMODULE uxtheme = LoadLibraryW(L"uxtheme.dll");
-        return uxtheme ? reinterpret_cast<SetTheme>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "SetWindowTheme")))
-                       : nullptr;
+        return uxtheme ? Function<SetTheme>(uxtheme, "SetWindowTheme") : nullptr;
     }();
     if (setTheme) setTheme(window, L"", L"");
 }
@@ -67,8 +66,7 @@ void ArrowCursor(HWND window) {
 RECT WindowRectFor(const Point& client, int dpi) {
     RECT r{0, 0, client.x, client.y};
     using Adjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<Adjust>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    static const auto adjustForDpi = Function<Adjust>(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi");
     if (adjustForDpi) {
         adjustForDpi(&r, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
     } else {

@@ -67,7 +67,6 @@ protected:
     T* Control(int id) const {
         return dynamic_cast<T*>(ControlWindow::From(Item(id)));
     }
-    int Dpi() const { return dpi_; }
     void SetToolTip(int id, const std::string& text);
 
 private:

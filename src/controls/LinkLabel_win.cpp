@@ -180,8 +180,7 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE: {
             // A button to the dialog manager (its access key clicks it), and Enter comes here.
             LRESULT code = DLGC_BUTTON;
-            const auto* msg = reinterpret_cast<const MSG*>(lParam);
-            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+            if (EnterDown(reinterpret_cast<const MSG*>(lParam))) code |= DLGC_WANTMESSAGE;
             return code;
         }
         case WM_KEYDOWN:

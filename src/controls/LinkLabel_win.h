@@ -15,9 +15,6 @@ public:
 
     LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
 
-    LinkLabel& Core() { return core_; }
-    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
-
     // Opens a new mail to the address in the user's mail program.
     void Email(std::string_view cimzett, std::string_view targy = {}, std::string_view szoveg = {});
     // Opens the page in the browser, or says why it cannot; the boxes belong to the form.

@@ -47,10 +47,6 @@ void FlatButtonWindow::Render() {
     }
 }
 
-void FlatButtonWindow::ReleaseCapture() {
-    if (GetCapture() == window_) ::ReleaseCapture();
-}
-
 void FlatButtonWindow::MoveFocus(bool forward) {
     SendMessageW(GetParent(window_), WM_NEXTDLGCTL, forward ? 0 : 1, FALSE);
 }
@@ -98,8 +94,7 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE: {
             // The arrow keys and Enter come to the button itself.
             LRESULT code = Original(message, wParam, lParam) | DLGC_WANTARROWS;
-            const auto* msg = reinterpret_cast<const MSG*>(lParam);
-            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+            if (EnterDown(reinterpret_cast<const MSG*>(lParam))) code |= DLGC_WANTMESSAGE;
             return code;
         }
         case WM_KEYDOWN:

@@ -11,9 +11,6 @@ class FlatButtonWindow : public ControlWindow, private cmdHost {
 public:
     FlatButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
 
-    cmd& Core() { return core_; }
-    void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
-
 private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
@@ -24,8 +21,9 @@ private:
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
     void Repaint() override { Refresh(); }
-    void Capture() override { SetCapture(window_); }
-    void ReleaseCapture() override;
+    // The double click's capture is a press like any other, so a lost capture is noticed too.
+    void Capture() override { BeginPress(); }
+    void ReleaseCapture() override { EndPress(); }
     void MoveFocus(bool forward) override;
 
     cmd core_;

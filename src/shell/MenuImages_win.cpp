@@ -1,15 +1,9 @@
 #include "shell/MenuImages_win.h"
 
 #include "win/Handles.h"
+#include "win/System_win.h"
 
-namespace {
-
-template <class F>
-F Function(HMODULE module, const char* name) {
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
+using kurdop::Function;
 
 MenuImages::~MenuImages() {
     if (list_ && destroy_) destroy_(list_);

@@ -47,14 +47,14 @@ std::wstring Face(const std::string& asked, int charset) {
     return Wide(asked);
 }
 
-using Key = std::tuple<std::string, long long, int, int, int, int>;
+using Key = std::tuple<std::string, long long, int, int, int>;
 
 }  // namespace
 
 HFONT FontFor(const FontDesc& font, int dpi) {
     static std::map<Key, FontHandle> cache;
     const int style = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (font.strikethrough ? 8 : 0);
-    const Key key{font.face, std::llround(font.points * 100), font.charset, style, dpi, 0};
+    const Key key{font.face, std::llround(font.points * 100), font.charset, style, dpi};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
     LOGFONTW lf{};

@@ -4,7 +4,9 @@
 #include "win/Wide.h"
 
 namespace kurdop {
+namespace {
 
+// The platform's DrawText flags for a text style.
 UINT DrawTextFlags(const TextStyle& style) {
     UINT flags = 0;
     switch (style.align) {
@@ -17,6 +19,8 @@ UINT DrawTextFlags(const TextStyle& style) {
     if (style.vcentre) flags |= DT_SINGLELINE | DT_VCENTER;
     return flags;
 }
+
+}  // namespace
 
 GdiCanvas::Bitmap GdiCanvas::MakeBitmap(int width, int height) {
     BITMAPINFO bi{};
@@ -56,33 +60,29 @@ void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height
     }
 }
 
-int GdiCanvas::TextHeight(std::string_view text, const FontDesc& font, int width, const TextStyle& style) {
+RECT GdiCanvas::Draw(std::string_view text, const FontDesc& font, RECT r, UINT flags) {
     const std::wstring wide = Wide(text);
-    RECT r{0, 0, width, 0};
     HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
-    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_CALCRECT);
+    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r, flags);
     SelectObject(dc_.get(), before);
+    return r;
+}
+
+int GdiCanvas::TextHeight(std::string_view text, const FontDesc& font, int width, const TextStyle& style) {
+    const RECT r = Draw(text, font, {0, 0, width, 0}, DrawTextFlags(style) | DT_CALCRECT);
     return r.bottom - r.top;
 }
 
 Point GdiCanvas::TextExtent(std::string_view text, const FontDesc& font, bool mnemonic) {
-    const std::wstring wide = Wide(text);
-    RECT r{0, 0, 0, 0};
-    HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
-    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r,
-              DT_SINGLELINE | DT_CALCRECT | (mnemonic ? 0u : static_cast<UINT>(DT_NOPREFIX)));
-    SelectObject(dc_.get(), before);
+    const RECT r = Draw(text, font, {0, 0, 0, 0},
+                        DT_SINGLELINE | DT_CALCRECT | (mnemonic ? 0u : static_cast<UINT>(DT_NOPREFIX)));
     return {r.right - r.left, r.bottom - r.top};
 }
 
 void GdiCanvas::Text(std::string_view text, const Rect& rect, const FontDesc& font, Colour c, const TextStyle& style) {
     GdiFlush();  // the pixels written directly must be in before GDI draws over them
-    const std::wstring wide = Wide(text);
-    RECT r{rect.left, rect.top, rect.right, rect.bottom};
-    HGDIOBJ before = SelectObject(dc_.get(), FontFor(font, dpi_));
     SetTextColor(dc_.get(), static_cast<COLORREF>(c & 0xFFFFFF));
-    DrawTextW(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DrawTextFlags(style) | DT_NOCLIP);
-    SelectObject(dc_.get(), before);
+    Draw(text, font, {rect.left, rect.top, rect.right, rect.bottom}, DrawTextFlags(style) | DT_NOCLIP);
     GdiFlush();
 }
 

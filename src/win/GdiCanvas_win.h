@@ -43,14 +43,13 @@ private:
     };
     static Bitmap MakeBitmap(int width, int height);
     GdiCanvas(int width, int height, int dpi, Bitmap made);
+    // Draws, or with DT_CALCRECT measures, the text in the font; the rectangle DrawText leaves.
+    RECT Draw(std::string_view text, const FontDesc& font, RECT r, UINT flags);
 
     MemoryDc dc_;
     BitmapHandle bitmap_;
     HGDIOBJ old_;
     int dpi_;
 };
-
-// The platform's DrawText flags for a text style.
-UINT DrawTextFlags(const TextStyle& style);
 
 }  // namespace kurdop

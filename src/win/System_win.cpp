@@ -13,7 +13,7 @@ HMODULE Comctl32() {
         HMODULE m = LoadLibraryW(L"comctl32.dll");
         if (m) {
             using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-            const auto init = reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(m, "InitCommonControlsEx")));
+            const auto init = Function<Init>(m, "InitCommonControlsEx");
             INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
             if (init) init(&icc);
         }
@@ -22,17 +22,21 @@ HMODULE Comctl32() {
     return module;
 }
 
+int SystemDpi() {
+    const WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    return dpi > 0 ? dpi : 96;
+}
+
 }  // namespace
 
-bool CommonControls() { return Comctl32() != nullptr; }
+void CommonControls() { Comctl32(); }
 
 void EnsureCom() {
     static const bool started = [] {
         using Initialize = HRESULT(WINAPI*)(void*, DWORD);
         HMODULE ole32 = LoadLibraryW(L"ole32.dll");
-        const auto initialize =
-            ole32 ? reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")))
-                  : nullptr;
+        const auto initialize = ole32 ? Function<Initialize>(ole32, "CoInitializeEx") : nullptr;
         // Apartment-threaded, without the old DDE of OLE 1, as the shell's documentation asks.
         constexpr DWORD kApartmentThreaded = 0x2, kDisableOle1Dde = 0x4;
         return initialize && SUCCEEDED(initialize(nullptr, kApartmentThreaded | kDisableOle1Dde));
@@ -40,21 +44,9 @@ void EnsureCom() {
     (void)started;
 }
 
-FARPROC CommonControlsFunction(const char* name) {
-    HMODULE m = Comctl32();
-    return m ? GetProcAddress(m, name) : nullptr;
-}
-
-int SystemDpi() {
-    const WindowDc screen(nullptr);
-    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
-    return dpi > 0 ? dpi : 96;
-}
-
 int WindowDpi(HWND window) {
     using GetDpi = UINT(WINAPI*)(HWND);
-    static const auto getDpi = reinterpret_cast<GetDpi>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpi = Function<GetDpi>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
     if (getDpi && window) {
         const UINT dpi = getDpi(window);
         if (dpi > 0) return static_cast<int>(dpi);

@@ -9,11 +9,9 @@
 
 namespace kurdop {
 
-// Loads version 6 of the common controls (the manifest asks for it) and registers its classes;
-// true when they are there. Later calls only answer.
-bool CommonControls();
-// A function of the common controls library, or nullptr.
-FARPROC CommonControlsFunction(const char* name);
+// Loads version 6 of the common controls (the manifest asks for it) and registers its classes.
+// Later calls do nothing.
+void CommonControls();
 
 // Some mail programs and browsers that the shell starts need COM on the calling thread. It is
 // started the first time a link is opened, not at start-up: the library is large.
@@ -21,11 +19,17 @@ void EnsureCom();
 
 // The dots per inch of the window's monitor (of the system before Windows 10).
 int WindowDpi(HWND window);
-int SystemDpi();
 
 // The colour as a COLORREF: a system colour is looked up.
 COLORREF Resolve(Colour c);
 // The system's high-contrast mode is on.
 bool HighContrast();
+
+// A function of a loaded library as its own type, or nullptr. Functions that older systems lack
+// are looked up, not linked, so that the program still starts there.
+template <class F>
+F Function(HMODULE module, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
 
 }  // namespace kurdop
