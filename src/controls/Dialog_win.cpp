@@ -126,6 +126,7 @@ void Dialog::Destroy() {
     controls_.clear();
     brushes_.clear();
     icons_.clear();
+    pictures_.clear();
     unloadPosted_ = false;
 }
 
@@ -207,9 +208,12 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM: {
             auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
             const RECT& r = draw->rcItem;
-            GdiCanvas canvas(r.right - r.left, r.bottom - r.top, dpi_);
-            PaintPicture(static_cast<int>(draw->CtlID), canvas);
-            canvas.CopyTo(draw->hDC, r.left, r.top);
+            // A picture depends only on its size and scale: drawn once, copied at each paint (a
+            // focus change or a press repaints it too).
+            const int id = static_cast<int>(draw->CtlID);
+            std::unique_ptr<GdiCanvas>& picture = pictures_[id];
+            if (GdiCanvas::Ensure(picture, r.right - r.left, r.bottom - r.top, dpi_)) PaintPicture(id, *picture);
+            picture->CopyTo(draw->hDC, r.left, r.top);
             if (draw->itemState & ODS_FOCUS) {
                 RECT focus = r;
                 InflateRect(&focus, -1, -1);
@@ -235,6 +239,7 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
             brushes_.clear();
+            pictures_.clear();
             for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
                 SendMessageW(child, message, wParam, lParam);
             }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     std::vector<std::pair<COLORREF, BrushHandle>> brushes_;
     std::vector<IconHandle> icons_;
+    std::map<int, std::unique_ptr<GdiCanvas>> pictures_;  // the owner-drawn pictures, by control
     bool unloadPosted_ = false;
 };
 

@@ -54,10 +54,10 @@ GdiCanvas::~GdiCanvas() {
     if (dc_.get()) SelectObject(dc_.get(), old_);
 }
 
-void GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi) {
-    if (!canvas || canvas->Width() != width || canvas->Height() != height || canvas->Dpi() != dpi) {
-        canvas = std::make_unique<GdiCanvas>(width, height, dpi);
-    }
+bool GdiCanvas::Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi) {
+    if (canvas && canvas->Width() == width && canvas->Height() == height && canvas->Dpi() == dpi) return false;
+    canvas = std::make_unique<GdiCanvas>(width, height, dpi);
+    return true;
 }
 
 RECT GdiCanvas::Draw(std::string_view text, const FontDesc& font, RECT r, UINT flags) {

@@ -30,8 +30,8 @@ public:
     void CopyTo(HDC dc, int x, int y) const;
     HDC Dc() const { return dc_.get(); }
 
-    // A canvas of that size at that scale, made anew only when either changed.
-    static void Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi);
+    // A canvas of that size at that scale, made anew only when either changed; true when it was.
+    static bool Ensure(std::unique_ptr<GdiCanvas>& canvas, int width, int height, int dpi);
     int Dpi() const { return dpi_; }
 
 private:
