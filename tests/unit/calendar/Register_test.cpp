@@ -134,6 +134,116 @@ TEST(Register, RelatedNamesShareOneNote) {
     }
 }
 
+// The words of a note as written, with their punctuation, lower-cased (Hungarian capitals too):
+// "Az Az" is a doubled word, "barna, barna páncélos" an enumeration.
+std::vector<std::u16string> Words(std::string_view text) {
+    static const std::map<char16_t, char16_t> kLower = {
+        {u'Á', u'á'}, {u'É', u'é'}, {u'Í', u'í'}, {u'Ó', u'ó'}, {u'Ö', u'ö'},
+        {u'Ő', u'ő'}, {u'Ú', u'ú'}, {u'Ü', u'ü'}, {u'Ű', u'ű'}};
+    std::vector<std::u16string> words;
+    std::u16string word;
+    for (char16_t c : ToUtf16(text) + u" ") {
+        if (c == u' ' || c == u'\r' || c == u'\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+            continue;
+        }
+        if (const auto it = kLower.find(c); it != kLower.end()) c = it->second;
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        word += c;
+    }
+    return words;
+}
+
+TEST(Register, TheWordCheckSeesADoubledWord) {
+    const auto doubled = Words("Az Az arany ember (1872)  névalkotása.");
+    ASSERT_EQ(doubled.size(), 6u);
+    EXPECT_EQ(doubled[0], doubled[1]);
+    EXPECT_EQ(doubled[5], u"névalkotása.");
+    const auto listed = Words("Jelentése: barna, barna páncélos.");
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_NE(listed[1], listed[2]);
+}
+
+TEST(Register, NoNoteRepeatsAWord) {
+    for (const RegisterEntry& e : Register()) {
+        const auto words = Words(e.meaning);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            EXPECT_NE(words[i - 1], words[i]) << e.name << ": " << e.meaning;
+        }
+    }
+}
+
+// Every note is a finished sentence; the one exception is a text kept exactly as it was given.
+TEST(Register, NotesEndWithAFullStop) {
+    for (const RegisterEntry& e : Register()) {
+        if (e.name == "Kármen") continue;
+        EXPECT_TRUE(e.meaning.back() == '.' || e.meaning.back() == '?') << e.name << ": " << e.meaning;
+    }
+}
+
+// "a Valentinus alakja" leaves open which form is meant: a form of a name is always said to be
+// the Hungarian, a foreign, a short or a pet form, so the word before "alak" is never a name.
+TEST(Register, AFormOfANameSaysWhichForm) {
+    for (const RegisterEntry& e : Register()) {
+        const std::u16string text = ToUtf16(e.meaning);
+        for (std::size_t at = text.find(u" alakj"); at != std::u16string::npos; at = text.find(u" alakj", at + 1)) {
+            std::size_t start = at;
+            while (start > 0 && text[start - 1] != u' ') --start;
+            const char16_t first = text[start];
+            const bool capital =
+                (first >= u'A' && first <= u'Z') || std::u16string(u"ÁÉÍÓÖŐÚÜŰ").find(first) != std::u16string::npos;
+            EXPECT_FALSE(capital) << e.name << ": " << e.meaning;
+        }
+    }
+}
+
+// Names that once shared a note but are not the same name in another spelling: each says what it is.
+TEST(Register, RelatedNamesWithNotesOfTheirOwn) {
+    const std::pair<const char*, const char*> pairs[] = {{"Ilona", "Helén"}, {"Bálint", "Valentin"}};
+    for (const auto& [a, b] : pairs) {
+        EXPECT_FALSE(NevJelenteseNevre(a).empty()) << a;
+        EXPECT_NE(NevJelenteseNevre(a), NevJelenteseNevre(b)) << a << " / " << b;
+    }
+}
+
+// Notes corrected after a reading of the name etymologies: what each must say, and the earlier
+// claim it must no longer make.
+TEST(Register, CorrectedEtymologies) {
+    struct Case { const char* name; std::vector<const char*> says; std::vector<const char*> saysNot; };
+    const Case cases[] = {
+        {"Ignác", {"Egnatius", "ignis"}, {"Jelentése: tüzes"}},
+        {"Katalin", {"ismeretlen", "népetimológia"}, {"Jelentése: tiszta"}},
+        {"Ármin", {"Arminius", "újkor"}, {"Hermann alakváltozata", "Jelentése: harcos"}},
+        {"Tímea", {"Az arany ember"}, {"Az Az"}},
+        {"Ilona", {"Heléna régi magyar alakja"}, {}},
+        {"Helén", {"Heléné"}, {"a Heléné alakja"}},
+        {"Marianna", {"Mária és az Anna", "Marianus"}, {}},
+        {"Nikolett", {"Nicolette", "Nicole kicsinyítő"}, {"férfinév francia női párja"}},
+        {"Paulina", {"Paulinus", "női párja"}, {"kicsinyítő", "kicsike"}},
+        {"Izabella", {"spanyol Isabel olasz alakja"}, {"Az Erzsébet spanyol alakja"}},
+        {"Lili", {"becézőjéből"}, {"Az angol Lily (liliom) és több női név becézője"}},
+        {"Sándor", {"Alexandrosz magyar alakja"}, {}},
+        {"Bálint", {"Valentinus magyar alakja"}, {}},
+        {"Vince", {"Vincentius magyar alakja"}, {}},
+        {"Boldizsár", {"Baltazár magyar alakja", "Bél (isten)"}, {"az isten óvja"}},
+        {"Zoltán", {"szultán", "talán"}, {"Jelentése: szultán"}},
+        {"Szaniszló", {"Stanisław"}, {"Stanislaw"}},
+        {"Beatrix", {"Viatrix", "valószínűleg"}, {"Jelentése: boldogító"}},
+        {"Melinda", {"Bánk bán"}, {}},
+        {"Valentin", {"Valentinus"}, {"a Valentinus alakja"}},
+    };
+    for (const Case& c : cases) {
+        const std::string meaning = NevJelenteseNevre(c.name);
+        for (const char* phrase : c.says) {
+            EXPECT_NE(meaning.find(phrase), std::string::npos) << c.name << " lacks \"" << phrase << "\": " << meaning;
+        }
+        for (const char* phrase : c.saysNot) {
+            EXPECT_EQ(meaning.find(phrase), std::string::npos) << c.name << " still says \"" << phrase << "\": " << meaning;
+        }
+    }
+}
+
 TEST(NevJelentese, QuotedTextsAndPositions) {
     struct Case { std::int16_t index; const char* name; const char* meaning; };
     const Case cases[] = {
