@@ -121,7 +121,9 @@ std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTi
               year, stamp);
     }
     for (const Ismeros& p : people) {
-        const std::string id = Fingerprint(p.nev + "\n" + p.becenev);
+        // The person's own identity; one stored by an earlier release and not changed since has
+        // none, and keeps the name those releases gave its events.
+        const std::string id = p.azonosito.empty() ? Fingerprint(p.nev + "\n" + p.becenev) : p.azonosito;
         for (const NapDatum& d : p.napok) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
