@@ -91,6 +91,16 @@ TEST(Naptar, EventNamesComeFromThePersonsIdentity) {
     older.azonosito.clear();
     EXPECT_EQ(uids(older), (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
                                                      "UID:ismeros-66cab743d39b1618-1125@kurdop.hu"}));
+    // Two such people stored alike by an earlier release: the first keeps its names, the second
+    // gets its own.
+    std::vector<std::string> both;
+    for (const std::string& l : Lines(NaptarIcs({older, older}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+        if (l.rfind("UID:ismeros-", 0) == 0) both.push_back(l);
+    }
+    EXPECT_EQ(both, (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-1125@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-1125@kurdop.hu"}));
 }
 
 }  // namespace
