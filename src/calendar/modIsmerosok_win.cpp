@@ -49,6 +49,7 @@ std::string NewIdentity() {
 // The test build can stop here, once the store has been read again and before any value
 // changes, so that a test can end the program in the middle of a save.
 void PausePoint() {
+#ifdef KURDOP_TEST_HOOKS
     if (!kurdop::hooks::Pause("Ismerosok.Ment")) return;
     wchar_t mark[MAX_PATH] = {};
     const DWORD length = GetEnvironmentVariableW(L"KURDOP_PAUSE_FILE", mark, MAX_PATH);
@@ -56,6 +57,7 @@ void PausePoint() {
         CloseHandle(CreateFileW(mark, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
     Sleep(INFINITE);
+#endif
 }
 
 }  // namespace
