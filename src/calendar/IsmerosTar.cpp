@@ -16,7 +16,9 @@ std::optional<std::uint64_t> Number(std::string_view name) {
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
-    return std::stoull(std::string(digits));
+    std::uint64_t number = 0;
+    for (const char c : digits) number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    return number;
 }
 
 std::string NameOf(std::uint64_t number) { return std::string(kIsmerosElotag) + ZeroPadded(number, 3); }
