@@ -78,6 +78,19 @@ std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std
 // The field's own separators, the escape character and control characters.
 bool NeedsEscape(unsigned char c) { return c == '%' || c == '|' || c < 0x20 || c == 0x7F; }
 
+// An identity goes into the calendar's UID as it is: letters, digits and hyphens only.
+bool GoodIdentity(std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+}
+
+std::vector<NapDatum> Sorted(std::vector<NapDatum> days) {
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 }  // namespace
 
 std::vector<NapDatum> NevNapjai(std::string_view name) {
@@ -113,28 +126,62 @@ std::string_view HibaSzoveg(IsmerosHiba error) {
         case IsmerosHiba::TulHosszu: return "A megszólítás legfeljebb 500 karakter lehet.";
         case IsmerosHiba::NincsNap: return "Jelöljön meg legalább egy névnapot!";
         case IsmerosHiba::Tele: return "Legfeljebb 200 ismerőst jegyezhet fel.";
+        case IsmerosHiba::MarVan:
+            return "Ez az ismerős már szerepel a listán ugyanezzel a névvel, megszólítással és napokkal.";
     }
     return {};
+}
+
+bool UgyanAz(const Ismeros& a, const Ismeros& b) {
+    return a.nev == b.nev && a.becenev == b.becenev && Sorted(a.napok) == Sorted(b.napok);
+}
+
+Ismerosok::Ismerosok(std::vector<TaroltIsmeros> stored) : read_(std::move(stored)) {
+    for (const TaroltIsmeros& s : read_) {
+        people_.push_back(s.person);
+        from_.push_back(s.ertekNev);
+    }
 }
 
 std::optional<IsmerosHiba> Ismerosok::Hozzaad(Ismeros person) {
     if (people_.size() >= kIsmerosokMax) return IsmerosHiba::Tele;
     if (const auto error = Ellenoriz(person)) return error;
+    for (const Ismeros& p : people_) {
+        if (UgyanAz(p, person)) return IsmerosHiba::MarVan;
+    }
     std::sort(person.napok.begin(), person.napok.end());
+    person.azonosito.clear();  // made when the person is first stored
     people_.push_back(std::move(person));
+    from_.emplace_back();
     return std::nullopt;
 }
 
 std::optional<IsmerosHiba> Ismerosok::Modosit(std::size_t index, Ismeros person) {
     if (index >= people_.size()) return IsmerosHiba::NincsNev;
     if (const auto error = Ellenoriz(person)) return error;
+    for (std::size_t i = 0; i < people_.size(); ++i) {
+        if (i != index && UgyanAz(people_[i], person)) return IsmerosHiba::MarVan;
+    }
     std::sort(person.napok.begin(), person.napok.end());
+    person.azonosito = people_[index].azonosito;
     people_[index] = std::move(person);
     return std::nullopt;
 }
 
 void Ismerosok::Torol(std::size_t index) {
-    if (index < people_.size()) people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= people_.size()) return;
+    people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(index));
+    from_.erase(from_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<TaroltIsmeros> Ismerosok::Lista() const {
+    std::vector<TaroltIsmeros> list;
+    for (std::size_t i = 0; i < people_.size(); ++i) {
+        const auto read = std::find_if(read_.begin(), read_.end(),
+                                       [&](const TaroltIsmeros& r) { return r.ertekNev == from_[i]; });
+        list.push_back({from_[i], read != read_.end() && !from_[i].empty() ? read->ertek : std::string(), people_[i]});
+    }
+    return list;
 }
 
 std::optional<DateTime> KovetkezoNevnap(const Ismeros& person, const DateTime& today) {
@@ -177,24 +224,37 @@ std::string IsmerosErtek(const Ismeros& person) {
         if (!days.empty()) days += ',';
         days += std::to_string(d.month * 100 + d.day);
     }
-    return "1|" + PercentEncode(person.nev, NeedsEscape) + "|" + PercentEncode(person.becenev, NeedsEscape) + "|" +
+    const std::string start = person.azonosito.empty() ? "1|" : "2|" + person.azonosito + "|";
+    return start + PercentEncode(person.nev, NeedsEscape) + "|" + PercentEncode(person.becenev, NeedsEscape) + "|" +
            days;
 }
 
 std::optional<Ismeros> IsmerosBol(std::string_view value) {
-    std::array<std::string_view, 4> fields;
-    for (std::size_t i = 0; i < 4; ++i) {
+    std::string_view id;
+    if (value.substr(0, 2) == "2|") {
+        value.remove_prefix(2);
         const std::size_t bar = value.find('|');
-        if ((bar == std::string_view::npos) != (i == 3)) return std::nullopt;
+        if (bar == std::string_view::npos) return std::nullopt;
+        id = value.substr(0, bar);
+        if (!GoodIdentity(id)) return std::nullopt;
+        value.remove_prefix(bar + 1);
+    } else if (value.substr(0, 2) == "1|") {
+        value.remove_prefix(2);
+    } else {
+        return std::nullopt;
+    }
+    std::array<std::string_view, 3> fields;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t bar = value.find('|');
+        if ((bar == std::string_view::npos) != (i == 2)) return std::nullopt;
         fields[i] = value.substr(0, bar);
         if (bar != std::string_view::npos) value.remove_prefix(bar + 1);
     }
-    if (fields[0] != "1") return std::nullopt;
-    const auto nev = PercentDecode(fields[1]);
-    const auto becenev = PercentDecode(fields[2]);
+    const auto nev = PercentDecode(fields[0]);
+    const auto becenev = PercentDecode(fields[1]);
     if (!nev || !becenev) return std::nullopt;
-    Ismeros person{*nev, *becenev, {}};
-    std::string_view days = fields[3];
+    Ismeros person{*nev, *becenev, {}, std::string(id)};
+    std::string_view days = fields[2];
     while (!days.empty()) {
         const std::size_t comma = days.find(',');
         const std::string_view one = days.substr(0, comma);

@@ -1,6 +1,7 @@
 #include "calendar/Naptar.h"
 
 #include <cstdint>
+#include <set>
 
 #include "Version.h"
 #include "calendar/modKurdop.h"
@@ -120,8 +121,14 @@ std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTi
         Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
               year, stamp);
     }
+    std::set<std::string> used;
     for (const Ismeros& p : people) {
-        const std::string id = Fingerprint(p.nev + "\n" + p.becenev);
+        // The person's own identity; one stored by an earlier release and not changed since has
+        // none, and keeps the name those releases gave its events. Two such people alike in name
+        // and address would share it: the later one's events get names of their own.
+        const std::string own = p.azonosito.empty() ? Fingerprint(p.nev + "\n" + p.becenev) : p.azonosito;
+        std::string id = own;
+        for (int n = 2; !used.insert(id).second; ++n) id = own + "-" + std::to_string(n);
         for (const NapDatum& d : p.napok) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,

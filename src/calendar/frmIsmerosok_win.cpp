@@ -97,9 +97,8 @@ class Ismerosok_ : public Dialog {
     void Load() override {
         modError::RunHandler("frmIsmerosok.Form_Load()", [&] {
             // The dialog object outlives its window: each opening starts from the stored list.
-            people_ = {};
+            people_ = Ismerosok(modIsmerosok::Beolvas());
             typedLength_ = 0;
-            for (const Ismeros& p : modIsmerosok::Mind()) people_.Hozzaad(p);
             HWND names = Item(kNev);
             std::string last;
             for (const RegisterEntry& e : Register()) {
@@ -201,8 +200,7 @@ class Ismerosok_ : public Dialog {
                 MessageBoxW(Handle(), Wide(HibaSzoveg(*error)).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
                 return;
             }
-            modIsmerosok::Ment(people_.Mind());
-            FillList();
+            if (!Store()) return;
             ClearFields();
             SetFocus(Item(kNev));
         });
@@ -222,10 +220,22 @@ class Ismerosok_ : public Dialog {
             const auto chosen = Chosen();
             if (!chosen) return;
             people_.Torol(*chosen);
-            modIsmerosok::Ment(people_.Mind());
-            FillList();
-            ClearFields();
+            if (Store()) ClearFields();
         });
+    }
+
+    // Saves the change; the list then shows what the store holds (another copy's people too).
+    // False, after one box, when the change did not reach the store.
+    bool Store() {
+        const modIsmerosok::Eredmeny saved = modIsmerosok::Ment(people_);
+        people_ = Ismerosok(saved.most);
+        FillList();
+        if (!saved.mentve || saved.tele) {
+            const std::string_view text = saved.mentve ? HibaSzoveg(IsmerosHiba::Tele) : kMentesiHiba;
+            MessageBoxW(Handle(), Wide(text).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        return true;
     }
 
     // The person of the list's chosen line (an index into people_), or nothing.

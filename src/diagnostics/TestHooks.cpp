@@ -20,6 +20,11 @@ bool Leak(std::string_view what) {
     return planted && what == planted;
 }
 
+bool Pause(std::string_view where) {
+    const char* named = std::getenv("KURDOP_PAUSE");
+    return named && where == named;
+}
+
 }  // namespace kurdop::hooks
 
 #endif

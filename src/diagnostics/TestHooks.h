@@ -15,10 +15,14 @@ void Count(Kind kind, int delta);
 int Live(Kind kind);
 // True when KURDOP_LEAK names this leak.
 bool Leak(std::string_view what);
+// True when KURDOP_PAUSE names this place: the caller stops there so that a test can end the
+// program at that very point.
+bool Pause(std::string_view where);
 #else
 inline void Count(Kind, int) {}
 inline int Live(Kind) { return 0; }
 inline bool Leak(std::string_view) { return false; }
+inline bool Pause(std::string_view) { return false; }
 #endif
 
 }  // namespace kurdop::hooks

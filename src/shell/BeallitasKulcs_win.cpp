@@ -37,27 +37,44 @@ std::string Olvas(std::string_view key, std::string_view defaultValue) {
     return kurdop::Narrow(buffer.data());
 }
 
-void Torol(std::string_view key) { kurdop::DeleteRegValue(HKEY_CURRENT_USER, kSection, key); }
-
-std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::string_view prefix) {
-    std::vector<std::pair<std::string, std::optional<std::string>>> found;
+bool Torol(std::string_view key) {
     kurdop::RegKey section;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put()) != ERROR_SUCCESS) return found;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_SET_VALUE, section.put());
+    if (opened == ERROR_FILE_NOT_FOUND) return true;  // no key, no value
+    if (opened != ERROR_SUCCESS) return false;
+    const LONG rc = RegDeleteValueW(section.get(), kurdop::Wide(key).c_str());
+    return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> Ertekek(std::string_view prefix) {
+    kurdop::RegKey section;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put());
+    if (opened == ERROR_FILE_NOT_FOUND) return std::vector<std::pair<std::string, std::optional<std::string>>>{};
+    if (opened != ERROR_SUCCESS) return std::nullopt;
+    return ErtekekKulcsbol(section.get(), prefix);
+}
+
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ErtekekKulcsbol(
+    HKEY key, std::string_view prefix) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> found;
     for (DWORD i = 0;; ++i) {
         wchar_t name[256];
         DWORD nameLength = 256;
         DWORD type = 0;
         DWORD bytes = 0;
-        const LONG rc = RegEnumValueW(section.get(), i, name, &nameLength, nullptr, &type, nullptr, &bytes);
+        const LONG rc = RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &bytes);
         if (rc == ERROR_NO_MORE_ITEMS) break;
-        if (rc != ERROR_SUCCESS) continue;
+        if (rc == ERROR_MORE_DATA) continue;  // a name longer than any of ours
+        // Any other error (the key deleted while open, the rights taken away) ends the listing,
+        // which is then incomplete.
+        if (rc != ERROR_SUCCESS) return std::nullopt;
         const std::string text = kurdop::Narrow(std::wstring_view(name, nameLength));
         if (text.compare(0, prefix.size(), prefix) != 0) continue;
         found.emplace_back(text, std::nullopt);
         if (type != REG_SZ) continue;
         std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
         DWORD size = bytes;
-        if (RegQueryValueExW(section.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
             ERROR_SUCCESS) {
             buffer.back() = L'\0';
             found.back().second = kurdop::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
@@ -66,6 +83,8 @@ std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::str
     return found;
 }
 
-void Ir(std::string_view key, std::string_view value) { kurdop::WriteRegText(HKEY_CURRENT_USER, kSection, key, value); }
+bool Ir(std::string_view key, std::string_view value) {
+    return kurdop::WriteRegText(HKEY_CURRENT_USER, kSection, key, value);
+}
 
 }  // namespace BeallitasKulcs

@@ -3,6 +3,8 @@
 // HKCU\Software\VB and VBA Program Settings\Tolmavik & Co.\Kurdop, where the classic per-user
 // settings calls keep an application's section, so values that earlier releases wrote are found.
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,11 +15,16 @@ namespace BeallitasKulcs {
 
 // The value of the key, or the default when it is missing or not a text.
 std::string Olvas(std::string_view key, std::string_view defaultValue = {});
-void Ir(std::string_view key, std::string_view value);
-void Torol(std::string_view key);
+// Both true when the store holds what was asked (a value that is not there counts as deleted).
+bool Ir(std::string_view key, std::string_view value);
+bool Torol(std::string_view key);
 
 // Every value whose name begins with the prefix, as name and text (a value that is no text
-// reads as nothing, so a caller can tell it from an empty one).
-std::vector<std::pair<std::string, std::optional<std::string>>> Ertekek(std::string_view prefix);
+// reads as nothing, so a caller can tell it from an empty one); none when the key is missing.
+// Nothing at all when the key cannot be listed whole (no right to read it, deleted meanwhile).
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> Ertekek(std::string_view prefix);
+// The same from an open key.
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ErtekekKulcsbol(
+    HKEY key, std::string_view prefix);
 
 }  // namespace BeallitasKulcs

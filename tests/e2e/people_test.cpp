@@ -101,8 +101,11 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
     PressKey('T', true);  // Törlés
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(ListLine(list, 0).rfind(L"Feri", 0), 0u);
-    EXPECT_EQ(Setting(L"Ismeros001"), L"1|Ferenc|Feri a könyvelésről|1004,1203");
-    EXPECT_EQ(Setting(L"Ismeros002"), L"<none>");
+    // Only the removed person's value goes; Feri keeps his, with the identity given when he was added.
+    EXPECT_EQ(Setting(L"Ismeros001"), L"<none>");
+    const std::wstring feri = Setting(L"Ismeros002");
+    EXPECT_EQ(feri.rfind(L"2|", 0), 0u) << kurdop::Narrow(feri);
+    EXPECT_EQ(feri.substr(feri.size() < 34 ? 0 : 34), L"|Ferenc|Feri a könyvelésről|1004,1203") << kurdop::Narrow(feri);
 }
 
 // The day balloon's line for the user's people, on the day before and on the day.

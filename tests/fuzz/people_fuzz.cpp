@@ -1,8 +1,9 @@
-// The user's people as the settings store keeps them and as the calendar file writes them: a
-// stored value read back is written the same way again, any typed text survives the trip, and
-// the calendar's lines stay folded whatever the texts hold.
+// The user's people as the settings store keeps them (both forms of the value) and as the
+// calendar file writes them: a stored value read back is written the same way again, any typed
+// text survives the trip, and the calendar's lines stay folded whatever the texts hold.
 
 #include "FuzzInput.h"
+#include "calendar/IsmerosTar.h"
 #include "calendar/Ismerosok.h"
 #include "calendar/Naptar.h"
 
@@ -37,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < days.size() && i < 24; ++i) {
         if ((pick >> (8 + i)) & 1) typed.napok.push_back(days[i]);
     }
+    // A person saved by this release carries an identity (the second form), one of an earlier
+    // release none (the first).
+    if (const auto made = static_cast<std::uint32_t>(in.Number())) typed.azonosito = UjAzonosito(made, made >> 16, made);
     if (!Ellenoriz(typed)) fuzz::Check(IsmerosBol(IsmerosErtek(typed)) == typed);
     fuzz::Check(Folded(IcsSor(IcsSzoveg(typed.becenev))));
     fuzz::Check(Folded(NaptarIcs({typed}, 2025, DateTime{2025, 1, 3, 10, 0, 0})));

@@ -113,5 +113,55 @@ TEST(Ismerosok, DamagedOrUnknownValuesReadAsNothing) {
     EXPECT_TRUE(IsmerosBol("1|Katalin|Kati|430,1125").has_value());
 }
 
+// The second form carries the person's identity; the first (earlier releases') still reads, with
+// none; whatever text the user typed comes back in either.
+TEST(Ismerosok, TheSecondFormKeepsTheIdentity) {
+    const Ismeros person{"Katalin", "a|b%7C\r\nc", {{4, 30}, {11, 25}}, "0123456789abcdef0123456789abcdef"};
+    const std::string value = IsmerosErtek(person);
+    EXPECT_EQ(value, "2|0123456789abcdef0123456789abcdef|Katalin|a%7Cb%257C%0D%0Ac|430,1125");
+    EXPECT_EQ(IsmerosBol(value), person);
+    Ismeros older = person;
+    older.azonosito.clear();
+    EXPECT_EQ(IsmerosErtek(older), "1|Katalin|a%7Cb%257C%0D%0Ac|430,1125");
+    EXPECT_EQ(IsmerosBol("1|Katalin|a%7Cb%257C%0D%0Ac|430,1125"), older);
+    for (const char* damaged : {"2|Katalin|Kati|430", "2||Katalin|Kati|430", "2|a b|Katalin|Kati|430",
+                                "2|a%7C|Katalin|Kati|430", "2|abc|Katalin|Kati|430|x", "3|abc|Katalin|Kati|430"}) {
+        EXPECT_FALSE(IsmerosBol(damaged).has_value()) << damaged;
+    }
+    EXPECT_FALSE(IsmerosBol("2|" + std::string(65, 'a') + "|Katalin|Kati|430").has_value()) << "too long an identity";
+}
+
+// The same person (name, form of address and days) is refused a second time, when added and when
+// another is changed into it; a change keeps the person's identity.
+TEST(Ismerosok, TheSamePersonTwiceIsRefused) {
+    Ismerosok list(std::vector<TaroltIsmeros>{
+        {"Ismeros001", "", {"Katalin", "Kati", {{4, 30}, {11, 25}}, "k1"}},
+        {"Ismeros002", "", {"Ferenc", "Feri", {{10, 4}}, "f1"}},
+    });
+    struct Case {
+        const char* what;
+        std::optional<std::size_t> change;  // which to change; nothing: add
+        Ismeros person;
+        std::optional<IsmerosHiba> error;
+    } cases[] = {
+        {"the same", std::nullopt, {"Katalin", "Kati", {{4, 30}, {11, 25}}}, IsmerosHiba::MarVan},
+        {"the same, days in another order", std::nullopt, {"Katalin", "Kati", {{11, 25}, {4, 30}}},
+         IsmerosHiba::MarVan},
+        {"other days", std::nullopt, {"Katalin", "Kati", {{11, 25}}}, std::nullopt},
+        {"another form of address", std::nullopt, {"Katalin", "Kati néni", {{4, 30}, {11, 25}}}, std::nullopt},
+        {"another changed into an existing one", 1, {"Katalin", "Kati", {{4, 30}, {11, 25}}}, IsmerosHiba::MarVan},
+        {"a person changed into itself", 0, {"Katalin", "Kati", {{4, 30}, {11, 25}}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Ismerosok copy = list;
+        EXPECT_EQ(c.change ? copy.Modosit(*c.change, c.person) : copy.Hozzaad(c.person), c.error) << c.what;
+    }
+    EXPECT_EQ(list.Modosit(0, {"Katalin", "Kati néni", {{11, 25}}}), std::nullopt);
+    EXPECT_EQ(list.Mind()[0].azonosito, "k1") << "a change keeps who the person is";
+    EXPECT_EQ(list.Lista()[0].ertekNev, "Ismeros001");
+    EXPECT_EQ(HibaSzoveg(IsmerosHiba::MarVan),
+              "Ez az ismerős már szerepel a listán ugyanezzel a névvel, megszólítással és napokkal.");
+}
+
 }  // namespace
 }  // namespace kurdop

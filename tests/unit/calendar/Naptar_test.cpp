@@ -67,5 +67,41 @@ TEST(Naptar, TheEventsOfTheFile) {
     EXPECT_EQ(NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0}), ics);
 }
 
+// A person's events are named from the person's identity: two people alike in everything else get
+// events of their own, and a new form of address keeps the names. A person stored by an earlier
+// release (no identity) keeps the names that release gave.
+TEST(Naptar, EventNamesComeFromThePersonsIdentity) {
+    auto uids = [](const Ismeros& p) {
+        std::vector<std::string> found;
+        for (const std::string& l : Lines(NaptarIcs({p}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+            if (l.rfind("UID:ismeros-", 0) == 0) found.push_back(l);
+        }
+        return found;
+    };
+    const Ismeros first{"Katalin", "Kati", {{4, 30}, {11, 25}}, "0123456789abcdef0123456789abcdef"};
+    Ismeros twin = first;
+    twin.azonosito = "fedcba9876543210fedcba9876543210";
+    Ismeros renamed = first;
+    renamed.becenev = "Kati néni";
+    EXPECT_EQ(uids(first), (std::vector<std::string>{"UID:ismeros-0123456789abcdef0123456789abcdef-0430@kurdop.hu",
+                                                     "UID:ismeros-0123456789abcdef0123456789abcdef-1125@kurdop.hu"}));
+    EXPECT_NE(uids(twin), uids(first));
+    EXPECT_EQ(uids(renamed), uids(first));
+    Ismeros older = first;
+    older.azonosito.clear();
+    EXPECT_EQ(uids(older), (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
+                                                     "UID:ismeros-66cab743d39b1618-1125@kurdop.hu"}));
+    // Two such people stored alike by an earlier release: the first keeps its names, the second
+    // gets its own.
+    std::vector<std::string> both;
+    for (const std::string& l : Lines(NaptarIcs({older, older}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+        if (l.rfind("UID:ismeros-", 0) == 0) both.push_back(l);
+    }
+    EXPECT_EQ(both, (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-1125@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-1125@kurdop.hu"}));
+}
+
 }  // namespace
 }  // namespace kurdop

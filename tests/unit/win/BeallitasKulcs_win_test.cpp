@@ -1,0 +1,46 @@
+// The settings store's listing of values, on a key of its own under HKEY_CURRENT_USER.
+
+#include "shell/BeallitasKulcs_win.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr const wchar_t* kTestKey = L"Software\\Kurdop unit tests\\values";
+
+// The key deleted while the listing holds it open: the listing ends, saying that it is not whole;
+// it does not go round for ever. A listing that never ends is reported and the test program stopped,
+// since nothing else can end it.
+TEST(BeallitasKulcs, ListingAKeyDeletedWhileOpenEnds) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const wchar_t text[] = L"1|Katalin|Kati|430";
+    ASSERT_EQ(RegSetValueExW(key, L"Ismeros001", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text),
+              ERROR_SUCCESS);
+    const auto standing = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+    ASSERT_TRUE(standing.has_value());
+    EXPECT_EQ(standing->size(), 1u) << "read while the key stands";
+    ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, kTestKey), ERROR_SUCCESS);
+    std::atomic<bool> done{false};
+    std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> deleted;
+    std::thread listing([&] {
+        deleted = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+        done = true;
+    });
+    for (int i = 0; i < 100 && !done; ++i) Sleep(50);
+    if (!done) {
+        ADD_FAILURE() << "the listing of a deleted key did not end";
+        std::fflush(nullptr);
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
+    listing.join();
+    EXPECT_FALSE(deleted.has_value()) << "a listing cut short must not pass for the whole store";
+    RegCloseKey(key);
+}
+
+}  // namespace
