@@ -12,6 +12,7 @@
 #include "calendar/Register.h"
 #include "calendar/modIsmerosok_win.h"
 #include "common/Clock.h"
+#include "common/Utf16.h"
 #include "controls/Dialog_win.h"
 #include "daytext/modFuncs_win.h"
 #include "diagnostics/modError_win.h"
@@ -182,7 +183,9 @@ class Ismerosok_ : public Dialog {
     Ismeros FromFields() {
         Ismeros p;
         p.nev = Narrow(WindowText(Item(kNev)));
-        p.becenev = Narrow(WindowText(Item(kBecenev)));
+        // The field's limit can cut a pasted pair in two: its lone first half is not kept.
+        const std::wstring becenev = WindowText(Item(kBecenev));
+        p.becenev = ToUtf8(Utf16Prefix(std::u16string(becenev.begin(), becenev.end()), kBecenevMax));
         for (std::size_t i = 0; i < days_.size(); ++i) {
             if (SendMessageW(Item(kNapok), LB_GETSEL, i, 0) > 0) p.napok.push_back(days_[i]);
         }
