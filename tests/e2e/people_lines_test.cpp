@@ -1,0 +1,45 @@
+// The day balloon's line for a person whose form of address is too long for it: shortened with
+// "…", the register's name kept, never "… és még 1" with nobody named, and the whole text within
+// what the balloon holds.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "common/Utf16.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+class PeopleLines : public TestBuildTest {
+protected:
+    void TearDown() override { DeleteSetting(L"Ismeros001"); }
+};
+
+TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
+    std::wstring address = L"Kati néni, a szomszéd a harmadik emeletről, aki mindig megöntözi a virágokat";
+    while (address.size() < 400) address += L", és a macskát is eteti";
+    SetSetting(L"Ismeros001", L"1|Katalin|" + address + L"|430,1125");
+    const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".long-balloon";
+    DeleteFileW(log.c_str());
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T09:00:00"}, {L"KURDOP_BALLOON_LOG", log}});
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileText(log).find("\n----\n") != std::string::npos; }, 10s));
+    std::string balloon = ReadFileText(log);
+    balloon.resize(balloon.find("\n----\n"));
+    EXPECT_LE(kurdop::ToUtf16(balloon).size(), 255u) << balloon;
+    const std::size_t line = balloon.find("Boldog névnapot!\r\nHolnap Kati néni, a szomszéd");
+    ASSERT_NE(line, std::string::npos) << balloon;
+    const std::string end = "… névnapja lesz (Katalin)!";
+    EXPECT_TRUE(balloon.size() > end.size() && balloon.compare(balloon.size() - end.size(), end.size(), end) == 0)
+        << balloon;
+    EXPECT_EQ(balloon.find("… és még"), std::string::npos) << balloon;
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    program_->WaitExit(10s);
+}
+
+}  // namespace
+}  // namespace e2e
