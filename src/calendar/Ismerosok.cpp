@@ -73,15 +73,23 @@ std::string Line(const std::vector<const Ismeros*>& people, bool today, std::siz
 std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::size_t room) {
     if (people.empty()) return {};
     auto fits = [&](const std::string& line) { return Units(line) + 2 <= room; };
+    // Each person takes at least their register name, the brackets and a separator, so numbers
+    // of people that cannot fit are skipped without building their line; and the longest form
+    // of address among the first ones bounds the cap.
+    std::vector<std::size_t> least(people.size() + 1, 0), longest(people.size() + 1, 0);
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        least[i + 1] = least[i] + Units(people[i]->nev) + 4;
+        longest[i + 1] = std::max(longest[i], Units(people[i]->becenev));
+    }
     for (std::size_t shown = people.size(); shown >= 1; --shown) {
+        if (least[shown] + 2 > room) continue;
         std::string line = Line(people, today, shown, kWhole);
         if (fits(line)) return line;
         // The longest cap that fits: a line's length grows with its cap.
-        std::size_t longest = 0;
-        for (std::size_t i = 0; i < shown; ++i) longest = std::max(longest, Units(people[i]->becenev));
         std::size_t low = shown == 1 ? 2 : kShortestShared;
-        if (low >= longest || !fits(Line(people, today, shown, low))) continue;
-        std::size_t high = longest - 1;
+        const std::size_t whole = longest[shown];  // a cap that keeps every form of address whole
+        if (low >= whole || !fits(Line(people, today, shown, low))) continue;
+        std::size_t high = whole - 1;
         while (low < high) {
             const std::size_t mid = low + (high - low + 1) / 2;
             if (fits(Line(people, today, shown, mid))) low = mid;

@@ -146,6 +146,18 @@ TEST(Ismerosok, SeveralPeopleShortenedBeforeAnyoneIsLeftOut) {
     EXPECT_TRUE(named);
 }
 
+// The most people the list holds, all on one day, each with the longest form of address.
+TEST(Ismerosok, AFullListOnOneDay) {
+    std::vector<Ismeros> people;
+    for (std::size_t i = 0; i < kIsmerosokMax; ++i) {
+        people.push_back({"Katalin", std::to_string(i) + std::string(kBecenevMax - 3, 'k'), {{11, 25}}});
+    }
+    const std::string line = BuborekSorok(people, {2025, 11, 25}, 150, 255);
+    EXPECT_LE(ToUtf16(line).size(), 105u);
+    EXPECT_EQ(line.rfind("\r\nMa 0kkk", 0), 0u) << line;
+    EXPECT_NE(line.find("… és még "), std::string::npos) << line;
+}
+
 // Today's long line does not crowd tomorrow's out: each day gets a share of the room.
 TEST(Ismerosok, TodayAndTomorrowShareTheRoom) {
     const std::vector<Ismeros> people{
