@@ -21,4 +21,28 @@ e2e_env() {
   export KURDOP_MAIL_RECORD_UNIX="$root/build/wine/e2e-mail.txt"
   KURDOP_MAIL_RECORD=$(winpath "$KURDOP_MAIL_RECORD_UNIX")
   export KURDOP_MAIL_RECORD
+  e2e_full_disk_mount "$root"
+}
+
+# A small disk for the calendar file written onto a full one: a 512 KiB tmpfs mounted (this
+# needs root, as CI runs) at build/full-disk, its Windows path in KURDOP_FULL_DISK. Where it
+# cannot be mounted, KURDOP_FULL_DISK_ERROR says why and that test fails. Unmounted by
+# e2e_full_disk_unmount ROOT at the end of the run (and before a new mount).
+e2e_full_disk_mount() {
+  local dir="$1/build/full-disk" error
+  e2e_full_disk_unmount "$1"
+  mkdir -p "$dir"
+  unset KURDOP_FULL_DISK KURDOP_FULL_DISK_ERROR
+  if error=$(mount -t tmpfs -o size=512k,mode=0777 kurdop-full-disk "$dir" 2>&1); then
+    export KURDOP_FULL_DISK
+    KURDOP_FULL_DISK=$(winpath "$dir")
+  else
+    export KURDOP_FULL_DISK_ERROR="mount -t tmpfs at $dir was refused: $error"
+    echo "e2e: $KURDOP_FULL_DISK_ERROR" >&2
+  fi
+}
+
+e2e_full_disk_unmount() {
+  local dir="$1/build/full-disk"
+  if mountpoint -q "$dir" 2>/dev/null; then umount "$dir" || echo "e2e: could not unmount $dir" >&2; fi
 }

@@ -30,48 +30,110 @@ bool Keeps(const Ismeros& person, const DateTime& date) {
 
 std::size_t Units(std::string_view text) { return ToUtf16(text).size(); }
 
-// One line for the people of one day: the whole list, or its first `shown` with the rest counted.
-std::string Line(const std::vector<const Ismeros*>& people, bool today, std::size_t shown) {
+// A form of address in at most `cap` UTF-16 units: whole, or its beginning and "…" (a
+// character is never cut in two, and blanks before the "…" go).
+std::string Shortened(std::string_view becenev, std::size_t cap) {
+    const std::u16string wide = ToUtf16(becenev);
+    if (wide.size() <= cap) return std::string(becenev);
+    std::u16string_view kept = Utf16Prefix(wide, cap > 0 ? cap - 1 : 0);
+    while (!kept.empty() && (kept.back() == u' ' || kept.back() == u'\t')) kept.remove_suffix(1);
+    if (kept.empty()) {
+        // At least the first character, both halves of a pair (then over the cap: such a line is
+        // taken only where it fits).
+        kept = std::u16string_view(wide).substr(0, wide[0] >= 0xD800 && wide[0] <= 0xDBFF ? 2 : 1);
+    }
+    return ToUtf8(kept) + "…";
+}
+
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+// Forms of address are shortened down to this many units before a person is left out.
+constexpr std::size_t kShortestShared = 10;
+
+// One line for the people of one day: its first `shown`, each form of address in at most `cap`
+// units, the rest counted ("… és még 2").
+std::string Line(const std::vector<const Ismeros*>& people, bool today, std::size_t shown, std::size_t cap) {
     const std::string start = today ? "Ma " : "Holnap ";
     const std::string verb = today ? " névnapja van" : " névnapja lesz";
     if (people.size() == 1 && shown == 1) {
-        return start + people[0]->becenev + verb + " (" + people[0]->nev + ")!";
+        return start + Shortened(people[0]->becenev, cap) + verb + " (" + people[0]->nev + ")!";
     }
     std::string line = start;
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) line += ", ";
-        line += people[i]->becenev + " (" + people[i]->nev + ")";
+        line += Shortened(people[i]->becenev, cap) + " (" + people[i]->nev + ")";
     }
-    if (shown < people.size()) line += (shown > 0 ? " … és még " : "… és még ") + std::to_string(people.size() - shown);
+    if (shown < people.size()) line += " … és még " + std::to_string(people.size() - shown);
     return line + verb + "!";
 }
 
-// The longest form of the line that fits the room, counting the CR LF before it; empty when none.
-std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::size_t room, bool shorten) {
+// The line in `room` units, counting the CR LF before it: every person with the whole form of
+// address if it fits; else the forms of address shortened (to no fewer than kShortestShared
+// units while there is someone else to leave out); else fewer people, down to the first one,
+// whose form of address may shrink to a single character. Empty when not even that fits.
+std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::size_t room) {
     if (people.empty()) return {};
-    for (std::size_t shown = people.size();; --shown) {
-        const std::string line = Line(people, today, shown);
-        if (Units(line) + 2 <= room) return line;
-        if (!shorten || shown == 0) return {};
+    auto fits = [&](const std::string& line) { return Units(line) + 2 <= room; };
+    // Each person takes at least their register name, the brackets and a separator, so numbers
+    // of people that cannot fit are skipped without building their line; and the longest form
+    // of address among the first ones bounds the cap.
+    std::vector<std::size_t> least(people.size() + 1, 0), longest(people.size() + 1, 0);
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        least[i + 1] = least[i] + Units(people[i]->nev) + 4;
+        longest[i + 1] = std::max(longest[i], Units(people[i]->becenev));
     }
+    for (std::size_t shown = people.size(); shown >= 1; --shown) {
+        if (least[shown] + 2 > room) continue;
+        std::string line = Line(people, today, shown, kWhole);
+        if (fits(line)) return line;
+        // The longest cap that fits: a line's length grows with its cap.
+        std::size_t low = shown == 1 ? 2 : kShortestShared;
+        const std::size_t whole = longest[shown];  // a cap that keeps every form of address whole
+        if (low >= whole || !fits(Line(people, today, shown, low))) continue;
+        std::size_t high = whole - 1;
+        while (low < high) {
+            const std::size_t mid = low + (high - low + 1) / 2;
+            if (fits(Line(people, today, shown, mid))) low = mid;
+            else high = mid - 1;
+        }
+        return Line(people, today, shown, low);
+    }
+    return {};
 }
 
-std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std::size_t used, std::size_t limit,
-                  bool shorten) {
+std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std::size_t used, std::size_t limit) {
     std::vector<const Ismeros*> ma, holnap;
     const DateTime tomorrow = AddDays(today, 1);
     for (const Ismeros& p : people) {
         if (Keeps(p, today)) ma.push_back(&p);
         if (Keeps(p, tomorrow)) holnap.push_back(&p);
     }
-    std::string out;
-    std::size_t room = limit > used ? limit - used : 0;
-    for (const auto& [list, isToday] : {std::pair{&ma, true}, std::pair{&holnap, false}}) {
-        const std::string line = Fitting(*list, isToday, room, shorten);
-        if (line.empty()) continue;
-        out += "\r\n" + line;
-        room -= Units(line) + 2;
+    const std::size_t room = limit > used ? limit - used : 0;
+    // What each line takes at best and at least (with its CR LF), so that today's people cannot
+    // crowd tomorrow's out of the room: each day gets at least its shortest line where both fit.
+    auto best = [](const std::vector<const Ismeros*>& list, bool isToday) -> std::size_t {
+        return list.empty() ? 0 : Units(Line(list, isToday, list.size(), kWhole)) + 2;
+    };
+    auto least = [](const std::vector<const Ismeros*>& list, bool isToday) -> std::size_t {
+        return list.empty() ? 0 : Units(Line(list, isToday, 1, 2)) + 2;
+    };
+    const std::size_t bestMa = best(ma, true), bestHolnap = best(holnap, false);
+    const std::size_t leastMa = least(ma, true), leastHolnap = least(holnap, false);
+    std::size_t roomMa = room;
+    if (bestMa + bestHolnap > room && leastMa + leastHolnap <= room) {
+        // Half each, and what one day does not need goes to the other.
+        const std::size_t half = room / 2;
+        roomMa = bestMa <= half ? bestMa : bestHolnap <= room - half ? room - bestHolnap : half;
+        roomMa = std::clamp(roomMa, leastMa, room - leastHolnap);
     }
+    std::string out;
+    const std::string lineMa = Fitting(ma, true, roomMa);
+    std::size_t left = room;
+    if (!lineMa.empty()) {
+        out += "\r\n" + lineMa;
+        left -= Units(lineMa) + 2;
+    }
+    const std::string lineHolnap = Fitting(holnap, false, left);
+    if (!lineHolnap.empty()) out += "\r\n" + lineHolnap;
     return out;
 }
 
@@ -210,12 +272,12 @@ std::vector<std::size_t> Sorrend(const std::vector<Ismeros>& people, const DateT
 
 std::string BuborekSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
                          std::size_t limitUnits) {
-    return Lines(people, today, usedUnits, limitUnits, true);
+    return Lines(people, today, usedUnits, limitUnits);
 }
 
 std::string TippSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
                       std::size_t limitUnits) {
-    return Lines(people, today, usedUnits, limitUnits, false);
+    return Lines(people, today, usedUnits, limitUnits);
 }
 
 std::string IsmerosErtek(const Ismeros& person) {

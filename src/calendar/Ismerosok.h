@@ -94,13 +94,15 @@ std::vector<std::size_t> Sorrend(const std::vector<Ismeros>& people, const DateT
 
 // The day balloon's lines for the people whose name day is today ("Ma Feri névnapja van
 // (Ferenc)!") and tomorrow ("Holnap Kati néni névnapja lesz (Katalin)!"), several joined with
-// commas; shortened ("… és még 2") so that the balloon's text, joined to them by CR LF, stays
-// within its limit of UTF-16 units; a line that cannot fit even so is left out. The name-day
-// text before them is never cut.
+// commas, each line after a CR LF, all within the limit of UTF-16 units that the text before
+// them (usedUnits, never cut) leaves. Where the whole lines do not fit, the forms of address are
+// shortened first ("Kati néni, a szo… (Katalin)"; the register name always stays), then people
+// are left out from the end ("… és még 2"), but a day keeps at least its first person, and each
+// day gets its share of the room; a line is left out only where not even that fits.
 std::string BuborekSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
                          std::size_t limitUnits);
 
-// The same lines for the tip: only where they fit whole.
+// The same lines for the tip, within its own limit.
 std::string TippSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
                       std::size_t limitUnits);
 

@@ -47,7 +47,9 @@ void Write(std::string& out, const Event& e, int year, const std::string& stamp)
         out += IcsSor("BEGIN:VALARM");
         out += IcsSor("ACTION:DISPLAY");
         out += IcsSor("DESCRIPTION:" + IcsSzoveg(e.summary));
-        out += IcsSor("TRIGGER:-P1D");
+        // At 09:00 the day before: an all-day event starts at midnight, and a whole day before
+        // it would ring in the night.
+        out += IcsSor("TRIGGER:-PT15H");
         out += IcsSor("END:VALARM");
     }
     out += IcsSor("END:VEVENT");
@@ -69,8 +71,9 @@ std::string IcsSzoveg(std::string_view text) {
                 break;
             case '\n': out += "\\n"; break;
             default:
-                // Other control characters have no place in a text value.
-                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+                // A tab may stand in a text value as it is; other control characters have no
+                // place there.
+                if (c == '\t' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) out += c;
                 break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The name days as an iCalendar file (RFC 5545) that any calendar program imports: every day's
 // names and the 25 observances as yearly all-day events, and each of the user's people as an
-// event of their own with a reminder the day before.
+// event of their own with a reminder at 09:00 the day before.
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,8 @@ namespace kurdop {
 // given year; the stamp is the moment of writing in UTC.
 std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTime& stampUtc);
 
-// A text value with its backslashes, semicolons, commas and line breaks escaped.
+// A text value with its backslashes, semicolons, commas and line breaks escaped; a tab stays,
+// other control characters are left out.
 std::string IcsSzoveg(std::string_view text);
 
 // A content line folded: no piece longer than 75 octets, a UTF-8 character never cut, each

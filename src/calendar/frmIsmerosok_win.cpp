@@ -8,14 +8,17 @@
 
 #include "calendar/Ismerosok.h"
 #include "calendar/Naptar.h"
+#include "calendar/NaptarFajl.h"
 #include "calendar/Register.h"
 #include "calendar/modIsmerosok_win.h"
 #include "common/Clock.h"
+#include "common/Utf16.h"
 #include "controls/Dialog_win.h"
 #include "daytext/modFuncs_win.h"
 #include "diagnostics/modError_win.h"
 #include "res/resource.h"
 #include "win/System_win.h"
+#include "win/WholeFile_win.h"
 #include "win/Wide.h"
 
 namespace frmIsmerosok {
@@ -179,7 +182,9 @@ class Ismerosok_ : public Dialog {
     Ismeros FromFields() {
         Ismeros p;
         p.nev = Narrow(WindowText(Item(kNev)));
-        p.becenev = Narrow(WindowText(Item(kBecenev)));
+        // The field's limit can cut a pasted pair in two: its lone first half is not kept.
+        const std::wstring becenev = WindowText(Item(kBecenev));
+        p.becenev = ToUtf8(Utf16Prefix(std::u16string(becenev.begin(), becenev.end()), kBecenevMax));
         for (std::size_t i = 0; i < days_.size(); ++i) {
             if (SendMessageW(Item(kNapok), LB_GETSEL, i, 0) > 0) p.napok.push_back(days_[i]);
         }
@@ -291,10 +296,11 @@ class Ismerosok_ : public Dialog {
                 return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
             }();
             if (!save || !save(&ofn)) return;
-            const bool written = NaptarIr(path);
+            const NaptarIras result = NaptarIr(path);
+            const bool written = result.error == FileError::None;
             MessageBoxW(Handle(),
                         written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."
-                                : L"A naptárat nem lehet ebbe a fájlba írni.",
+                                : Wide(NaptarHibaSzoveg(result.error, result.hadOldFile)).c_str(),
                         Wide(kCim).c_str(), MB_OK | (written ? MB_ICONINFORMATION : MB_ICONWARNING));
         });
     }
@@ -309,15 +315,11 @@ class Ismerosok_ : public Dialog {
 
 void Show() { Single<Ismerosok_>().Open(); }
 
-bool NaptarIr(const std::wstring& path) {
+NaptarIras NaptarIr(const std::wstring& path) {
     const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
     const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, ics.data(), static_cast<DWORD>(ics.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == ics.size();
+    const bool hadOldFile = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return {WriteWholeFile(path, ics), hadOldFile};
 }
 
 }  // namespace frmIsmerosok

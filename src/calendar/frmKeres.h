@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Date.h"
+#include "controls/Layout.h"
 
 namespace kurdop {
 
@@ -32,6 +33,15 @@ HonapNap DatumAdat(std::int32_t adat);
 
 // Today's line in the date list: the day of the year, counted from 0.
 int MaiSor(const DateTime& today);
+
+// The dialog's layout: its client area in twips and its controls, with the identifiers the
+// Win32 half gives them (the Ok button is 1, the dialog's IDOK).
+namespace keres {
+enum Id { kDatumsz = 10, kCmbDatum, kLszov, kFrame2, kNev, kLnszov, kOsszz, kCmdOk = 1 };
+inline constexpr int kSzelesseg = 3135;
+inline constexpr int kMagassag = 3510;
+std::vector<ControlDesc> Vezerlok();
+}  // namespace keres
 
 // The count line before the dialog is filled, and after.
 inline constexpr std::string_view kOsszesenKezdo = "Összesen 449 név van az adatbázisban!";

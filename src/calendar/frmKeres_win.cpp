@@ -19,7 +19,8 @@ namespace {
 
 using namespace kurdop;
 
-enum Id { kDatumsz = 10, kCmbDatum, kLszov, kFrame2, kNev, kLnszov, kOsszz, kCmdOk = IDOK };
+using namespace keres;
+static_assert(kCmdOk == IDOK);
 
 // The month names of the user's language.
 std::array<std::string, 12> HonapNevek() {
@@ -33,39 +34,10 @@ class Keres : public Dialog {
         DialogTable s;
         s.name = "frmKeres";
         s.title = "Keresés";
-        s.widthTwips = 3135;
-        s.heightTwips = 3510;
+        s.widthTwips = keres::kSzelesseg;
+        s.heightTwips = keres::kMagassag;
         s.iconId = IDI_KERES;
-        auto frame = [](int id, const char* name, const char* caption, TwipsRect r) {
-            ControlDesc d = Desc(ControlKind::Frame, id, name, caption, r);
-            d.fore = kNavy;
-            return d;
-        };
-        auto list = [](int id, const char* name, TwipsRect r, int container, Colour fore) {
-            ControlDesc d = Desc(ControlKind::DropDownList, id, name, "", r, container);
-            d.fore = fore;
-            return d;
-        };
-        auto label = [](int id, const char* name, std::string caption, TwipsRect r, int container, unsigned flags,
-                        Colour fore) {
-            ControlDesc d = Desc(ControlKind::Label, id, name, std::move(caption), r, container);
-            d.flags = flags | kTransparent | kCentre;
-            d.fore = fore;
-            return d;
-        };
-        const Colour nameText = Rgb(56, 108, 163);  // &H00A36C38&
-        s.controls = {
-            frame(kDatumsz, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
-            list(kCmbDatum, "cmbDatum", {120, 240, 2535, 315}, 0, Rgb(0, 0, 192)),
-            label(kLszov, "lszov", "", {120, 600, 2535, 255}, 0, kBorder, nameText),
-            frame(kFrame2, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
-            list(kNev, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
-            label(kLnszov, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
-            label(kOsszz, "osszz", std::string(kOsszesenKezdo), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
-        };
-        // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
-        s.controls.back().font.points = 7.5;
-        s.controls.push_back(NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}));
+        s.controls = keres::Vezerlok();
         s.initialFocus = kCmbDatum;
         return s;
     }

@@ -94,4 +94,10 @@ std::string ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+std::u16string_view Utf16Prefix(std::u16string_view text, std::size_t max) {
+    std::u16string_view kept = text.substr(0, max);
+    if (!kept.empty() && kept.back() >= 0xD800 && kept.back() <= 0xDBFF) kept.remove_suffix(1);
+    return kept;
+}
+
 }  // namespace kurdop

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "controls/Layout.h"
 
 namespace kurdop {
 
@@ -38,5 +41,14 @@ inline constexpr std::string_view kLicencCim = "Licenc";
 inline constexpr std::string_view kSzerzoTipp = "Én írtam ezt a programot (Tolmavik)";
 inline constexpr std::string_view kSzerzoCimke = "Tolmavik";
 inline constexpr std::string_view kLevelTipp = "E-mail küldése Tolmaviknek";
+
+// The about box's layout: its client area in twips and its controls, with the identifiers the
+// Win32 half gives them (the Ok button is 1, the dialog's IDOK).
+namespace nevjegy {
+enum Id { kEn = 10, kLogo, kVer, kTxtLicenc, kLnkMail, kLnkHome, kCmdOkes = 1 };
+inline constexpr int kSzelesseg = 3735;
+inline constexpr int kMagassag = 3450;
+std::vector<ControlDesc> Vezerlok();
+}  // namespace nevjegy
 
 }  // namespace kurdop

@@ -17,45 +17,18 @@ namespace {
 
 using namespace kurdop;
 
-enum Id { kEn = 10, kLogo, kVer, kTxtLicenc, kLnkMail, kLnkHome, kCmdOkes = IDOK };
+using namespace nevjegy;
+static_assert(kCmdOkes == IDOK);
 
 class Nevjegy : public Dialog {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmNevjegy";
         s.title = "Névjegy";
-        s.widthTwips = 3735;
-        s.heightTwips = 3450;
+        s.widthTwips = nevjegy::kSzelesseg;
+        s.heightTwips = nevjegy::kMagassag;
         s.iconId = IDI_NEVJEGY;
-        auto picture = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags) {
-            ControlDesc d = Desc(ControlKind::Picture, id, name, caption, r);  // the caption: what a screen reader says
-            d.flags = flags;
-            return d;
-        };
-        // The links in the dialogs' own colours and font, not the system's.
-        auto link = [](int id, const char* name, std::string caption, TwipsRect r, unsigned flags) {
-            ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), r);
-            d.flags = flags | kTransparent;
-            return d;
-        };
-        ControlDesc text = Desc(ControlKind::TextBox, kTxtLicenc, "txtLicenc", std::string(kLicencSzoveg),
-                                    {240, 1440, 3255, 865});
-        text.fore = Rgb(128, 0, 0);  // &H00000080&
-        text.flags = kReadOnly | kVScroll | kCentre;
-        const ControlDesc ok = NavyButtonDesc(kCmdOkes, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
-        s.controls = {
-            picture(kEn, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
-            picture(kLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),
-            picture(kVer, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable),
-            text,
-            link(kLnkMail, "lnkMail", "E-mail: " + std::string(kSzerzoCim), {840, 2400, 2055, 195}, 0),
-            link(kLnkHome, "lnkHome", "Honlap: " + std::string(kHonlapFelirat), {780, 2640, 2175, 195},
-                 kCentre | kAutoSize),
-            ok,
-        };
-        s.controls[0].toolTip = std::string(kSzerzoTipp);
-        s.controls[2].toolTip = "Freeware";
-        s.controls[4].toolTip = std::string(kLevelTipp);
+        s.controls = nevjegy::Vezerlok();
         s.initialFocus = kCmdOkes;
         return s;
     }

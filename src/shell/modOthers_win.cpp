@@ -1,5 +1,6 @@
 #include "shell/modOthers_win.h"
 
+#include "calendar/NaptarFajl.h"
 #include "calendar/frmIsmerosok_win.h"
 #include "daytext/modDatumFuncs.h"
 #include "shell/AppTexts.h"
@@ -23,8 +24,9 @@ void UzenetAblak(HWND mainWindow) {
 
 void Kapcsolok(HWND mainWindow, const std::string& text) {
     if (const auto file = kurdop::IcsFajlNeve(text)) {
-        if (!frmIsmerosok::NaptarIr(kurdop::Wide(*file))) {
-            MessageBoxW(nullptr, kurdop::Wide("A naptárat nem lehet ebbe a fájlba írni:\r\n" + *file).c_str(),
+        const frmIsmerosok::NaptarIras result = frmIsmerosok::NaptarIr(kurdop::Wide(*file));
+        if (result.error != kurdop::FileError::None) {
+            MessageBoxW(nullptr, kurdop::Wide(kurdop::NaptarHibaSzoveg(result.error, result.hadOldFile, *file)).c_str(),
                         kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONWARNING);
         }
         frmMain::Unload();

@@ -137,6 +137,7 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     const std::wstring out = Env(L"KURDOP_ICS_OUT");
     if (out.empty()) GTEST_SKIP() << "KURDOP_ICS_OUT is not set";
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni, a szomszéd|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri%09a könyvelésről|1004");  // a tab between the words
     DeleteFileW(out.c_str());
     Program p(L"-ics \"" + out + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(p.WaitExit(20s));
@@ -144,6 +145,7 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     const std::string ics = ReadFileText(out);
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Feri\ta könyvelésről névnapja (Ferenc)\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -73,16 +73,102 @@ TEST(Ismerosok, BalloonAndTipLines) {
     EXPECT_EQ(BuborekSorok(people, {2025, 1, 2}, 100, 255),
               "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
     EXPECT_EQ(BuborekSorok(people, {2025, 1, 5}, 100, 255), "");
-    // Room for the first person only; then for none by name; then for nothing at all.
+    // Room for the first person only; then not even for the first one's shortest line.
     const std::string oneShown = "\r\nMa Beni (Benjámin) … és még 1 névnapja van!";
     EXPECT_EQ(BuborekSorok(people, {2025, 1, 3}, 255 - ToUtf16(oneShown).size(), 255), oneShown);
-    const std::string noneShown = "\r\nMa … és még 2 névnapja van!";
-    EXPECT_EQ(BuborekSorok(people, {2025, 1, 3}, 255 - ToUtf16(noneShown).size(), 255), noneShown);
     EXPECT_EQ(BuborekSorok(people, {2025, 1, 3}, 250, 255), "");
-    // The tip takes a line only whole.
-    EXPECT_EQ(TippSorok(people, {2025, 1, 3}, 255 - ToUtf16(oneShown).size(), 255),
-              "\r\nHolnap Titi névnapja lesz (Titusz)!") << "the whole of today's line does not fit; tomorrow's does";
+    // The tip's lines follow the same rules within its own limit.
     EXPECT_EQ(TippSorok(people, {2025, 1, 2}, 60, 127), "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
+    EXPECT_EQ(TippSorok(people, {2025, 1, 3}, 127 - ToUtf16(oneShown).size(), 127), oneShown);
+}
+
+// A form of address too long for the room is shortened, never replaced by a bare count: the
+// user still reads whose day it is.
+TEST(Ismerosok, ALongFormOfAddressIsShortenedNotLeftOut) {
+    const std::string address = "Kati néni " + std::string(490, 'x');
+    const std::vector<Ismeros> people{{"Katalin", address, {{11, 25}}}};
+    const std::u16string wide = ToUtf16(address);
+    for (const std::size_t used : {100u, 150u, 200u, 212u}) {
+        const std::size_t room = 255 - used;
+        const std::size_t kept = room - ToUtf16("\r\nHolnap … névnapja lesz (Katalin)!").size();
+        const std::string expected = "\r\nHolnap " + ToUtf8(wide.substr(0, kept)) + "… névnapja lesz (Katalin)!";
+        EXPECT_EQ(BuborekSorok(people, {2025, 11, 24}, used, 255), expected) << used;
+        EXPECT_EQ(ToUtf16(expected).size(), room);
+    }
+    // The blank before the "…" goes.
+    EXPECT_EQ(BuborekSorok(people, {2025, 11, 24}, 215, 255), "\r\nHolnap Kati… névnapja lesz (Katalin)!");
+    // The tip shortens it as well.
+    EXPECT_EQ(TippSorok(people, {2025, 11, 25}, 85, 127), "\r\nMa Kati néni xx… névnapja van (Katalin)!");
+}
+
+// Cut anywhere, a form of address of characters outside the basic plane never keeps half of one;
+// every line stays within its room and names the register's name.
+TEST(Ismerosok, ShortenedAddressesNeverSplitACharacter) {
+    std::string cakes;
+    for (int i = 0; i < 100; ++i) cakes += "\U0001F382";  // two UTF-16 units each
+    const std::vector<Ismeros> people{{"Katalin", cakes, {{11, 25}}}};
+    // Down to the least room for one of them and the "…".
+    for (std::size_t used = 150; used <= 255 - ToUtf16("\r\nMa \U0001F382… névnapja van (Katalin)!").size(); ++used) {
+        const std::string line = BuborekSorok(people, {2025, 11, 25}, used, 255);
+        ASSERT_FALSE(line.empty()) << used;
+        EXPECT_LE(ToUtf16(line).size(), 255 - used) << used;
+        EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << used;
+        EXPECT_EQ(line.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character at " << used;
+        EXPECT_NE(line.find("\U0001F382… névnapja van (Katalin)!"), std::string::npos) << line;
+    }
+}
+
+// Several people on one day: their forms of address are shortened before anyone is left out, and
+// however little room there is, the first person is named or the line is left out whole.
+TEST(Ismerosok, SeveralPeopleShortenedBeforeAnyoneIsLeftOut) {
+    const std::vector<Ismeros> people{
+        {"Katalin", "Kati néni, a szomszéd a harmadikról", {{11, 25}}},
+        {"Katalin", "Katica, a kis unokahúgom", {{11, 25}}},
+        {"Katalin", "Kata, az osztályfőnök", {{11, 25}}},
+    };
+    const DateTime nov25{2025, 11, 25};
+    EXPECT_EQ(BuborekSorok(people, nov25, 150, 255),
+              "\r\nMa Kati néni, a szo… (Katalin), Katica, a kis un… (Katalin), Kata, az osztály… (Katalin) "
+              "névnapja van!");
+    EXPECT_EQ(BuborekSorok(people, nov25, 190, 255), "\r\nMa Kati néni, a szomszéd a… (Katalin) … és még 2 névnapja van!");
+    bool named = false;
+    for (std::size_t used = 255; used-- > 0;) {
+        const std::string line = BuborekSorok(people, nov25, used, 255);
+        EXPECT_LE(ToUtf16(line).size(), 255 - used);
+        if (line.empty()) {
+            EXPECT_FALSE(named) << "more room, and the line went: " << used;
+            continue;
+        }
+        named = true;
+        EXPECT_NE(line.find("(Katalin)"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Ma …"), std::string::npos) << "nobody named: " << line;
+    }
+    EXPECT_TRUE(named);
+}
+
+// The most people the list holds, all on one day, each with the longest form of address.
+TEST(Ismerosok, AFullListOnOneDay) {
+    std::vector<Ismeros> people;
+    for (std::size_t i = 0; i < kIsmerosokMax; ++i) {
+        people.push_back({"Katalin", std::to_string(i) + std::string(kBecenevMax - 3, 'k'), {{11, 25}}});
+    }
+    const std::string line = BuborekSorok(people, {2025, 11, 25}, 150, 255);
+    EXPECT_LE(ToUtf16(line).size(), 105u);
+    EXPECT_EQ(line.rfind("\r\nMa 0kkk", 0), 0u) << line;
+    EXPECT_NE(line.find("… és még "), std::string::npos) << line;
+}
+
+// Today's long line does not crowd tomorrow's out: each day gets a share of the room.
+TEST(Ismerosok, TodayAndTomorrowShareTheRoom) {
+    const std::vector<Ismeros> people{
+        {"Benjámin", "Beni, " + std::string(300, 'b'), {{1, 3}}},
+        {"Titusz", "Titi, " + std::string(300, 't'), {{1, 4}}},
+    };
+    const std::string lines = BuborekSorok(people, {2025, 1, 3}, 150, 255);
+    EXPECT_LE(ToUtf16(lines).size(), 105u);
+    EXPECT_EQ(lines.rfind("\r\nMa Beni, bbb", 0), 0u) << lines;
+    EXPECT_NE(lines.find("… névnapja van (Benjámin)!\r\nHolnap Titi, ttt"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("… névnapja lesz (Titusz)!"), std::string::npos) << lines;
 }
 
 TEST(Ismerosok, AnyTextComesBackExactly) {

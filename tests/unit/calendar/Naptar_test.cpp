@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "calendar/Naptar.h"
 
 namespace kurdop {
@@ -22,7 +25,11 @@ std::vector<std::string> Lines(const std::string& ics) {
 
 TEST(Naptar, TextEscaping) {
     EXPECT_EQ(IcsSzoveg("Névnap: Genovéva, Benjámin"), "Névnap: Genovéva\\, Benjámin");
-    EXPECT_EQ(IcsSzoveg("a;b\\c\r\nd\ne\tf"), "a\\;b\\\\c\\nd\\nef");
+    // A tab stays (a text value may hold one): the words around it do not run together.
+    EXPECT_EQ(IcsSzoveg("a;b\\c\r\nd\ne\tf"), "a\\;b\\\\c\\nd\\ne\tf");
+    EXPECT_EQ(IcsSzoveg("Tab\telválaszt"), "Tab\telválaszt");
+    // Other control characters are left out.
+    EXPECT_EQ(IcsSzoveg("a\x01" "b\x1f\x7f\x0b" "c"), "abc");
 }
 
 TEST(Naptar, FoldingAt75OctetsKeepsCharactersWhole) {
@@ -60,11 +67,56 @@ TEST(Naptar, TheEventsOfTheFile) {
     EXPECT_NE(ics.find("SUMMARY:Névnap: Genovéva\\, Benjámin\r\n"), std::string::npos);
     EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20250103\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Kati\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
-    EXPECT_NE(ics.find("TRIGGER:-P1D\r\n"), std::string::npos);
+    // The reminder rings at 09:00 the day before the all-day event, not at midnight.
+    EXPECT_NE(ics.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Kati\\, a szomszéd névnapja (Katalin)\r\n"
+                       "TRIGGER:-PT15H\r\nEND:VALARM\r\n"),
+              std::string::npos);
     EXPECT_NE(ics.find("DTSTAMP:20251213T083000Z\r\n"), std::string::npos);
     EXPECT_EQ(ics.find("0229"), std::string::npos) << "29 February has no names";
-    // The same people give the same identities in every file.
-    EXPECT_EQ(NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0}), ics);
+}
+
+// The values of the lines with this name, in the order they stand.
+std::vector<std::string> Values(const std::string& ics, std::string_view name) {
+    std::vector<std::string> values;
+    for (const std::string& l : Lines(ics)) {
+        if (l.rfind(std::string(name) + ":", 0) == 0) values.push_back(l.substr(name.size() + 1));
+    }
+    return values;
+}
+
+// A calendar program knows an imported event again by its UID: each person's events keep theirs
+// from file to file (another moment of writing, another year), while each event of the file,
+// and so each person, has a UID of its own.
+TEST(Naptar, EachEventKeepsItsOwnUidFromFileToFile) {
+    const std::vector<Ismeros> people{
+        {"Katalin", "Kati néni", {{4, 30}, {11, 25}}},
+        {"Katalin", "Kati, a szomszéd", {{11, 25}}},
+        {"Ferenc", "Feri", {{10, 4}}},
+    };
+    const std::string first = NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0});
+    const std::string later = NaptarIcs(people, 2026, {2026, 1, 2, 17, 5, 9});
+    const std::vector<std::string> uids = Values(first, "UID");
+    ASSERT_EQ(uids.size(), 365u + 25u + 4u);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size()) << "two events share a UID";
+    EXPECT_EQ(Values(later, "UID"), uids) << "a UID changed with the moment of writing or the year";
+    // What did change: the stamp and the year of the first occurrence.
+    const std::vector<std::string> stamps = Values(first, "DTSTAMP");
+    const std::vector<std::string> laterStamps = Values(later, "DTSTAMP");
+    ASSERT_EQ(stamps.size(), uids.size());
+    EXPECT_EQ(std::set<std::string>(stamps.begin(), stamps.end()), std::set<std::string>{"20251213T083000Z"});
+    EXPECT_EQ(std::set<std::string>(laterStamps.begin(), laterStamps.end()), std::set<std::string>{"20260102T170509Z"});
+    EXPECT_EQ(Values(first, "DTSTART;VALUE=DATE").back(), "20251004");
+    EXPECT_EQ(Values(later, "DTSTART;VALUE=DATE").back(), "20261004");
+    // The people's events: the two Katalins' 25 November stays two events, each with its person.
+    const std::vector<std::string> summaries = Values(first, "SUMMARY");
+    const std::vector<std::string> starts = Values(first, "DTSTART;VALUE=DATE");
+    std::vector<std::string> nov25;
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        if (summaries[i].find(" névnapja (") != std::string::npos && starts[i] == "20251125") {
+            nov25.push_back(summaries[i]);
+        }
+    }
+    EXPECT_EQ(nov25, (std::vector<std::string>{"Kati néni névnapja (Katalin)", "Kati\\, a szomszéd névnapja (Katalin)"}));
 }
 
 // A person's events are named from the person's identity: two people alike in everything else get

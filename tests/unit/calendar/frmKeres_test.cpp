@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/frmKeres.h"
+#include "calendar/Register.h"
 #include "calendar/modKurdop.h"
+#include "../controls/DialogTableChecks.h"
 
 namespace kurdop {
 namespace {
@@ -45,9 +47,25 @@ TEST(DatumLista, TodaysLine) {
     EXPECT_EQ(leap[static_cast<std::size_t>(MaiSor(DateTime{2024, 2, 29}))].adat, 229);
 }
 
+// The count line the dialog opens with names as many names as the name list holds once it is
+// filled (every line of the register), so only its closing mark changes.
 TEST(DatumLista, CountLine) {
-    EXPECT_EQ(kOsszesenKezdo, "Összesen 449 név van az adatbázisban!");
-    EXPECT_EQ(OsszesenSzoveg(449), "Összesen 449 név van az adatbázisban.");
+    const std::string filled = OsszesenSzoveg(Register().size());
+    EXPECT_EQ(filled, "Összesen 449 név van az adatbázisban.");
+    EXPECT_EQ(std::string(kOsszesenKezdo), filled.substr(0, filled.size() - 1) + "!");
+}
+
+TEST(KeresElrendezes, EveryControlInPlaceAndEachKeyOnce) {
+    const std::vector<ControlDesc> table = keres::Vezerlok();
+    ExpectSoundLayout("Keresés", table, keres::kSzelesseg, keres::kMagassag);
+    // The keys the dialog's frames and button answer to, and the count line it opens with.
+    std::u16string keys;
+    for (const ControlDesc& d : table) {
+        if (const char16_t k = AccessKey(d.caption)) keys += k;
+    }
+    EXPECT_EQ(keys, u"DNO");
+    EXPECT_EQ(table[6].id, keres::kOsszz);
+    EXPECT_EQ(table[6].caption, kOsszesenKezdo);
 }
 
 }  // namespace

@@ -26,5 +26,22 @@ TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(ToUtf8(lone), "a\xEF\xBF\xBD" "b");
 }
 
+// A pasted text cut at a limit (the 500 units of a form of address, the room of a balloon line)
+// never keeps half of a pair.
+TEST(Utf16, PrefixNeverEndsInHalfAPair) {
+    const std::u16string cake = u"ab\U0001F382c";  // a, b, high, low, c
+    struct Case {
+        std::size_t max;
+        std::u16string_view kept;
+    } cases[] = {
+        {0, u""}, {2, u"ab"}, {3, u"ab"}, {4, u"ab\U0001F382"}, {5, cake}, {99, cake},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf16Prefix(cake, c.max), c.kept) << c.max;
+    // A high surrogate already alone at the end (the edit control cut the pair) goes too.
+    const char16_t cut[] = {u'x', 0xD83C, 0};
+    EXPECT_EQ(Utf16Prefix(cut, 500), u"x");
+    EXPECT_EQ(ToUtf8(Utf16Prefix(cut, 500)), "x") << "no replacement character stored";
+}
+
 }  // namespace
 }  // namespace kurdop
