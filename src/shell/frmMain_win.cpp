@@ -223,6 +223,7 @@ void MenuClick(std::int32_t number) {
             NapiBuborek();
             break;
         case kurdop::MenuAction::Statisztika:
+            kurdop::FaultPoint("Statisztika");
             MessageBoxW(nullptr, kurdop::Wide(kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika())).c_str(),
                         kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONINFORMATION);
             break;
