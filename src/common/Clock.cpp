@@ -25,10 +25,7 @@ std::optional<DateTime> FromTm(const std::tm* tm) {
                     tm->tm_sec > 59 ? 59 : tm->tm_sec};
 }
 
-DateTime RealLocalNow() {
-    const std::time_t now = std::time(nullptr);
-    return FromTm(std::localtime(&now)).value_or(DateTime{});
-}
+DateTime RealLocalNow() { return SystemLocalNow(); }
 
 struct ClockStart {
     DateTime real;
@@ -75,6 +72,14 @@ DateTime Now() {
     const ClockStart& s = Started();
     return ShiftedNow(RealLocalNow(), s.real, s.shifted);
 }
+
+#ifndef _WIN32
+// Elsewhere the C library's local time is the system's (on Windows it is not: Clock_win.cpp).
+DateTime SystemLocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return FromTm(std::localtime(&now)).value_or(DateTime{});
+}
+#endif
 
 std::optional<DateTime> UtcNow() {
     const std::time_t now = std::time(nullptr);
