@@ -62,6 +62,7 @@ TEST_F(BoxesOnce, StatisticsChosenTwice) {
     ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika")) << "the menu while the box is open";
     Pump(2s);
     EXPECT_EQ(Boxes(Pid(), kMainTitle), 1);
+    EXPECT_EQ(GetForegroundWindow(), box) << "the open box comes forward";
     Screenshot("statistics-chosen-twice");
     PressOk(box);
     Pump(1500ms);
@@ -83,6 +84,7 @@ TEST_F(BoxesOnce, BalloonClickedTwice) {
     PostTrayNotification(main_, 1029);
     Pump(2s);
     EXPECT_EQ(Boxes(Pid(), kMeaningsTitle), 1);
+    EXPECT_EQ(GetForegroundWindow(), box) << "the open box comes forward";
     PressOk(box);
     Pump(1500ms);
     EXPECT_EQ(Boxes(Pid(), kMeaningsTitle), 0) << "closing the box left another one";
@@ -152,6 +154,19 @@ protected:
         EXPECT_EQ(Boxes({again.Pid()}, kPromptTitle), 0) << "the question came again";
     }
 };
+
+// Started with "-par", the settings dialog is in front when the question shows: the question
+// belongs to it, and the dialog is the user's again once it is answered.
+TEST_F(FirstRun, QuestionBelongsToTheDialogInFront) {
+    Program p(L"-par", kJanuary3);
+    HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
+    ASSERT_NE(prompt, nullptr) << p.State();
+    HWND dialog = WaitForBox(p.Pid(), L"Beállítások", 5s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetWindow(prompt, GW_OWNER), dialog);
+    PostMessageW(GetDlgItem(prompt, IDNO), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(prompt) && IsWindowEnabled(dialog); }, 5s));
+}
 
 TEST_F(FirstRun, TwoCopiesStartedTogetherAskOnce) {
     Program first(L"", kJanuary3);
