@@ -25,8 +25,6 @@ std::optional<DateTime> FromTm(const std::tm* tm) {
                     tm->tm_sec > 59 ? 59 : tm->tm_sec};
 }
 
-DateTime RealLocalNow() { return SystemLocalNow(); }
-
 struct ClockStart {
     DateTime real;
     std::optional<DateTime> shifted;
@@ -35,7 +33,7 @@ struct ClockStart {
 ClockStart& Started() {
     static ClockStart start = [] {
         ClockStart s;
-        s.real = RealLocalNow();
+        s.real = SystemLocalNow();
         if (const char* value = std::getenv("KURDOP_TODAY")) s.shifted = ParseClockOverride(value);
         return s;
     }();
@@ -70,7 +68,7 @@ void StartClock() { Started(); }
 
 DateTime Now() {
     const ClockStart& s = Started();
-    return ShiftedNow(RealLocalNow(), s.real, s.shifted);
+    return ShiftedNow(SystemLocalNow(), s.real, s.shifted);
 }
 
 #ifndef _WIN32
