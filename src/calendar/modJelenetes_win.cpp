@@ -5,6 +5,7 @@
 #include "calendar/modJelenetes.h"
 #include "common/BalloonFlags.h"
 #include "common/Clock.h"
+#include "win/Box_win.h"
 #include "win/Wide.h"
 
 namespace modJelenetes {
@@ -26,8 +27,9 @@ void MaiJelentesek(const kurdop::DateTime& today) {
     const FlagsCleared clearFlags;
     const kurdop::JelentesDoboz doboz = kurdop::MaiJelentesekDatumra(today);
     if (!doboz.megjelenik) return;
-    MessageBoxW(nullptr, kurdop::Wide(doboz.szoveg).c_str(), kurdop::Wide(doboz.cim).c_str(),
-                MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    // A new day balloon clicked while the box is still open brings this box forward.
+    static kurdop::SingleBox box;
+    box.Show(kurdop::Wide(doboz.szoveg), kurdop::Wide(doboz.cim), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 }  // namespace modJelenetes

@@ -25,11 +25,6 @@ std::optional<DateTime> FromTm(const std::tm* tm) {
                     tm->tm_sec > 59 ? 59 : tm->tm_sec};
 }
 
-DateTime RealLocalNow() {
-    const std::time_t now = std::time(nullptr);
-    return FromTm(std::localtime(&now)).value_or(DateTime{});
-}
-
 struct ClockStart {
     DateTime real;
     std::optional<DateTime> shifted;
@@ -38,7 +33,7 @@ struct ClockStart {
 ClockStart& Started() {
     static ClockStart start = [] {
         ClockStart s;
-        s.real = RealLocalNow();
+        s.real = SystemLocalNow();
         if (const char* value = std::getenv("KURDOP_TODAY")) s.shifted = ParseClockOverride(value);
         return s;
     }();
@@ -73,8 +68,16 @@ void StartClock() { Started(); }
 
 DateTime Now() {
     const ClockStart& s = Started();
-    return ShiftedNow(RealLocalNow(), s.real, s.shifted);
+    return ShiftedNow(SystemLocalNow(), s.real, s.shifted);
 }
+
+#ifndef _WIN32
+// Elsewhere the C library's local time is the system's (on Windows it is not: Clock_win.cpp).
+DateTime SystemLocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return FromTm(std::localtime(&now)).value_or(DateTime{});
+}
+#endif
 
 std::optional<DateTime> UtcNow() {
     const std::time_t now = std::time(nullptr);

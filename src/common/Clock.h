@@ -25,6 +25,11 @@ void StartClock();
 // The local date and time on the program's clock.
 DateTime Now();
 
+// The system's own local date and time, not moved by KURDOP_TODAY. On Windows it is the one the
+// system reports (Clock_win.cpp): the C runtime's local time follows the TZ variable by rules of
+// its own, and a TZ such as "Europe/Budapest" reads there as UTC.
+DateTime SystemLocalNow();
+
 // The real time in UTC (not moved by KURDOP_TODAY), or nothing when the system cannot tell it.
 std::optional<DateTime> UtcNow();
 

@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "diagnostics/modVerzio_win.h"
+#include "win/Box_win.h"
 #include "win/System_win.h"
 #include "win/Wide.h"
 
@@ -26,10 +27,11 @@ const kurdop::ErrorUi& Ui() {
         [] { return modVerzio::WindowsVerzio(); },
         [] { return NyelvKod(); },
         [](const std::string& title, const std::string& text) {
-            MessageBoxW(nullptr, kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(), MB_OK | MB_ICONERROR);
+            MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(),
+                        MB_OK | MB_ICONERROR);
         },
         [](const std::string& title, const std::string& text) {
-            return MessageBoxW(nullptr, kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(),
+            return MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(),
                                MB_YESNO | MB_ICONQUESTION) == IDYES;
         },
         [](const std::string& address, const std::string& subject, const std::string& body) {

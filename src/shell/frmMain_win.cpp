@@ -27,6 +27,7 @@
 #include "shell/modOthers.h"
 #include "shell/modOthers_win.h"
 #include "shell/modtray_win.h"
+#include "win/Box_win.h"
 #include "win/Wide.h"
 
 namespace frmMain {
@@ -61,15 +62,38 @@ std::string Tip() {
     return tip;
 }
 
+// Whether this copy is the one to ask the first-run question. The question is recorded as asked
+// before its box shows, so that a copy ended while the box is open (the "-un" sweep, the setup,
+// logging off) does not ask again at the next start; the reading and the writing are done under
+// a lock that every copy of the session shares, so that of two copies started together only one
+// asks. A plain name: it is the session's own on systems with sessions, and every Windows takes it.
+bool ElsoKerdesEz() {
+    HANDLE lock = CreateMutexW(nullptr, FALSE, L"Kurdop.ElsoInditas");
+    if (lock) {
+        // Another copy holds it only for one read and one write.
+        const DWORD waited = WaitForSingleObject(lock, 10000);
+        if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+            CloseHandle(lock);
+            return false;  // asked at a later start rather than twice now
+        }
+    }
+    const bool ask = BeallitasKulcs::Olvas("Elso", "0") != "1";
+    if (ask) BeallitasKulcs::Ir("Elso", "1");
+    if (lock) {
+        ReleaseMutex(lock);
+        CloseHandle(lock);
+    }
+    return ask;
+}
+
 void ElsoInditas() {
-    if (BeallitasKulcs::Olvas("Elso", "0") == "1") return;
-    const int answer = MessageBoxW(nullptr, kurdop::Wide(kurdop::kVelemenySzoveg).c_str(),
+    if (!ElsoKerdesEz()) return;
+    const int answer = MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(kurdop::kVelemenySzoveg).c_str(),
                                    kurdop::Wide(kurdop::kVelemenyCim).c_str(), MB_YESNO | MB_ICONINFORMATION);
     if (answer == IDYES) {
         modError::LevelKuldes(kurdop::kSzerzoCim, kurdop::VelemenyTargy(modVerzio::WindowsVerzio(), modError::NyelvKod()),
                               "");
     }
-    BeallitasKulcs::Ir("Elso", "1");
 }
 
 // The load sequence. It has no trap of its own: a failure goes to Form_Initialize's.
@@ -222,10 +246,15 @@ void MenuClick(std::int32_t number) {
         case kurdop::MenuAction::Buborek:
             NapiBuborek();
             break;
-        case kurdop::MenuAction::Statisztika:
-            MessageBoxW(nullptr, kurdop::Wide(kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika())).c_str(),
-                        kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONINFORMATION);
+        case kurdop::MenuAction::Statisztika: {
+            kurdop::FaultPoint("Statisztika");
+            // Chosen again while its box is open (the menu works inside the box's modal loop):
+            // the open box comes forward.
+            static kurdop::SingleBox box;
+            box.Show(kurdop::Wide(kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika())),
+                     kurdop::Wide(kurdop::kTermekNev), MB_OK | MB_ICONINFORMATION);
             break;
+        }
         case kurdop::MenuAction::Koszonet:
             modtray::ShowBalloon(std::string(kurdop::kKoszonetSzoveg), std::string(kurdop::kKoszonetCim),
                                  kurdop::kInfoIkon, kurdop::kKoszonetIdo);
