@@ -29,7 +29,7 @@ using namespace kurdop;
 enum Id {
     kFrame = 10, kNevCimke, kNev, kBecenevCimke, kBecenev, kNapokCimke, kNapok, kHozzaad, kModosit, kTorol,
     kListaKeret, kLista, kNaptar, kOk = IDOK,
-    // Enter where no button has the focus: the dialog's default command, with no button of its own.
+    // Enter where no button has the focus: the dialog's default button, never shown.
     kEnter = 100
 };
 
@@ -115,7 +115,11 @@ class Ismerosok_ : public Dialog {
                 SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
             }
             SendMessageW(Item(kBecenev), EM_LIMITTEXT, kBecenevMax, 0);
-            // Enter would otherwise close the dialog as Ok does, and drop the person being typed.
+            // Without a default button of its own, Enter would close the dialog as Ok does and drop
+            // the person being typed. The dialog manager sends Enter only to a default button that
+            // exists and is enabled; this one has no size, no tab stop and is never shown.
+            CreateWindowExW(0, L"Button", L"", WS_CHILD | BS_DEFPUSHBUTTON, 0, 0, 0, 0, Handle(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEnter)), GetModuleHandleW(nullptr), nullptr);
             SendMessageW(Handle(), DM_SETDEFID, kEnter, 0);
             FillList();
             NameChosen(L"");
@@ -179,7 +183,7 @@ class Ismerosok_ : public Dialog {
                 if (code == BN_CLICKED && QueryUnload()) Unload();
                 break;
             case kEnter:
-                EnterPressed();
+                if (code == BN_CLICKED) EnterPressed();
                 break;
             default:
                 break;
