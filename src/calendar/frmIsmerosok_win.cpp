@@ -2,11 +2,13 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/Ismerosok.h"
+#include "calendar/frmIsmerosok.h"
 #include "calendar/Naptar.h"
 #include "calendar/NaptarFajl.h"
 #include "calendar/Register.h"
@@ -17,6 +19,7 @@
 #include "daytext/modFuncs_win.h"
 #include "diagnostics/modError_win.h"
 #include "res/resource.h"
+#include "win/DayTimer_win.h"
 #include "win/System_win.h"
 #include "win/WholeFile_win.h"
 #include "win/Wide.h"
@@ -28,8 +31,12 @@ using namespace kurdop;
 
 enum Id {
     kFrame = 10, kNevCimke, kNev, kBecenevCimke, kBecenev, kNapokCimke, kNapok, kHozzaad, kModosit, kTorol,
-    kListaKeret, kLista, kNaptar, kOk = IDOK
+    kListaKeret, kLista, kNaptar, kOk = IDOK,
+    // Enter where no button has the focus: the dialog's default button, never shown.
+    kEnter = 100
 };
+
+constexpr UINT_PTR kDayTimer = 1;
 
 constexpr std::string_view kCim = "Ismerőseim";
 
@@ -110,9 +117,47 @@ class Ismerosok_ : public Dialog {
                 SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
             }
             SendMessageW(Item(kBecenev), EM_LIMITTEXT, kBecenevMax, 0);
+            // Without a default button of its own, Enter would close the dialog as Ok does and drop
+            // the person being typed. The dialog manager sends Enter only to a default button that
+            // exists and is enabled; this one has no size, no tab stop and is never shown.
+            CreateWindowExW(0, L"Button", L"", WS_CHILD | BS_DEFPUSHBUTTON, 0, 0, 0, 0, Handle(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEnter)), GetModuleHandleW(nullptr), nullptr);
+            SendMessageW(Handle(), DM_SETDEFID, kEnter, 0);
             FillList();
             NameChosen(L"");
         });
+    }
+
+    // Ok, Esc and the close box: a person typed but not added is never dropped without asking.
+    bool QueryUnload() override {
+        bool close = true;
+        modError::RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
+            const auto chosen = Chosen();
+            const Unsaved state = UnsavedPerson(FromFields(), chosen ? &people_.Mind()[*chosen] : nullptr);
+            if (state == Unsaved::None) return;
+            const int answer = MessageBoxW(Handle(), Wide(CloseQuestion(state)).c_str(), Wide(kCim).c_str(),
+                                           MB_YESNOCANCEL | MB_ICONQUESTION);
+            // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
+            close = answer == IDYES ? Save(state == Unsaved::Changed) : answer == IDNO;
+        });
+        return close;
+    }
+
+    // The list is ordered from today: it is ordered afresh when the day changes while it is open.
+    bool OtherMessage(UINT message, WPARAM wParam, LPARAM) override {
+        if (dayTimer_.NewDay(Handle(), message, wParam)) {
+            modError::RunHandler("frmIsmerosok.tmrNap_Timer()", [&] { Refill(); });
+        }
+        return dayTimer_.IsTick(message, wParam);
+    }
+
+    // Enter in the person's fields adds the person, or saves the change of the chosen one; the
+    // buttons take their own Enter, and elsewhere (the list of people) it does nothing.
+    void EnterPressed() {
+        HWND focus = GetFocus();
+        const bool field = focus && (focus == Item(kBecenev) || focus == Item(kNapok) || focus == Item(kNev) ||
+                                     IsChild(Item(kNev), focus));
+        if (field) Save(Chosen().has_value());
     }
 
     void Command(int id, int code, HWND) override {
@@ -137,7 +182,10 @@ class Ismerosok_ : public Dialog {
                 if (code == BN_CLICKED) Calendar();
                 break;
             case kOk:
-                if (code == BN_CLICKED) Unload();
+                if (code == BN_CLICKED && QueryUnload()) Unload();
+                break;
+            case kEnter:
+                if (code == BN_CLICKED) EnterPressed();
                 break;
             default:
                 break;
@@ -191,7 +239,9 @@ class Ismerosok_ : public Dialog {
         return p;
     }
 
-    void Save(bool change) {
+    // True when the person is saved.
+    bool Save(bool change) {
+        bool saved = false;
         modError::RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
             std::optional<IsmerosHiba> error;
             if (change) {
@@ -206,9 +256,11 @@ class Ismerosok_ : public Dialog {
                 return;
             }
             if (!Store()) return;
+            saved = true;
             ClearFields();
             SetFocus(Item(kNev));
         });
+        return saved;
     }
 
     // Ready for the next person: no name, no form of address, no days.
@@ -269,6 +321,7 @@ class Ismerosok_ : public Dialog {
         HWND list = Item(kLista);
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
         const DateTime today = Now();
+        dayTimer_.Shown(Handle(), today);
         order_ = Sorrend(people_.Mind(), today);
         for (const std::size_t i : order_) {
             const Ismeros& p = people_.Mind()[i];
@@ -276,6 +329,15 @@ class Ismerosok_ : public Dialog {
             if (const auto next = KovetkezoNevnap(p, today)) line += " – " + Datum(next->month, next->day);
             SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
         }
+    }
+
+    // The list of a new day; the chosen person stays chosen, and the fields keep what they hold.
+    void Refill() {
+        const auto chosen = Chosen();
+        FillList();
+        if (!chosen) return;
+        const auto at = std::find(order_.begin(), order_.end(), *chosen);
+        if (at != order_.end()) SendMessageW(Item(kLista), LB_SETCURSEL, static_cast<WPARAM>(at - order_.begin()), 0);
     }
 
     void Calendar() {
@@ -309,6 +371,7 @@ class Ismerosok_ : public Dialog {
     std::vector<std::size_t> order_;
     std::vector<NapDatum> days_;
     std::size_t typedLength_ = 0;
+    DayTimer dayTimer_{kDayTimer};
 };
 
 }  // namespace

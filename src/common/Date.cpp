@@ -66,6 +66,8 @@ DateTime FromSeconds(std::int64_t seconds) {
     return dt;
 }
 
+int SecondsToMidnight(const DateTime& dt) { return 86400 - (dt.hour * 3600 + dt.minute * 60 + dt.second); }
+
 DateTime AddDays(const DateTime& dt, int n) {
     DateTime out = CivilFromDays(DaysFromCivil(dt.year, dt.month, dt.day) + n);
     out.hour = dt.hour;

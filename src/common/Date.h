@@ -33,6 +33,9 @@ int DayOfYear(const DateTime& date);
 std::int64_t ToSeconds(const DateTime& dt);
 DateTime FromSeconds(std::int64_t seconds);
 
+// Whole seconds from this moment to the next midnight: 86400 at 00:00:00, 1 at 23:59:59.
+int SecondsToMidnight(const DateTime& dt);
+
 // The same time of day, n calendar days later (n may be negative); months and years roll over.
 DateTime AddDays(const DateTime& dt, int n);
 

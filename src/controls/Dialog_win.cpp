@@ -188,11 +188,11 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Destroy();
             return TRUE;
         case WM_CLOSE:
-            Unload();
+            if (QueryUnload()) Unload();
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDCANCEL) {  // Esc and the close box
-                Unload();
+                if (QueryUnload()) Unload();
                 return TRUE;
             }
             Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -246,7 +246,7 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(window_, nullptr, TRUE);
             return FALSE;
         default:
-            return FALSE;
+            return OtherMessage(message, wParam, lParam) ? TRUE : FALSE;
     }
 }
 

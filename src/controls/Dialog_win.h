@@ -62,6 +62,15 @@ protected:
     }
     // Before the windows go.
     virtual void Unloading() {}
+    // Esc, the close box or Alt+F4 (Form_QueryUnload): false keeps the dialog open.
+    virtual bool QueryUnload() { return true; }
+    // Any message the frame does not handle itself: true when handled.
+    virtual bool OtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        (void)message;
+        (void)wParam;
+        (void)lParam;
+        return false;
+    }
 
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     template <class T>

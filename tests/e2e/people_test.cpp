@@ -80,13 +80,13 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
     EXPECT_EQ(ListLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::Narrow(ListLine(list, 0));
     EXPECT_EQ(ListLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
         << kurdop::Narrow(ListLine(list, 1));
-    PressKey(VK_RETURN);  // Ok
+    PressKey('O', true);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     // Opened again in the same run: each person once.
     dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kLista), LB_GETCOUNT, 0, 0), 2) << "opened a second time";
-    PressKey(VK_RETURN);
+    PressKey('O', true);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     PostMessageW(main_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(program_->WaitExit(10s));

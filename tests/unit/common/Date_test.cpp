@@ -61,5 +61,26 @@ TEST(Date, SecondsRoundTripAndValidity) {
     EXPECT_FALSE(IsValid({2024, 4, 30, 24, 0, 0}));
 }
 
+// The next midnight is that many seconds away: reached then, not a second sooner.
+TEST(Date, SecondsToTheNextMidnight) {
+    struct Case { DateTime at; int seconds; };
+    const Case cases[] = {
+        {{2025, 11, 25, 0, 0, 0}, 86400},
+        {{2025, 11, 25, 0, 0, 1}, 86399},
+        {{2025, 11, 25, 12, 34, 56}, 41104},
+        {{2025, 11, 25, 23, 59, 50}, 10},
+        {{2024, 2, 28, 23, 59, 59}, 1},
+        {{2025, 12, 31, 23, 0, 0}, 3600},
+    };
+    for (const Case& c : cases) {
+        const int n = SecondsToMidnight(c.at);
+        EXPECT_EQ(n, c.seconds) << c.at.hour << ':' << c.at.minute << ':' << c.at.second;
+        const DateTime then = FromSeconds(ToSeconds(c.at) + n);
+        EXPECT_EQ(then, AddDays(DateTime{c.at.year, c.at.month, c.at.day}, 1));
+        const DateTime before = FromSeconds(ToSeconds(c.at) + n - 1);
+        EXPECT_EQ(before.day, c.at.day);
+    }
+}
+
 }  // namespace
 }  // namespace kurdop

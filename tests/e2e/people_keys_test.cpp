@@ -1,0 +1,380 @@
+// "Ismerőseim" from the keyboard: Enter in the person's fields adds the person (or changes the
+// chosen one) and leaves the dialog open; closing it with a person typed but not added asks
+// first; logging off asks nothing; and the list follows the day when midnight passes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+enum Id { kNev = 12, kBecenev = 14, kNapok = 16, kLista = 21 };
+
+const std::wstring kTitle = L"Ismerőseim";
+const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?";
+const std::wstring kChangeQuestion =
+    L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?";
+
+// The stored people's values, in the order of their value names.
+std::vector<std::wstring> StoredPeople() {
+    std::vector<std::wstring> values;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return values;
+    std::vector<std::wstring> names;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    std::sort(names.begin(), names.end());
+    for (const std::wstring& name : names) values.push_back(Setting(name));
+    return values;
+}
+
+void ClearPeople() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != 0) return;
+    std::vector<std::wstring> ours;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) ours.emplace_back(name, length);
+    }
+    for (const std::wstring& name : ours) RegDeleteValueW(key, name.c_str());
+    RegCloseKey(key);
+}
+
+std::wstring Text(HWND window) {
+    wchar_t buffer[1024] = {};
+    const LRESULT n = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(n));
+}
+
+std::wstring ListLine(HWND list, int index) {
+    wchar_t text[600] = {};
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
+
+std::string Joined(const std::vector<std::wstring>& values) {
+    std::string out;
+    for (const std::wstring& v : values) out += kurdop::Narrow(v) + "; ";
+    return out;
+}
+
+class PeopleKeys : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+    }
+    void Start(const std::wstring& today = L"2025-01-03T10:00:00") {
+        Launch({{L"KURDOP_TODAY", today}});
+        DayBalloonGone(main_);
+    }
+    HWND OpenDialog() {
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        return dialog;
+    }
+    // A box of the program other than the dialog itself (the boxes carry the dialog's title).
+    HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
+            timeout, false);
+    }
+    // Name and form of address typed as a user types them; the name completes from the register.
+    void TypePerson(const std::wstring& name, const std::wstring& address) {
+        PressKey('N', true);
+        TypeText(name);
+        PressKey('M', true);
+        TypeText(address);
+    }
+};
+
+// Enter in each of the person's fields adds the person as "Hozzáadás" does, and the dialog stays
+// open for the next one; with a person chosen from the list it changes that person instead.
+TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
+    Start();
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kLista);
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* address;
+        WORD field;  // the access key that puts the focus in the field where Enter is pressed
+        const char* where;
+    } cases[] = {
+        {L"Kat", L"Kati néni", 'N', "the name"},
+        {L"Fer", L"Feri", 'M', "the form of address"},
+        {L"Ann", L"Panni", 'A', "the days"},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        TypePerson(c.name, c.address);
+        PressKey(c.field, true);
+        PressKey(VK_RETURN);
+        ++count;
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 3s))
+            << "Enter in " << c.where;
+        EXPECT_TRUE(IsOpen(dialog)) << "Enter in " << c.where;
+        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
+        EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"") << "the fields are ready for the next person";
+    }
+    const std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 3u) << Joined(stored);
+    EXPECT_NE(stored[0].find(L"|Katalin|Kati néni|"), std::wstring::npos) << Joined(stored);
+    EXPECT_NE(stored[1].find(L"|Ferenc|Feri|"), std::wstring::npos) << Joined(stored);
+    EXPECT_NE(stored[2].find(L"|Anna|Panni|"), std::wstring::npos) << Joined(stored);
+
+    // Enter in the list of people neither closes the dialog nor changes anyone.
+    PressKey('I', true);
+    PressKey(VK_HOME);
+    PressKey(VK_RETURN);
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog)) << "Enter in the list of people";
+    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in the list of people";
+    EXPECT_EQ(StoredPeople(), stored);
+
+    // A person chosen from the list: Enter in the form of address changes that person.
+    int panni = 0;
+    while (panni < 3 && !StartsWith(ListLine(list, panni), L"Panni (Anna)")) ++panni;
+    ASSERT_LT(panni, 3);
+    PressKey(VK_HOME);  // the list still has the focus; the line chosen fills the fields
+    for (int i = 0; i < panni; ++i) PressKey(VK_DOWN);
+    ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), panni);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Panni");
+    PressKey('M', true);
+    TypeText(L"Panni néni");  // the access key selects the whole field, so this replaces it
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListLine(list, panni), L"Panni néni (Anna)"); }, 3s))
+        << kurdop::Narrow(ListLine(list, panni));
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3) << "changed, not added";
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(StoredPeople().size(), 3u) << Joined(StoredPeople());
+}
+
+// Enter with a name that is not in the register shows the usual warning, owned by the dialog;
+// the dialog stays open with what was typed.
+TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterWarnsAndKeepsTheFields) {
+    Start();
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"Qwerty", L"Valaki");
+    PressKey(VK_RETURN);
+    HWND box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "the register warning";
+    EXPECT_EQ(Text(box), kTitle);
+    EXPECT_EQ(BoxText(box), L"Válasszon egy nevet a névsorból!");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the box belongs to the dialog";
+    Screenshot("people-enter-warning");
+    PressOk(box);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Qwerty");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Valaki");
+    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+}
+
+// Closing with a person typed but not added asks, whichever way the dialog is closed:
+// Igen adds and closes, Nem closes and stores nothing, Mégse keeps the dialog and the fields.
+TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
+    enum class Way { Esc, CloseBox, Ok };
+    struct Case {
+        Way way;
+        int answer;
+        bool closes;
+        bool stored;
+    } cases[] = {
+        {Way::Esc, IDNO, true, false},       {Way::Esc, IDCANCEL, false, false}, {Way::Esc, IDYES, true, true},
+        {Way::CloseBox, IDNO, true, false},  {Way::CloseBox, IDYES, true, true}, {Way::Ok, IDCANCEL, false, false},
+        {Way::Ok, IDYES, true, true},
+    };
+    Start();
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = "way " + std::to_string(static_cast<int>(c.way)) + ", answer " +
+                                 std::to_string(c.answer);
+        // Each case types a person of its own, and looks for it alone among those stored.
+        const std::wstring address = L"Kati " + std::to_wstring(++n);
+        const auto storedOfCase = [&] {
+            std::vector<std::wstring> found;
+            for (const std::wstring& v : StoredPeople()) {
+                if (v.find(L"|Katalin|" + address + L"|") != std::wstring::npos) found.push_back(v);
+            }
+            return found;
+        };
+        HWND dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr) << what;
+        TypePerson(L"Kat", address);
+        switch (c.way) {
+            case Way::Esc: PressKey(VK_ESCAPE); break;
+            case Way::CloseBox: PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+            case Way::Ok: PressKey('O', true); break;
+        }
+        HWND box = WaitForBoxOver(dialog, 5s);
+        ASSERT_NE(box, nullptr) << what << ": no question";
+        EXPECT_EQ(Text(box), kTitle) << what;
+        EXPECT_EQ(BoxText(box), kAddQuestion)
+            << what;
+        EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << what << ": the question belongs to the dialog";
+        EXPECT_NE(GetDlgItem(box, IDYES), nullptr) << what;
+        EXPECT_NE(GetDlgItem(box, IDNO), nullptr) << what;
+        EXPECT_NE(GetDlgItem(box, IDCANCEL), nullptr) << what;
+        if (c.way == Way::Esc && c.answer == IDNO) Screenshot("people-close-question");
+        PostMessageW(GetDlgItem(box, c.answer), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)) << what;
+        EXPECT_EQ(WaitUntil([&] { return !IsOpen(dialog); }, c.closes ? 5s : 500ms), c.closes) << what;
+        EXPECT_EQ(storedOfCase().size(), c.stored ? 1u : 0u) << what << ": " << Joined(StoredPeople());
+        if (!c.closes) {
+            EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Katalin") << what;
+            EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), address) << what;
+            EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kNapok), LB_GETSELCOUNT, 0, 0), 2) << what;
+            // Asked again, Nem closes it.
+            PressKey(VK_ESCAPE);
+            HWND again = WaitForBoxOver(dialog, 5s);
+            ASSERT_NE(again, nullptr) << what;
+            PostMessageW(GetDlgItem(again, IDNO), BM_CLICK, 0, 0);
+            EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << what;
+            EXPECT_TRUE(storedOfCase().empty()) << what;
+        }
+        Pump(300ms);
+    }
+}
+
+// Igen whose adding fails (the name is not in the register): the warning, and the dialog stays.
+TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
+    Start();
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"Qwerty", L"Valaki");
+    PressKey(VK_ESCAPE);
+    HWND question = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(question, nullptr);
+    PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(question); }, 5s));
+    HWND warning = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(BoxText(warning), L"Válasszon egy nevet a névsorból!");
+    EXPECT_EQ(GetWindow(warning, GW_OWNER), dialog);
+    PressOk(warning);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
+    Pump(500ms);
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Qwerty");
+    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+}
+
+// Nothing typed, or a chosen person shown unchanged: closing asks nothing.
+TEST_F(PeopleKeys, ClosingWithNothingNewAsksNothing) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Start();
+    for (const bool choose : {false, true}) {
+        HWND dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr) << program_->State();
+        if (choose) {
+            PressKey('I', true);
+            PressKey(VK_HOME);
+            ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Kati néni");
+        }
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "chosen: " << choose;
+        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "chosen: " << choose;
+    }
+    EXPECT_EQ(StoredPeople(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
+}
+
+// A chosen person changed but not saved: closing asks whether to save the change, and Igen
+// changes that person rather than adding another.
+TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Start();
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey('I', true);
+    PressKey(VK_HOME);
+    ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Kati néni");
+    PressKey('A', true);
+    PressKey(VK_HOME);
+    PressKey(VK_SPACE);  // 30 April unticked
+    PressKey(VK_ESCAPE);
+    HWND box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "a day unticked is a change";
+    EXPECT_EQ(BoxText(box), kChangeQuestion);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+    PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    const std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 1u) << Joined(stored);
+    EXPECT_NE(stored[0].find(L"|Katalin|Kati néni|1125"), std::wstring::npos) << Joined(stored);
+}
+
+// Logging off ends the program with its dialogs at once: nothing is asked and the half-typed
+// person is not added.
+TEST_F(PeopleKeys, LoggingOffAsksNothing) {
+    Start();
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"Kat", L"Kati néni");
+    // The system asks every top-level window, then tells each that the session ends.
+    DWORD_PTR answer = 0;
+    for (HWND window : {dialog, main_}) {
+        ASSERT_TRUE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                                        &answer));
+        EXPECT_NE(answer, 0u) << "the session may end";
+    }
+    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr);
+    SendMessageTimeoutW(dialog, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
+    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr);
+    SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
+    EXPECT_TRUE(program_->WaitExit(10s)) << program_->State();
+    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+}
+
+// Midnight passes with the dialog open: Kati's day has gone and Feri's is now the soonest; the
+// chosen person stays chosen and the fields keep what they show.
+TEST_F(PeopleKeys, MidnightReordersTheOpenList) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1203");
+    Start(L"2025-11-25T23:59:45");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kLista);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+    ASSERT_EQ(ListLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
+    ASSERT_EQ(ListLine(list, 1), L"Feri (Ferenc) – december 3.");
+    PressKey('I', true);
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN);  // Feri chosen
+    ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Feri");
+    EXPECT_TRUE(WaitUntil([&] { return ListLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 25s))
+        << kurdop::Narrow(ListLine(list, 0));
+    EXPECT_EQ(ListLine(list, 1), L"Kati néni (Katalin) – április 30.");
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "Feri is still the chosen one";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Feri");
+    Screenshot("people-after-midnight");
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "unchanged: closes without a question";
+}
+
+}  // namespace
+}  // namespace e2e
