@@ -163,6 +163,13 @@ Section "Indítás a Windows-zal" SecAuto
         WriteRegStr HKCU "${SETTINGS_KEY}" "Auto" "2"
         Return
     ${EndIf}
+    ; The logon runs a start command of at most 260 characters: a longer one is not written.
+    StrLen $2 '"$0"'
+    ${If} $2 > 260
+        MessageBox MB_OK|MB_ICONEXCLAMATION "A Kurdop mappájának elérési útja túl hosszú, ezért a Kurdop innen nem indulhat a Windows-zal." \
+            /SD IDOK
+        Return
+    ${EndIf}
     ClearErrors
     WriteRegStr HKCU "${RUN_KEY}" "Kurdop" '"$0"'
     ${IfNot} ${Errors}

@@ -38,7 +38,9 @@ std::string_view FigyelmeztetesSzoveg(MentFigyelmeztetes which) {
     return {};
 }
 
-bool IndithatoErtek(std::string_view startValue) { return ToUtf16(startValue).size() <= kInditasiErtekMax; }
+bool IndithatoErtek(std::string_view startValue) {
+    return !startValue.empty() && ToUtf16(startValue).size() <= kInditasiErtekMax;
+}
 
 namespace {
 

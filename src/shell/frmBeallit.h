@@ -55,7 +55,7 @@ std::string ProgramUtvonal(std::string_view folder, std::string_view fileName);
 // another program.
 std::string InditasiErtek(std::string_view path);
 // The logon starts a start-list command of at most 260 characters (UTF-16 units, the quotation
-// marks included); a longer one is not run, so it is never written.
+// marks included); a longer one is not run, so it is never written, nor an empty one.
 inline constexpr std::size_t kInditasiErtekMax = 260;
 bool IndithatoErtek(std::string_view startValue);
 

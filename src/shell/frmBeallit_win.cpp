@@ -26,6 +26,7 @@ enum Id { kFraAuto = 10, kChkAuto, kOptOMe, kOptAll, kCmdBubiEnged, kCmdOk = IDO
 // The program file as the start list names it.
 std::string StartValue() {
     const std::string full = frmMain::ProgramPath();
+    if (full.empty()) return {};  // the system did not give it: nothing that could be started
     const std::size_t slash = full.find_last_of('\\');
     const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
     return InditasiErtek(ProgramUtvonal(ProgramMappa(full), file));
@@ -89,30 +90,32 @@ class Beallit : public Dialog {
                 optOMe().Core().Value(true);
                 optAll().Core().Value(false);
             }
-            if (!forAll_) ExplainForAll();
             chkAuto_Click();
         });
     }
 
     // The tool tip says why "Az összes felhasználónak is" cannot be chosen. A disabled control
     // gets no mouse messages (they go to the dialog), so the tip is the dialog's, over the
-    // control's place.
+    // control's place (placed again whenever the option buttons are set, should the dialog's
+    // scale have changed the place).
     void ExplainForAll() {
-        if (!tip_) {
-            tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
-                                   0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-            if (!tip_) return;
-            SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 300);
-        }
-        const std::wstring text = Wide(kCsakSajatMappaTipp);
         TTTOOLINFOW info{};
         info.cbSize = sizeof info;
-        info.uFlags = TTF_SUBCLASS;
         info.hwnd = Handle();
         info.uId = kOptAll;
-        info.lpszText = const_cast<wchar_t*>(text.c_str());
         GetWindowRect(optAll().Handle(), &info.rect);
         MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&info.rect), 2);
+        if (tip_) {
+            SendMessageW(tip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+            return;
+        }
+        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                               Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!tip_) return;
+        SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 300);
+        const std::wstring text = Wide(kCsakSajatMappaTipp);
+        info.uFlags = TTF_SUBCLASS;
+        info.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }
 
@@ -136,6 +139,7 @@ class Beallit : public Dialog {
             const bool on = chkAuto().Value() != 0;
             optOMe().Enabled(on);
             optAll().Enabled(on && forAll_);
+            if (!forAll_) ExplainForAll();
         });
     }
 

@@ -6,6 +6,7 @@
 
 #include <aclapi.h>
 #include <sddl.h>
+#include <winternl.h>
 #include <shlobj.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "win/System_win.h"
 
 namespace e2e {
 namespace {
@@ -98,9 +100,16 @@ protected:
         return OpenFromTrayMenu(program_->Pid(), "Beállítások");
     }
     // Saves with "Ok" and returns the text of the warning box it shows ("" without one).
-    std::wstring SaveAndReadWarning(HWND dialog) {
+    std::wstring SaveAndReadWarning(HWND dialog) { return SaveAndReadWarning(program_->Pid(), dialog); }
+    static std::wstring SaveAndReadWarning(DWORD pid, HWND dialog) {
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        HWND box = WaitForBox(program_->Pid(), L"Beállítások", 5s);
+        // The box has the dialog's title: the dialog itself does not count.
+        HWND box = WaitForWindow(
+            pid,
+            [&](const WindowInfo& w) {
+                return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
+            },
+            5s, false);
         if (!box) return L"";
         const std::wstring text = BoxText(box);
         PressOk(box);
@@ -204,6 +213,89 @@ private:
     bool copied_ = false;
 };
 
+// A program started from a path past MAX_PATH. CreateProcess takes the program file's name in a
+// MAX_PATH buffer (Wine's does, whatever the form of the name), so the process is made one level
+// lower, by ntdll with the file's NT path, as CreateProcess itself does after finding the file.
+class DeepProgram {
+public:
+    explicit DeepProgram(const std::wstring& exe) {
+        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        using kurdop::Function;
+        const auto createParameters =
+            Function<LONG(WINAPI*)(void**, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, void*,
+                                   UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*)>(
+                ntdll, "RtlCreateProcessParameters");
+        const auto createProcess =
+            Function<LONG(WINAPI*)(UNICODE_STRING*, ULONG, void*, void*, void*, HANDLE, BOOLEAN, HANDLE, HANDLE, void*)>(
+                ntdll, "RtlCreateUserProcess");
+        const auto destroyParameters = Function<LONG(WINAPI*)(void*)>(ntdll, "RtlDestroyProcessParameters");
+        if (!createParameters || !createProcess || !destroyParameters) return;
+        std::wstring ntPath = L"\\??\\" + exe;
+        std::wstring dosPath = exe;
+        std::wstring line = L"\"" + exe + L"\"";
+        std::wstring folder = L"Z:\\";
+        const auto unicode = [](std::wstring& text) {
+            UNICODE_STRING u{};
+            u.Buffer = text.data();
+            u.Length = static_cast<USHORT>(text.size() * sizeof(wchar_t));
+            u.MaximumLength = u.Length;
+            return u;
+        };
+        UNICODE_STRING image = unicode(ntPath), name = unicode(dosPath), command = unicode(line), current = unicode(folder);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", L"2025-01-03");
+        wchar_t* environment = GetEnvironmentStringsW();
+        void* parameters = nullptr;
+        status_ = createParameters(&parameters, &name, nullptr, &current, &command, environment, nullptr, nullptr, nullptr,
+                                   nullptr);
+        if (status_ == 0) {
+            // RTL_USER_PROCESS_INFORMATION: its size, the process, the thread, their ids, then the
+            // image's description, which is not needed here.
+            struct {
+                ULONG size;
+                HANDLE process;
+                HANDLE thread;
+                void* ids[2];
+                BYTE image[64];
+            } info{};
+            info.size = sizeof info;
+            status_ = createProcess(&image, OBJ_CASE_INSENSITIVE, parameters, nullptr, nullptr, nullptr, FALSE, nullptr,
+                                    nullptr, &info);
+            if (status_ == 0) {
+                process_ = info.process;
+                pid_ = GetProcessId(info.process);
+                ResumeThread(info.thread);
+                CloseHandle(info.thread);
+            }
+            destroyParameters(parameters);
+        }
+        FreeEnvironmentStringsW(environment);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", nullptr);
+    }
+    ~DeepProgram() {
+        if (!process_) return;
+        if (HWND main = FindMain()) PostMessageW(main, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_, 5000) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
+        WaitForSingleObject(process_, 5000);
+        CloseHandle(process_);
+    }
+    DeepProgram(const DeepProgram&) = delete;
+    DeepProgram& operator=(const DeepProgram&) = delete;
+    bool Started() const { return process_ != nullptr; }
+    LONG Status() const { return status_; }
+    DWORD Pid() const { return pid_; }
+
+private:
+    HWND FindMain() const {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid_ && w.className == L"Kurdop.frmMain") return w.handle;
+        }
+        return nullptr;
+    }
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+    LONG status_ = -1;
+};
+
 // Run from a 270-character path: "Helye" names the whole folder, and the start entry, which the
 // logon could not run, is refused with a box instead of written cut.
 TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
@@ -211,12 +303,19 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     ASSERT_TRUE(copy.Copied()) << GetLastError();
     ASSERT_GE(copy.Exe().size(), 270u);
     SetSetting(L"Auto", L"0");
-    HWND dialog = OpenSettings(copy.Exe());
-    ASSERT_NE(dialog, nullptr) << program_->State();
-    EXPECT_EQ(Setting(L"Helye"), copy.Folder());
+    DeepProgram deep(copy.Exe());
+    ASSERT_TRUE(deep.Started()) << "the process was not made: status " << std::hex << deep.Status();
+    HWND main = WaitForMainWindow(deep.Pid());
+    ASSERT_NE(main, nullptr);
+    DayBalloonGone(main);
+    HWND dialog = OpenFromTrayMenu(deep.Pid(), "Beállítások");
+    ASSERT_NE(dialog, nullptr);
+    std::wstring helye = Setting(L"Helye");
+    if (helye.starts_with(L"\\\\?\\")) helye.erase(0, 4);
+    EXPECT_EQ(helye, copy.Folder());
     Click(dialog, kChkAuto);
     Click(dialog, kOptOMe);
-    const std::wstring warning = SaveAndReadWarning(dialog);
+    const std::wstring warning = SaveAndReadWarning(deep.Pid(), dialog);
     EXPECT_EQ(warning,
               L"A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres parancsot "
               L"futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
@@ -224,7 +323,6 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"0");
-    program_.reset();
 }
 
 // A copy inside the user's own profile folder cannot be started by other users: "Az összes
@@ -262,6 +360,8 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
     RemoveDirectoryW((std::wstring(profile) + L"\\Programok").c_str());
 
     // The program under test lies outside the profile.
+    DeleteSetting(L"Auto");
+    ClearStartLists();
     dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
     Click(dialog, kChkAuto);

@@ -58,6 +58,7 @@ TEST(IndithatoErtek, TheLogonsLimitInUtf16Units) {
         {"261 units", value(261), false},
         {"260 accented units (more bytes)", value(260, "á"), true},
         {"261 accented units", value(261, "á"), false},
+        {"no path at all", "", false},
         {"a long path cut nowhere", InditasiErtek("z:\\" + std::string(270, 'd') + "\\kurdop.exe"), false},
     };
     for (const Case& c : cases) EXPECT_EQ(IndithatoErtek(c.value), c.ok) << c.what;
