@@ -349,7 +349,14 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
     RECT r{};
     GetWindowRect(GetDlgItem(dialog, kOptAll), &r);
     MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Pump(1500ms);
+    HWND tip = WaitForWindow(
+        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"tooltips_class32"; }, 5s);
+    ASSERT_NE(tip, nullptr) << "no tool tip over the disabled option";
+    wchar_t tipText[512] = {};
+    SendMessageW(tip, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(tipText));  // the text the tip shows
+    EXPECT_EQ(std::wstring(tipText),
+              L"A Kurdop az Ön saját felhasználói mappájában van, ezt a többi felhasználó nem érheti el, így nekik "
+              L"innen nem indulhat.");
     Screenshot("settings-program-in-profile");
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(exe));
