@@ -6,6 +6,7 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,66 @@ TEST_F(Installer, SetupOverAHungCopy) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(hung.WaitExit(15s));
     EXPECT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+}
+
+// The setup a user runs over a copy that does not close: after a short wait a box names it, with
+// a retry that tries again and goes through once the copy has closed.
+TEST_F(Installer, SetupOverAHungCopyAsksToRetry) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    const std::wstring exe = InstallDir() + L"\\kurdop.exe";
+    Program hung(L"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe);
+    const HWND window = WaitForMainWindow(hung.Pid());
+    ASSERT_NE(window, nullptr) << hung.State();
+    Pump(2s);
+    auto frozen = std::make_unique<Frozen>(hung.Pid());
+    Program setup(L"", {}, setup_);
+    // The components page, then the folder page, whose button installs.
+    for (int page = 0; page < 2; ++page) {
+        HWND wizard = WaitForWindow(
+            setup.Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770"; }, 20s);
+        ASSERT_NE(wizard, nullptr) << "page " << page;
+        Pump(500ms);
+        PostMessageW(GetDlgItem(wizard, IDOK), BM_CLICK, 0, 0);
+        Pump(1s);
+    }
+    const auto notClosedBox = [&](HWND before) {
+        return WaitForWindow(
+            setup.Pid(),
+            [&](const WindowInfo& w) {
+                return w.visible && w.handle != before && w.className == L"#32770" && GetDlgItem(w.handle, IDRETRY);
+            },
+            60s);
+    };
+    HWND box = notClosedBox(nullptr);
+    ASSERT_NE(box, nullptr) << "no word that Kurdop could not be closed";
+    EXPECT_EQ(BoxText(box),
+              L"A Kurdop nem zárható be: egy futó példánya nem válaszol, vagy rendszergazdaként fut.\r\n\r\n"
+              L"Zárja be a Kurdopot (a Feladatkezelőben is befejezheti), majd próbálja újra. A Mégse gombbal a "
+              L"telepítés megszakad, és semmi sem változik.");
+    Screenshot("setup-copy-not-closed");
+    // Retried while it still hangs: asked again.
+    PostMessageW(GetDlgItem(box, IDRETRY), BM_CLICK, 0, 0);
+    WaitUntil([&] { return !IsOpen(box); }, 5s);
+    HWND again = notClosedBox(box);
+    ASSERT_NE(again, nullptr) << "a retry over the hung copy went on";
+    // The copy answers again and closes; the retry goes through.
+    frozen.reset();
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(hung.WaitExit(15s));
+    PostMessageW(GetDlgItem(again, IDRETRY), BM_CLICK, 0, 0);
+    // The last page's button closes the setup, which then starts the program.
+    HWND done = WaitForWindow(
+        setup.Pid(),
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && IsWindowEnabled(GetDlgItem(w.handle, IDOK)) &&
+                   !IsWindowEnabled(GetDlgItem(w.handle, IDCANCEL));
+        },
+        60s);
+    ASSERT_NE(done, nullptr);
+    PostMessageW(GetDlgItem(done, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(setup.WaitExit(30s));
+    EXPECT_EQ(setup.ExitCode(), 0u);
+    EXPECT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the setup a user ran starts the program";
 }
 
 // The uninstaller removes its own start entry only: a portable copy's entry elsewhere stays.
