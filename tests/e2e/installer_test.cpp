@@ -6,6 +6,7 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -331,6 +332,43 @@ TEST_F(Installer, UninstallerLeavesAnotherCopysStartEntry) {
     Uninstall();
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
+}
+
+// The uninstaller a user runs asks whether to keep the settings, saying that the people of
+// "Ismerőseim" are among them; "Igen" keeps them.
+TEST_F(Installer, UninstallerSaysThePeopleAreInTheSettings) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    // The uninstaller hands its work to a copy of itself in the temporary folder: its windows
+    // are looked for by what they are, not by process.
+    const auto shown = [](const std::function<bool(HWND)>& match) {
+        HWND found = nullptr;
+        WaitUntil([&] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.visible && w.className == L"#32770" && match(w.handle)) found = w.handle;
+            }
+            return found != nullptr;
+        }, 30s);
+        return found;
+    };
+    Program uninstaller(L"", {}, InstallDir() + L"\\Eltavolitas.exe");
+    HWND confirm = shown([](HWND w) { return GetDlgItem(w, IDOK) && IsWindowEnabled(GetDlgItem(w, IDOK)); });
+    ASSERT_NE(confirm, nullptr);
+    Pump(500ms);
+    PostMessageW(GetDlgItem(confirm, IDOK), BM_CLICK, 0, 0);
+    HWND question = shown([](HWND w) { return GetDlgItem(w, IDYES) != nullptr; });
+    ASSERT_NE(question, nullptr) << "no question about the settings";
+    EXPECT_EQ(BoxText(question),
+              L"Megtartja a Kurdop beállításait egy későbbi telepítéshez?\r\n\r\n"
+              L"A beállításokhoz tartozik az Ismerőseim listája is: ha a Nem gombot választja, az ott felvett "
+              L"személyek is törlődnek.");
+    PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+    HWND done = shown([](HWND w) {
+        return GetDlgItem(w, IDOK) && IsWindowEnabled(GetDlgItem(w, IDOK)) && !IsWindowEnabled(GetDlgItem(w, IDCANCEL));
+    });
+    ASSERT_NE(done, nullptr);
+    PostMessageW(GetDlgItem(done, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([] { return !Exists(InstallDir() + L"\\kurdop.exe"); }, 30s));
+    EXPECT_EQ(Setting(L"Elso"), L"1") << "the settings were kept";
 }
 
 TEST_F(Installer, WithoutTheStartOptionNoStartValue) {
