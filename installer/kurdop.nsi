@@ -49,15 +49,19 @@ VIAddVersionKey /LANG=1038 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Hungarian"
 
-; Ends every running copy the way the program itself does ("-un"), and waits until they are gone,
-; so that the program file can be replaced or removed. The settings stay as they are. Without an
-; installed program file (a copy running from elsewhere) the setup program asks each copy's main
-; window to close, as "-un" would.
-!macro EndRunningCopies un
-Function ${un}EndRunningCopies
+; Ends every running copy the way the program itself does ("-un"), and waits a little until they
+; are gone, so that the program file can be replaced or removed. The settings stay as they are.
+; Without an installed program file (a copy running from elsewhere) the setup program asks each
+; copy's main window to close, as "-un" would. A copy that does not close (it hangs, or runs as
+; administrator and so takes no message from us) is named to the user, who may end it and try
+; again or cancel; a silent setup cancels. Cancelling changes nothing and ends with exit code 2,
+; so that nobody is told of success while the old program stays in place.
+!macro EndRunningCopies un what
+Function ${un}CloseCopies
+    StrCpy $3 "ok"
     FindWindow $0 "${MAIN_CLASS}"
     ${If} $0 == 0
-        Return
+        Goto unlocked
     ${EndIf}
     ${If} ${FileExists} "$INSTDIR\kurdop.exe"
         ExecWait '"$INSTDIR\kurdop.exe" -un'
@@ -66,16 +70,19 @@ Function ${un}EndRunningCopies
     ${Do}
         FindWindow $0 "${MAIN_CLASS}"
         ${If} $0 == 0
-        ${OrIf} $1 >= 100
             ${Break}
         ${EndIf}
-        SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
-        Sleep 100
+        ${If} $1 >= 20
+            StrCpy $3 "busy"
+            Return
+        ${EndIf}
+        SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=250
+        Sleep 250
         IntOp $1 $1 + 1
     ${Loop}
+unlocked:
     ; A copy whose window is gone may still be ending and hold its program file: wait (at most
-    ; ten seconds) until the file can be opened for writing, so that replacing or removing it
-    ; does not fail on a busy machine.
+    ; ten seconds) until the file can be opened for writing.
     StrCpy $1 0
     ${DoWhile} ${FileExists} "$INSTDIR\kurdop.exe"
         ClearErrors
@@ -85,21 +92,42 @@ Function ${un}EndRunningCopies
             ${Break}
         ${EndIf}
         ${If} $1 >= 100
+            StrCpy $3 "busy"
             ${Break}
         ${EndIf}
         Sleep 100
         IntOp $1 $1 + 1
     ${Loop}
 FunctionEnd
+
+Function ${un}EndRunningCopies
+    ${Do}
+        Call ${un}CloseCopies
+        ${If} $3 == "ok"
+            Return
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "A Kurdop nem zárható be: egy futó példánya nem válaszol, vagy rendszergazdaként fut.$\r$\n$\r$\nZárja be a Kurdopot (a Feladatkezelőben is befejezheti), majd próbálja újra. A Mégse gombbal ${what} megszakad, és semmi sem változik." \
+            /SD IDCANCEL IDRETRY again
+        SetErrorLevel 2
+        Abort "A Kurdop nem zárható be, ${what} megszakadt."
+    again:
+    ${Loop}
+FunctionEnd
 !macroend
-!insertmacro EndRunningCopies ""
-!insertmacro EndRunningCopies "un."
+!insertmacro EndRunningCopies "" "a telepítés"
+!insertmacro EndRunningCopies "un." "az eltávolítás"
 
 Section "Kurdop" SecMain
     SectionIn RO
     Call EndRunningCopies
     SetOutPath "$INSTDIR"
+    ; The program file first: when it cannot be replaced, nothing else has changed yet.
+    ClearErrors
     File "/oname=kurdop.exe" "${EXE}"
+    ${If} ${Errors}
+        SetErrorLevel 2
+        Abort "A Kurdop programfájlja nem cserélhető le, a telepítés megszakadt."
+    ${EndIf}
     File "/oname=OLVASSEL.txt" "${README}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     SetShellVarContext current
@@ -121,16 +149,42 @@ Section "Kurdop" SecMain
 SectionEnd
 
 ; The same start-list value and "Auto" that the settings dialog writes for "Csak nekem": the
-; program's path in lower case, in quotation marks.
+; program's path in lower case, in quotation marks. A machine-wide entry that this user may not
+; remove already starts the program for everybody: then no entry of the user's beside it (that
+; would start a second copy), and "Auto" says "2", as the settings dialog does.
 Section "Indítás a Windows-zal" SecAuto
     StrCpy $0 "$INSTDIR\kurdop.exe"
     System::Call "user32::CharLowerW(w r0 r0)"
-    WriteRegStr HKCU "${RUN_KEY}" "Kurdop" '"$0"'
     DeleteRegValue HKLM "${RUN_KEY}" "Kurdop"
-    WriteRegStr HKCU "${SETTINGS_KEY}" "Auto" "1"
+    ClearErrors
+    ReadRegStr $1 HKLM "${RUN_KEY}" "Kurdop"
+    ${IfNot} ${Errors}
+        DeleteRegValue HKCU "${RUN_KEY}" "Kurdop"
+        WriteRegStr HKCU "${SETTINGS_KEY}" "Auto" "2"
+        Return
+    ${EndIf}
+    ; The logon runs a start command of at most 260 characters: a longer one is not written.
+    StrLen $2 '"$0"'
+    ${If} $2 > 260
+        MessageBox MB_OK|MB_ICONEXCLAMATION "A Kurdop mappájának elérési útja túl hosszú, ezért a Kurdop innen nem indulhat a Windows-zal." \
+            /SD IDOK
+        Return
+    ${EndIf}
+    ClearErrors
+    WriteRegStr HKCU "${RUN_KEY}" "Kurdop" '"$0"'
+    ${IfNot} ${Errors}
+        WriteRegStr HKCU "${SETTINGS_KEY}" "Auto" "1"
+    ${EndIf}
 SectionEnd
 
 Function .onInit
+    ; A reinstall keeps the user's choice: switched off ("0") stays off, and for all users ("2")
+    ; the machine-wide entry already starts the program. A fresh install starts with Windows.
+    ReadRegStr $1 HKCU "${SETTINGS_KEY}" "Auto"
+    ${If} $1 == "0"
+    ${OrIf} $1 == "2"
+        SectionSetFlags ${SecAuto} 0
+    ${EndIf}
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/NOAUTOSTART" $1
@@ -139,10 +193,24 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
-; The program starts when the install is done; its balloon greets the user.
+; The program starts when the install is done, and its balloon greets the user; not after a
+; silent install, where nobody is there to answer its first-run question.
 Function .onInstSuccess
-    Exec '"$INSTDIR\kurdop.exe"'
+    ${IfNot} ${Silent}
+        Exec '"$INSTDIR\kurdop.exe"'
+    ${EndIf}
 FunctionEnd
+
+; Removes the start-list value only where it names this folder's program: another copy's entry
+; (a portable one elsewhere) stays. The setup writes the path in lower case and in quotation
+; marks; earlier releases wrote it bare. The comparison ignores case.
+!macro RemoveOwnStartEntry root
+    ReadRegStr $0 ${root} "${RUN_KEY}" "Kurdop"
+    ${If} $0 == '"$INSTDIR\kurdop.exe"'
+    ${OrIf} $0 == "$INSTDIR\kurdop.exe"
+        DeleteRegValue ${root} "${RUN_KEY}" "Kurdop"
+    ${EndIf}
+!macroend
 
 Section "Uninstall"
     Call un.EndRunningCopies
@@ -153,9 +221,10 @@ Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\Kurdop.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    DeleteRegValue HKCU "${RUN_KEY}" "Kurdop"
-    DeleteRegValue HKLM "${RUN_KEY}" "Kurdop"
-    MessageBox MB_YESNO|MB_ICONQUESTION "Megtartja a Kurdop beállításait egy későbbi telepítéshez?" /SD IDYES IDYES keep
+    !insertmacro RemoveOwnStartEntry HKCU
+    !insertmacro RemoveOwnStartEntry HKLM
+    MessageBox MB_YESNO|MB_ICONQUESTION "Megtartja a Kurdop beállításait egy későbbi telepítéshez?$\r$\n$\r$\nA beállításokhoz tartozik az Ismerőseim listája is: ha a Nem gombot választja, az ott felvett személyek is törlődnek." \
+        /SD IDYES IDYES keep
         DeleteRegKey HKCU "${SETTINGS_KEY}"
         DeleteRegKey /ifempty HKCU "Software\VB and VBA Program Settings\Tolmavik & Co."
         DeleteRegKey /ifempty HKCU "Software\VB and VBA Program Settings"

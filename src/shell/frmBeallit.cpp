@@ -27,20 +27,76 @@ std::string ProgramUtvonal(std::string_view folder, std::string_view fileName) {
 
 std::string InditasiErtek(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
+std::string_view FigyelmeztetesSzoveg(MentFigyelmeztetes which) {
+    switch (which) {
+        case MentFigyelmeztetes::Nincs: return {};
+        case MentFigyelmeztetes::JogHiany: return kJogHianySzoveg;
+        case MentFigyelmeztetes::GepiMarad: return kGepiMaradSzoveg;
+        case MentFigyelmeztetes::SajatLista: return kSajatListaSzoveg;
+        case MentFigyelmeztetes::TulHosszu: return kTulHosszuSzoveg;
+    }
+    return {};
+}
+
+bool IndithatoErtek(std::string_view startValue) {
+    return !startValue.empty() && ToUtf16(startValue).size() <= kInditasiErtekMax;
+}
+
+namespace {
+
+// A path as compared: lower case, one kind of separator, without the "\\?\" of a long path.
+std::u16string Osszevetheto(std::string_view path) {
+    std::u16string p = LowerCase(ToUtf16(path));
+    for (char16_t& c : p) {
+        if (c == u'/') c = u'\\';
+    }
+    if (p.starts_with(u"\\\\?\\unc\\")) {
+        p.erase(0, 8);
+        p.insert(0, u"\\\\");
+    } else if (p.starts_with(u"\\\\?\\")) {
+        p.erase(0, 4);
+    }
+    return p;
+}
+
+}  // namespace
+
+bool ProfilbanVan(std::string_view programPath, std::string_view profileFolder) {
+    std::u16string profile = Osszevetheto(profileFolder);
+    while (!profile.empty() && profile.back() == u'\\') profile.pop_back();
+    if (profile.empty()) return false;
+    const std::u16string path = Osszevetheto(programPath);
+    return path.size() > profile.size() + 1 && path.starts_with(profile) && path[profile.size()] == u'\\';
+}
+
 MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue, StartList& registry) {
+    using enum MentFigyelmeztetes;
+    const auto deleteFrom = [&](Gyoker root) { return registry.DeleteRegValue(root, kRunKulcs, kRunErtek); };
     if (chkAuto != 1) {
-        registry.DeleteRegValue(Gyoker::LocalMachine, kRunKulcs, kRunErtek);
-        registry.DeleteRegValue(Gyoker::CurrentUser, kRunKulcs, kRunErtek);
-        return {"0", false};
+        // Both go, whatever the first answered: a user entry beside a machine-wide one that stays
+        // would start the program twice.
+        const bool machineGone = deleteFrom(Gyoker::LocalMachine);
+        const bool userGone = deleteFrom(Gyoker::CurrentUser);
+        if (!machineGone) return {"2", GepiMarad};
+        if (!userGone) return {"1", SajatLista};
+        return {"0"};
     }
+    if (!IndithatoErtek(startValue)) return {std::nullopt, TulHosszu};
     if (optOMe) {
-        registry.SaveRegString(Gyoker::CurrentUser, kRunKulcs, kRunErtek, startValue);
-        registry.DeleteRegValue(Gyoker::LocalMachine, kRunKulcs, kRunErtek);
-        return {"1", false};
+        if (!registry.SaveRegString(Gyoker::CurrentUser, kRunKulcs, kRunErtek, startValue)) {
+            return {std::nullopt, SajatLista};
+        }
+        if (!deleteFrom(Gyoker::LocalMachine)) {
+            // The machine-wide entry starts the program for this user too: the user's own entry
+            // would start a second copy.
+            deleteFrom(Gyoker::CurrentUser);
+            return {"2", GepiMarad};
+        }
+        return {"1"};
     }
-    if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) return {std::nullopt, true};
-    registry.DeleteRegValue(Gyoker::CurrentUser, kRunKulcs, kRunErtek);
-    return {"2", false};
+    if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) return {std::nullopt, JogHiany};
+    if (!deleteFrom(Gyoker::CurrentUser)) return {"2", SajatLista};
+    return {"2"};
 }
 
 }  // namespace kurdop

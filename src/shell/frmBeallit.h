@@ -3,6 +3,7 @@
 // start list, and what saving writes where. The registry comes in through StartList, so the
 // decisions are tried here against any answer the registry can give.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +19,21 @@ inline constexpr std::string_view kBuborekErtek = "EnableBalloonTips";
 inline constexpr std::string_view kJogHianySzoveg =
     "Az összes felhasználó indítási listájába csak rendszergazda írhat, ezért ez a választás nem menthető.\r\n"
     "Az Ön saját indítási beállítása változatlan maradt.";
+inline constexpr std::string_view kGepiMaradSzoveg =
+    "Az összes felhasználó indítási listájából csak rendszergazda törölheti a Kurdopot.\r\n"
+    "A Kurdop ezért továbbra is elindul a Windows-zal minden felhasználónak, Önnek is.";
+inline constexpr std::string_view kSajatListaSzoveg =
+    "Az Ön saját indítási listáját nem sikerült módosítani.\r\n"
+    "A Beállítások ablak azt mutatja, hogyan indul most valóban a Kurdop a Windows-zal.";
+inline constexpr std::string_view kTulHosszuSzoveg =
+    "A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres "
+    "parancsot futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
+    "Ha így szeretné, tegye a kurdop.exe-t egy rövidebb elérési útú mappába.";
 inline constexpr std::string_view kJogHianyCim = "Beállítások";
+// The tool tip of "Az összes felhasználónak is" where other users cannot start the program.
+inline constexpr std::string_view kCsakSajatMappaTipp =
+    "A Kurdop az Ön saját felhasználói mappájában van, ezt a többi felhasználó nem érheti el, "
+    "így nekik innen nem indulhat.";
 
 // The controls as a saved "Auto" sets them: the check box, and which option button is chosen.
 struct AutoAllapot {
@@ -39,6 +54,14 @@ std::string ProgramUtvonal(std::string_view folder, std::string_view fileName);
 // The start-list value: the path in quotation marks, so that a path with blanks cannot start
 // another program.
 std::string InditasiErtek(std::string_view path);
+// The logon starts a start-list command of at most 260 characters (UTF-16 units, the quotation
+// marks included); a longer one is not run, so it is never written, nor an empty one.
+inline constexpr std::size_t kInditasiErtekMax = 260;
+bool IndithatoErtek(std::string_view startValue);
+
+// Whether the program file lies inside the user's own profile folder (compared without regard
+// to case, by whole folder names), where other users cannot read it.
+bool ProfilbanVan(std::string_view programPath, std::string_view profileFolder);
 
 enum class Gyoker { CurrentUser, LocalMachine };
 
@@ -48,18 +71,31 @@ public:
     virtual ~StartList() = default;
     virtual bool SaveRegString(Gyoker root, std::string_view key, std::string_view name, std::string_view value) = 0;
     virtual bool SaveRegDword(Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) = 0;
-    virtual void DeleteRegValue(Gyoker root, std::string_view key, std::string_view name) = 0;
+    // True when the value is gone afterwards (a value that was not there counts as deleted).
+    virtual bool DeleteRegValue(Gyoker root, std::string_view key, std::string_view name) = 0;
 };
+
+// What the user is told after saving.
+enum class MentFigyelmeztetes {
+    Nincs,
+    JogHiany,    // the machine-wide list refused the entry; the user's own entry stays
+    GepiMarad,   // the machine-wide entry could not be removed: Kurdop starts for everybody
+    SajatLista,  // the user's own list could not be changed
+    TulHosszu,   // the program's path is too long for a start entry; nothing was written
+};
+std::string_view FigyelmeztetesSzoveg(MentFigyelmeztetes which);
 
 struct MentEredmeny {
     std::optional<std::string> autoValue;  // what "Auto" becomes; nothing: it stays
-    bool jogHiany = false;                 // the machine-wide list refused the entry
+    MentFigyelmeztetes figyelmeztetes = MentFigyelmeztetes::Nincs;
     friend bool operator==(const MentEredmeny&, const MentEredmeny&) = default;
 };
 
-// Saves the choice: no start ("0"), for the current user ("1") or for all users ("2"); at most
-// one of the two entries is left. When the machine-wide list refuses the entry, the user's own
-// entry stays, "Auto" keeps its value, and the caller says so.
+// Saves the choice: no start ("0"), for the current user ("1") or for all users ("2"). Every
+// write and delete is checked, at most one of the two entries is left where the registry lets
+// it, and "Auto" says which list really starts the program: a machine-wide entry that cannot be
+// removed starts it for everybody ("2"). When the machine-wide list refuses the entry, or the
+// user's own list cannot be written, nothing changed and "Auto" keeps its value.
 MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue, StartList& registry);
 
 }  // namespace kurdop

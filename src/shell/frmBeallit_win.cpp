@@ -1,5 +1,7 @@
 #include "shell/frmBeallit_win.h"
 
+#include <shlobj.h>
+
 #include <string>
 
 #include "controls/Choice_win.h"
@@ -24,9 +26,17 @@ enum Id { kFraAuto = 10, kChkAuto, kOptOMe, kOptAll, kCmdBubiEnged, kCmdOk = IDO
 // The program file as the start list names it.
 std::string StartValue() {
     const std::string full = frmMain::ProgramPath();
+    if (full.empty()) return {};  // the system did not give it: nothing that could be started
     const std::size_t slash = full.find_last_of('\\');
     const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
     return InditasiErtek(ProgramUtvonal(ProgramMappa(full), file));
+}
+
+// The user's own profile folder, as the system gives it.
+std::string ProfileFolder() {
+    wchar_t path[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, path))) return Narrow(path);
+    return {};
 }
 
 class Beallit : public Dialog {
@@ -60,6 +70,9 @@ class Beallit : public Dialog {
     void Load() override {
         modError::RunHandler("frmBeallit.Form_Load()", [&] {
             SetWindowTextW(optOMe().Handle(), Wide(CsakNekemFelirat(modStat::FelhasznaloNev())).c_str());
+            // Other users cannot read a program file inside this user's profile (where the setup
+            // puts it), so an entry for all of them would fail at each of their logons.
+            forAll_ = !ProfilbanVan(frmMain::ProgramPath(), ProfileFolder());
         });
         // The controls follow the saved choice once, as the dialog first shows; a window passing
         // over it later does not undo what the user has chosen and not yet saved.
@@ -71,8 +84,44 @@ class Beallit : public Dialog {
                     optAll().Core().Value(!*state->optOMe);
                 }
             }
+            // Where all users cannot be chosen, "Csak nekem" is, unless the stored choice says
+            // that the machine-wide entry is there.
+            if (!forAll_ && optAll().Core().Value() && BeallitasKulcs::Olvas("Auto", "") != "2") {
+                optOMe().Core().Value(true);
+                optAll().Core().Value(false);
+            }
             chkAuto_Click();
         });
+    }
+
+    // The tool tip says why "Az összes felhasználónak is" cannot be chosen. A disabled control
+    // gets no mouse messages (they go to the dialog), so the tip is the dialog's, over the
+    // control's place (placed again whenever the option buttons are set, should the dialog's
+    // scale have changed the place).
+    void ExplainForAll() {
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = Handle();
+        info.uId = kOptAll;
+        GetWindowRect(optAll().Handle(), &info.rect);
+        MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&info.rect), 2);
+        if (tip_) {
+            SendMessageW(tip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+            return;
+        }
+        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                               Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!tip_) return;
+        SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 300);
+        const std::wstring text = Wide(kCsakSajatMappaTipp);
+        info.uFlags = TTF_SUBCLASS;
+        info.lpszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    }
+
+    void Unloading() override {
+        if (tip_) DestroyWindow(tip_);
+        tip_ = nullptr;
     }
 
     void Command(int id, int code, HWND) override {
@@ -89,7 +138,8 @@ class Beallit : public Dialog {
         modError::RunHandler("frmBeallit.chkAuto_Click()", [&] {
             const bool on = chkAuto().Value() != 0;
             optOMe().Enabled(on);
-            optAll().Enabled(on);
+            optAll().Enabled(on && forAll_);
+            if (!forAll_) ExplainForAll();
         });
     }
 
@@ -111,11 +161,15 @@ class Beallit : public Dialog {
             modRegistry::Registry registry;
             const MentEredmeny result = kurdop::Ment(chkAuto().Value(), optOMe().Core().Value(), StartValue(), registry);
             if (result.autoValue) BeallitasKulcs::Ir("Auto", *result.autoValue);
-            if (result.jogHiany) {
-                MessageBoxW(Handle(), Wide(kJogHianySzoveg).c_str(), Wide(kJogHianyCim).c_str(), MB_OK | MB_ICONWARNING);
+            if (result.figyelmeztetes != MentFigyelmeztetes::Nincs) {
+                MessageBoxW(Handle(), Wide(FigyelmeztetesSzoveg(result.figyelmeztetes)).c_str(), Wide(kJogHianyCim).c_str(),
+                            MB_OK | MB_ICONWARNING);
             }
         });
     }
+
+    bool forAll_ = true;  // other users can start the program from where it is
+    HWND tip_ = nullptr;
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "shell/modOthers_win.h"
 #include "shell/modtray_win.h"
 #include "win/Box_win.h"
+#include "win/ModulePath_win.h"
 #include "win/Wide.h"
 
 namespace frmMain {
@@ -203,11 +204,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-std::string ProgramPath() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return kurdop::Narrow(std::wstring_view(path, n));
-}
+std::string ProgramPath() { return kurdop::Narrow(kurdop::ModulePath()); }
 
 bool Form_Initialize(HINSTANCE instance) {
     g_instance = instance;

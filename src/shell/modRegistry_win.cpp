@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "win/Handles.h"
 #include "win/Registry_win.h"
 #include "win/Wide.h"
 
@@ -9,6 +10,16 @@ namespace modRegistry {
 namespace {
 
 HKEY Root(kurdop::Gyoker root) { return root == kurdop::Gyoker::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
+
+// Whether the value is there. A key or value that cannot be read counts as there: saving then
+// says that it could not be removed rather than that it was.
+bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
+    kurdop::RegKey k;
+    const LONG opened = RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, k.put());
+    if (opened == ERROR_FILE_NOT_FOUND) return false;
+    if (opened != ERROR_SUCCESS) return true;
+    return RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, nullptr, nullptr) != ERROR_FILE_NOT_FOUND;
+}
 
 }  // namespace
 
@@ -21,8 +32,16 @@ bool Registry::SaveRegDword(kurdop::Gyoker root, std::string_view key, std::stri
     return kurdop::WriteRegValue(Root(root), kurdop::Wide(key), name, REG_DWORD, &number, sizeof number);
 }
 
-void Registry::DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) {
-    kurdop::DeleteRegValue(Root(root), kurdop::Wide(key), name);
+bool Registry::DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) {
+    const std::wstring keyPath = kurdop::Wide(key);
+    const std::wstring value = kurdop::Wide(name);
+    kurdop::RegKey k;
+    LONG result = RegOpenKeyExW(Root(root), keyPath.c_str(), 0, KEY_SET_VALUE, k.put());
+    if (result == ERROR_SUCCESS) result = RegDeleteValueW(k.get(), value.c_str());
+    if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return true;
+    // A key the user may not change (the machine-wide list without administrator rights) refuses
+    // even where the value is absent: then there is nothing to remove.
+    return !ValueExists(Root(root), keyPath, value);
 }
 
 }  // namespace modRegistry

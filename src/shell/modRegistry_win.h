@@ -1,6 +1,6 @@
 #pragma once
-// The registry work of the settings dialog: text and number values written, values deleted;
-// a key is opened and closed within each call.
+// The registry work of the settings dialog: text and number values written, values deleted,
+// each answering whether it succeeded; a key is opened and closed within each call.
 
 #include "shell/frmBeallit.h"
 
@@ -11,7 +11,7 @@ public:
     bool SaveRegString(kurdop::Gyoker root, std::string_view key, std::string_view name,
                        std::string_view value) override;
     bool SaveRegDword(kurdop::Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) override;
-    void DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) override;
+    bool DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) override;
 };
 
 }  // namespace modRegistry

@@ -10,6 +10,7 @@
 
 #include "common/Utf16.h"
 #include "shell/modtray.h"
+#include "win/ModulePath_win.h"
 #include "win/Wide.h"
 
 namespace modtray {
@@ -57,13 +58,12 @@ std::string ToCodePage(std::u16string_view text) {
 
 // The file description of the program's version resource.
 std::u16string FileDescription() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::wstring path = kurdop::ModulePath();
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(path, &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     if (size == 0) return {};
     std::vector<BYTE> data(size);
-    if (!GetFileVersionInfoW(path, 0, size, data.data())) return {};
+    if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
     void* value = nullptr;
     UINT length = 0;
     if (!VerQueryValueW(data.data(), L"\\StringFileInfo\\040E04B0\\FileDescription", &value, &length) || length == 0) {

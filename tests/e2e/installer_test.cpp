@@ -6,7 +6,10 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "Tray.h"
@@ -105,6 +108,7 @@ protected:
         for (HWND w : Copies()) PostMessageW(w, WM_CLOSE, 0, 0);
         ASSERT_TRUE(WaitUntil([] { return Copies().empty(); }, 10s));
         SetUserValue(kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
         SetSetting(L"Elso", L"1");  // no first-run prompt in the way
         DeleteSetting(L"Auto");
     }
@@ -112,6 +116,9 @@ protected:
         for (HWND w : Copies()) PostMessageW(w, WM_CLOSE, 0, 0);
         WaitUntil([] { return Copies().empty(); }, 10s);
         if (Exists(InstallDir() + L"\\Eltavolitas.exe")) Uninstall();
+        SetUserValue(kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
+        DeleteSetting(L"Auto");
     }
     void Uninstall() {
         RunAndWait(InstallDir() + L"\\Eltavolitas.exe", L"/S", 30s, true);
@@ -138,15 +145,19 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     // The same start-list value and "Auto" that the settings dialog writes.
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(dir + L"\\kurdop.exe"));
     EXPECT_EQ(Setting(L"Auto"), L"1");
-    ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the program runs after the install";
+    // A silent install starts nothing (nobody is there to answer the first-run question).
+    Pump(3s);
+    EXPECT_TRUE(Copies().empty()) << "a silent install started the program";
+    Program started(L"", {}, dir + L"\\kurdop.exe");
+    ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s));
     EXPECT_TRUE(IconInTray());
 
-    // Over the running copy: it is ended, the new one runs, the settings stay.
+    // Over the running copy: it is ended, and the settings stay.
     SetSetting(L"Auto", L"0");
-    const HWND first = Copies().front();
     ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
-    ASSERT_TRUE(WaitUntil([&] { return Copies().size() == 1 && Copies().front() != first; }, 20s))
-        << Copies().size() << " copies";
+    EXPECT_TRUE(started.WaitExit(10s)) << "the setup ends the running copy";
+    Pump(2s);
+    EXPECT_TRUE(Copies().empty()) << Copies().size() << " copies after a silent install";
     EXPECT_EQ(Setting(L"Auto"), L"0");
     EXPECT_EQ(Setting(L"Elso"), L"1");
 
@@ -157,6 +168,207 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_FALSE(KeyExists(kUninstallKey));
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Elso"), L"1") << "a silent uninstall keeps the settings";
+}
+
+// A reinstall keeps the user's choice: start with Windows switched off in the settings stays off,
+// silent or not; switched on it stays on.
+TEST_F(Installer, ReinstallKeepsTheStartChoice) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    const std::wstring entry = StartListValue(InstallDir() + L"\\kurdop.exe");
+    ASSERT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), entry) << "a fresh install starts with Windows";
+    // Switched off in the settings dialog.
+    SetUserValue(kRunKey, L"Kurdop", L"");
+    SetSetting(L"Auto", L"0");
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>") << "the reinstall switched it back on";
+    EXPECT_EQ(Setting(L"Auto"), L"0");
+    // Switched on again.
+    SetUserValue(kRunKey, L"Kurdop", entry);
+    SetSetting(L"Auto", L"1");
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), entry);
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+}
+
+// The threads of a process stopped: it keeps its window and its program file, and answers
+// nothing, as a hung copy does.
+class Frozen {
+public:
+    explicit Frozen(DWORD pid) : pid_(pid) { Each([](HANDLE t) { SuspendThread(t); }); }
+    ~Frozen() { Each([](HANDLE t) { ResumeThread(t); }); }
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
+
+private:
+    template <class F>
+    void Each(F f) {
+        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        if (snapshot == INVALID_HANDLE_VALUE) return;
+        THREADENTRY32 entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+            if (entry.th32OwnerProcessID != pid_) continue;
+            if (HANDLE t = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID)) {
+                f(t);
+                CloseHandle(t);
+            }
+        }
+        CloseHandle(snapshot);
+    }
+    DWORD pid_;
+};
+
+FILETIME WriteTime(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+// A running copy that does not close: the silent setup gives up after a short wait with a
+// non-zero exit code, changes nothing and starts nothing; the old program stays as it was.
+TEST_F(Installer, SetupOverAHungCopy) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    const std::wstring exe = InstallDir() + L"\\kurdop.exe";
+    SetUserValue(kRunKey, L"Kurdop", L"");
+    SetSetting(L"Auto", L"0");
+    const FILETIME before = WriteTime(exe);
+    Program hung(L"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe);
+    const HWND window = WaitForMainWindow(hung.Pid());
+    ASSERT_NE(window, nullptr) << hung.State();
+    Pump(2s);
+    {
+        Frozen frozen(hung.Pid());
+        const long code = RunAndWait(setup_, L"/S", 120s);
+        EXPECT_NE(code, 0) << "the setup reported success with the old program in place";
+        EXPECT_NE(code, -1) << "the setup did not end";
+        const FILETIME after = WriteTime(exe);
+        EXPECT_EQ(CompareFileTime(&before, &after), 0) << "the program file was changed";
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
+        EXPECT_EQ(Setting(L"Auto"), L"0");
+        Pump(2s);
+        const std::vector<HWND> copies = Copies();
+        EXPECT_EQ(copies.size(), 1u) << "the setup started another copy";
+        EXPECT_TRUE(hung.Running());
+    }
+    // Once it answers again, it closes, and the setup goes through.
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(hung.WaitExit(15s));
+    EXPECT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+}
+
+// The setup a user runs over a copy that does not close: after a short wait a box names it, with
+// a retry that tries again and goes through once the copy has closed.
+TEST_F(Installer, SetupOverAHungCopyAsksToRetry) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    const std::wstring exe = InstallDir() + L"\\kurdop.exe";
+    Program hung(L"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe);
+    const HWND window = WaitForMainWindow(hung.Pid());
+    ASSERT_NE(window, nullptr) << hung.State();
+    Pump(2s);
+    auto frozen = std::make_unique<Frozen>(hung.Pid());
+    Program setup(L"", {}, setup_);
+    // The components page, then the folder page, whose button installs.
+    for (int page = 0; page < 2; ++page) {
+        HWND wizard = WaitForWindow(
+            setup.Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770"; }, 20s);
+        ASSERT_NE(wizard, nullptr) << "page " << page;
+        Pump(500ms);
+        PostMessageW(GetDlgItem(wizard, IDOK), BM_CLICK, 0, 0);
+        Pump(1s);
+    }
+    const auto notClosedBox = [&](HWND before) {
+        return WaitForWindow(
+            setup.Pid(),
+            [&](const WindowInfo& w) {
+                return w.visible && w.handle != before && w.className == L"#32770" && GetDlgItem(w.handle, IDRETRY);
+            },
+            60s);
+    };
+    HWND box = notClosedBox(nullptr);
+    ASSERT_NE(box, nullptr) << "no word that Kurdop could not be closed";
+    EXPECT_EQ(BoxText(box),
+              L"A Kurdop nem zárható be: egy futó példánya nem válaszol, vagy rendszergazdaként fut.\r\n\r\n"
+              L"Zárja be a Kurdopot (a Feladatkezelőben is befejezheti), majd próbálja újra. A Mégse gombbal a "
+              L"telepítés megszakad, és semmi sem változik.");
+    Screenshot("setup-copy-not-closed");
+    // Retried while it still hangs: asked again.
+    PostMessageW(GetDlgItem(box, IDRETRY), BM_CLICK, 0, 0);
+    WaitUntil([&] { return !IsOpen(box); }, 5s);
+    HWND again = notClosedBox(box);
+    ASSERT_NE(again, nullptr) << "a retry over the hung copy went on";
+    // The copy answers again and closes; the retry goes through.
+    frozen.reset();
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(hung.WaitExit(15s));
+    PostMessageW(GetDlgItem(again, IDRETRY), BM_CLICK, 0, 0);
+    // The last page's button closes the setup, which then starts the program.
+    HWND done = WaitForWindow(
+        setup.Pid(),
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && IsWindowEnabled(GetDlgItem(w.handle, IDOK)) &&
+                   !IsWindowEnabled(GetDlgItem(w.handle, IDCANCEL));
+        },
+        60s);
+    ASSERT_NE(done, nullptr);
+    PostMessageW(GetDlgItem(done, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(setup.WaitExit(30s));
+    EXPECT_EQ(setup.ExitCode(), 0u);
+    EXPECT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s)) << "the setup a user ran starts the program";
+}
+
+// The uninstaller removes its own start entry only: a portable copy's entry elsewhere stays.
+TEST_F(Installer, UninstallerLeavesAnotherCopysStartEntry) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    const std::wstring portable = StartListValue(L"Z:\\hordozhato\\kurdop.exe");
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) SetRegValue(root, kRunKey, L"Kurdop", portable);
+    Uninstall();
+    EXPECT_FALSE(Exists(InstallDir() + L"\\kurdop.exe"));
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), portable);
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), portable);
+    // Its own entry, in whatever letter case, goes.
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    std::wstring own = L"\"" + InstallDir() + L"\\KURDOP.EXE\"";
+    SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", own);
+    Uninstall();
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
+}
+
+// The uninstaller a user runs asks whether to keep the settings, saying that the people of
+// "Ismerőseim" are among them; "Igen" keeps them.
+TEST_F(Installer, UninstallerSaysThePeopleAreInTheSettings) {
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    // The uninstaller hands its work to a copy of itself in the temporary folder: its windows
+    // are looked for by what they are, not by process.
+    const auto shown = [](const std::function<bool(HWND)>& match) {
+        HWND found = nullptr;
+        WaitUntil([&] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.visible && w.className == L"#32770" && match(w.handle)) found = w.handle;
+            }
+            return found != nullptr;
+        }, 30s);
+        return found;
+    };
+    Program uninstaller(L"", {}, InstallDir() + L"\\Eltavolitas.exe");
+    HWND confirm = shown([](HWND w) { return GetDlgItem(w, IDOK) && IsWindowEnabled(GetDlgItem(w, IDOK)); });
+    ASSERT_NE(confirm, nullptr);
+    Pump(500ms);
+    PostMessageW(GetDlgItem(confirm, IDOK), BM_CLICK, 0, 0);
+    HWND question = shown([](HWND w) { return GetDlgItem(w, IDYES) != nullptr; });
+    ASSERT_NE(question, nullptr) << "no question about the settings";
+    EXPECT_EQ(BoxText(question),
+              L"Megtartja a Kurdop beállításait egy későbbi telepítéshez?\r\n\r\n"
+              L"A beállításokhoz tartozik az Ismerőseim listája is: ha a Nem gombot választja, az ott felvett "
+              L"személyek is törlődnek.");
+    PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+    HWND done = shown([](HWND w) {
+        return GetDlgItem(w, IDOK) && IsWindowEnabled(GetDlgItem(w, IDOK)) && !IsWindowEnabled(GetDlgItem(w, IDCANCEL));
+    });
+    ASSERT_NE(done, nullptr);
+    PostMessageW(GetDlgItem(done, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([] { return !Exists(InstallDir() + L"\\kurdop.exe"); }, 30s));
+    EXPECT_EQ(Setting(L"Elso"), L"1") << "the settings were kept";
 }
 
 TEST_F(Installer, WithoutTheStartOptionNoStartValue) {

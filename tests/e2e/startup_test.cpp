@@ -1,0 +1,380 @@
+// Start with Windows as the settings dialog saves it where the registry or the program's place
+// stands in the way: a machine-wide entry the user may not remove, a program folder deeper than
+// MAX_PATH, and a program file inside the user's own profile.
+
+#include <gtest/gtest.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#include <winternl.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "win/System_win.h"
+
+namespace e2e {
+namespace {
+
+std::wstring Exe() { return Env(L"KURDOP_EXE"); }
+
+enum BeallitId { kChkAuto = 11, kOptOMe = 12, kOptAll = 13 };
+
+LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
+void Click(HWND dialog, int id) {
+    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    Pump(100ms);
+}
+
+// The machine-wide start list with a permission set that lets everybody read it and nobody change
+// it, as it stands for a user without administrator rights; the old permissions come back at the
+// end.
+class LockedMachineList {
+public:
+    LockedMachineList() {
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, READ_CONTROL | WRITE_DAC, &key_) != 0) return;
+        if (GetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl_, nullptr,
+                            &old_) != 0) {
+            return;
+        }
+        PSECURITY_DESCRIPTOR readOnly = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1, &readOnly,
+                                                                  nullptr)) {
+            return;
+        }
+        BOOL present = FALSE, defaulted = FALSE;
+        PACL dacl = nullptr;
+        GetSecurityDescriptorDacl(readOnly, &present, &dacl, &defaulted);
+        locked_ = SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                  nullptr, nullptr, dacl, nullptr) == 0;
+        LocalFree(readOnly);
+        HKEY probe = nullptr;
+        enforced_ = locked_ && RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, &probe) != 0;
+        if (probe) RegCloseKey(probe);
+    }
+    ~LockedMachineList() {
+        if (locked_) {
+            SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
+                            nullptr, nullptr, oldDacl_, nullptr);
+        }
+        if (old_) LocalFree(old_);
+        if (key_) RegCloseKey(key_);
+    }
+    LockedMachineList(const LockedMachineList&) = delete;
+    LockedMachineList& operator=(const LockedMachineList&) = delete;
+    // The system keeps the user out of the key.
+    bool Enforced() const { return enforced_; }
+
+private:
+    HKEY key_ = nullptr;
+    PACL oldDacl_ = nullptr;
+    PSECURITY_DESCRIPTOR old_ = nullptr;
+    bool locked_ = false;
+    bool enforced_ = false;
+};
+
+class StartWithWindows : public RunningCopyTest {
+protected:
+    void SetUp() override {
+        SetSetting(L"Elso", L"1");
+        DeleteSetting(L"Auto");
+        ClearStartLists();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearStartLists();
+        DeleteSetting(L"Auto");
+    }
+    static void ClearStartLists() {
+        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
+    }
+    // The settings dialog of a started copy (of the program named, or of the one under test).
+    HWND OpenSettings(const std::wstring& exe = L"") {
+        Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe);
+        DayBalloonGone(main_);
+        return OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    }
+    // Saves with "Ok" and returns the text of the warning box it shows ("" without one).
+    std::wstring SaveAndReadWarning(HWND dialog) { return SaveAndReadWarning(program_->Pid(), dialog); }
+    static std::wstring SaveAndReadWarning(DWORD pid, HWND dialog) {
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        // The box has the dialog's title: the dialog itself does not count.
+        HWND box = WaitForWindow(
+            pid,
+            [&](const WindowInfo& w) {
+                return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
+            },
+            5s, false);
+        if (!box) return L"";
+        const std::wstring text = BoxText(box);
+        PressOk(box);
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
+        return text;
+    }
+};
+
+constexpr const wchar_t* kMachineEntryStays =
+    L"Az összes felhasználó indítási listájából csak rendszergazda törölheti a Kurdopot.\r\n"
+    L"A Kurdop ezért továbbra is elindul a Windows-zal minden felhasználónak, Önnek is.";
+
+// A machine-wide entry the user may not remove: neither "Csak nekem" nor unticking can stop the
+// program starting for everybody. The user is told, no second entry of the user's starts a second
+// copy, and "Auto" says that the program starts for all users.
+TEST_F(StartWithWindows, MachineEntryThatCannotBeRemoved) {
+    const std::wstring entry = StartListValue(Exe());
+    struct Case {
+        const char* what;
+        bool userEntryBefore;
+        const wchar_t* autoBefore;
+        bool untick;
+    } cases[] = {
+        {"Csak nekem", false, L"2", false},
+        {"Csak nekem over an own entry", true, L"2", false},
+        {"unticked", true, L"1", true},
+    };
+    for (const Case& c : cases) {
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", entry);
+        if (c.userEntryBefore) SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", entry);
+        SetSetting(L"Auto", c.autoBefore);
+        LockedMachineList lock;
+        if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
+        HWND dialog = OpenSettings();
+        ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
+        ASSERT_EQ(Checked(dialog, kChkAuto), BST_CHECKED) << c.what;
+        if (c.untick) {
+            Click(dialog, kChkAuto);
+        } else {
+            Click(dialog, kOptOMe);
+            ASSERT_EQ(Checked(dialog, kOptOMe), BST_CHECKED) << c.what;
+        }
+        EXPECT_EQ(SaveAndReadWarning(dialog), kMachineEntryStays) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
+        EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), entry) << c.what;
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>") << c.what << ": a second copy at logon";
+        EXPECT_EQ(Setting(L"Auto"), L"2") << c.what;
+        program_.reset();
+    }
+}
+
+// Without the right to the machine-wide list and no entry there, "Csak nekem" and unticking work
+// as usual: the list that refuses every change has nothing to remove.
+TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
+    LockedMachineList lock;
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
+    HWND dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    Click(dialog, kChkAuto);
+    Click(dialog, kOptOMe);
+    EXPECT_EQ(SaveAndReadWarning(dialog), L"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(Exe()));
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+
+    PostTrayNotification(main_, 1028);
+    dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, kChkAuto);
+    EXPECT_EQ(SaveAndReadWarning(dialog), L"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"0");
+}
+
+// A copy of the program in a folder whose path is far past MAX_PATH (Wine keeps long paths on Z:).
+class DeepCopy {
+public:
+    explicit DeepCopy(const std::wstring& from) {
+        const std::wstring base = from.substr(0, from.find_last_of(L'\\'));
+        folder_ = base;
+        for (int i = 0; folder_.size() < 260; ++i) {
+            folder_ += L"\\mélyen-a-felhasználó-mappái-között-" + std::to_wstring(i);
+            CreateDirectoryW((L"\\\\?\\" + folder_).c_str(), nullptr);
+            made_.push_back(folder_);
+        }
+        exe_ = folder_ + L"\\kurdop.exe";
+        copied_ = CopyFileW((L"\\\\?\\" + from).c_str(), (L"\\\\?\\" + exe_).c_str(), FALSE) != FALSE;
+    }
+    ~DeepCopy() {
+        DeleteFileW((L"\\\\?\\" + exe_).c_str());
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it) RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
+    }
+    DeepCopy(const DeepCopy&) = delete;
+    DeepCopy& operator=(const DeepCopy&) = delete;
+    bool Copied() const { return copied_; }
+    const std::wstring& Folder() const { return folder_; }
+    const std::wstring& Exe() const { return exe_; }
+
+private:
+    std::wstring folder_, exe_;
+    std::vector<std::wstring> made_;
+    bool copied_ = false;
+};
+
+// A program started from a path past MAX_PATH. CreateProcess takes the program file's name in a
+// MAX_PATH buffer (Wine's does, whatever the form of the name), so the process is made one level
+// lower, by ntdll with the file's NT path, as CreateProcess itself does after finding the file.
+class DeepProgram {
+public:
+    explicit DeepProgram(const std::wstring& exe) {
+        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        using kurdop::Function;
+        const auto createParameters =
+            Function<LONG(WINAPI*)(void**, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, void*,
+                                   UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*)>(
+                ntdll, "RtlCreateProcessParameters");
+        const auto createProcess =
+            Function<LONG(WINAPI*)(UNICODE_STRING*, ULONG, void*, void*, void*, HANDLE, BOOLEAN, HANDLE, HANDLE, void*)>(
+                ntdll, "RtlCreateUserProcess");
+        const auto destroyParameters = Function<LONG(WINAPI*)(void*)>(ntdll, "RtlDestroyProcessParameters");
+        if (!createParameters || !createProcess || !destroyParameters) return;
+        std::wstring ntPath = L"\\??\\" + exe;
+        std::wstring dosPath = exe;
+        std::wstring line = L"\"" + exe + L"\"";
+        std::wstring folder = L"Z:\\";
+        const auto unicode = [](std::wstring& text) {
+            UNICODE_STRING u{};
+            u.Buffer = text.data();
+            u.Length = static_cast<USHORT>(text.size() * sizeof(wchar_t));
+            u.MaximumLength = u.Length;
+            return u;
+        };
+        UNICODE_STRING image = unicode(ntPath), name = unicode(dosPath), command = unicode(line), current = unicode(folder);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", L"2025-01-03");
+        wchar_t* environment = GetEnvironmentStringsW();
+        void* parameters = nullptr;
+        status_ = createParameters(&parameters, &name, nullptr, &current, &command, environment, nullptr, nullptr, nullptr,
+                                   nullptr);
+        if (status_ == 0) {
+            // RTL_USER_PROCESS_INFORMATION: its size, the process, the thread, their ids, then the
+            // image's description, which is not needed here.
+            struct {
+                ULONG size;
+                HANDLE process;
+                HANDLE thread;
+                void* ids[2];
+                BYTE image[64];
+            } info{};
+            info.size = sizeof info;
+            status_ = createProcess(&image, OBJ_CASE_INSENSITIVE, parameters, nullptr, nullptr, nullptr, FALSE, nullptr,
+                                    nullptr, &info);
+            if (status_ == 0) {
+                process_ = info.process;
+                pid_ = GetProcessId(info.process);
+                ResumeThread(info.thread);
+                CloseHandle(info.thread);
+            }
+            destroyParameters(parameters);
+        }
+        FreeEnvironmentStringsW(environment);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", nullptr);
+    }
+    ~DeepProgram() {
+        if (!process_) return;
+        if (HWND main = FindMain()) PostMessageW(main, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_, 5000) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
+        WaitForSingleObject(process_, 5000);
+        CloseHandle(process_);
+    }
+    DeepProgram(const DeepProgram&) = delete;
+    DeepProgram& operator=(const DeepProgram&) = delete;
+    bool Started() const { return process_ != nullptr; }
+    LONG Status() const { return status_; }
+    DWORD Pid() const { return pid_; }
+
+private:
+    HWND FindMain() const {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid_ && w.className == L"Kurdop.frmMain") return w.handle;
+        }
+        return nullptr;
+    }
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+    LONG status_ = -1;
+};
+
+// Run from a 270-character path: "Helye" names the whole folder, and the start entry, which the
+// logon could not run, is refused with a box instead of written cut.
+TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
+    DeepCopy copy(Exe());
+    ASSERT_TRUE(copy.Copied()) << GetLastError();
+    ASSERT_GE(copy.Exe().size(), 270u);
+    SetSetting(L"Auto", L"0");
+    DeepProgram deep(copy.Exe());
+    ASSERT_TRUE(deep.Started()) << "the process was not made: status " << std::hex << deep.Status();
+    HWND main = WaitForMainWindow(deep.Pid());
+    ASSERT_NE(main, nullptr);
+    DayBalloonGone(main);
+    HWND dialog = OpenFromTrayMenu(deep.Pid(), "Beállítások");
+    ASSERT_NE(dialog, nullptr);
+    std::wstring helye = Setting(L"Helye");
+    if (helye.starts_with(L"\\\\?\\")) helye.erase(0, 4);
+    EXPECT_EQ(helye, copy.Folder());
+    Click(dialog, kChkAuto);
+    Click(dialog, kOptOMe);
+    const std::wstring warning = SaveAndReadWarning(deep.Pid(), dialog);
+    EXPECT_EQ(warning,
+              L"A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres parancsot "
+              L"futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
+              L"Ha így szeretné, tegye a kurdop.exe-t egy rövidebb elérési útú mappába.");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"0");
+}
+
+// A copy inside the user's own profile folder cannot be started by other users: "Az összes
+// felhasználónak is" is not offered there, and "Csak nekem" is chosen. Outside it, both are.
+TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
+    wchar_t profile[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, profile)));
+    const std::wstring folder = std::wstring(profile) + L"\\Programok\\Kurdop";
+    CreateDirectoryW((std::wstring(profile) + L"\\Programok").c_str(), nullptr);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    // Written in other letter case than the profile, as a user may type it.
+    std::wstring exe = folder + L"\\kurdop.exe";
+    ASSERT_TRUE(CopyFileW(Exe().c_str(), exe.c_str(), FALSE));
+    for (wchar_t& c : exe) c = static_cast<wchar_t>(towupper(c));
+
+    HWND dialog = OpenSettings(exe);
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    Click(dialog, kChkAuto);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    // The tool tip over the disabled option says why.
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, kOptAll), &r);
+    MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    HWND tip = WaitForWindow(
+        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"tooltips_class32"; }, 5s);
+    ASSERT_NE(tip, nullptr) << "no tool tip over the disabled option";
+    wchar_t tipText[512] = {};
+    SendMessageW(tip, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(tipText));  // the text the tip shows
+    EXPECT_EQ(std::wstring(tipText),
+              L"A Kurdop az Ön saját felhasználói mappájában van, ezt a többi felhasználó nem érheti el, így nekik "
+              L"innen nem indulhat.");
+    Screenshot("settings-program-in-profile");
+    EXPECT_EQ(SaveAndReadWarning(dialog), L"");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(exe));
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+    program_.reset();
+    DeleteFileW(exe.c_str());
+    RemoveDirectoryW(folder.c_str());
+    RemoveDirectoryW((std::wstring(profile) + L"\\Programok").c_str());
+
+    // The program under test lies outside the profile.
+    DeleteSetting(L"Auto");
+    ClearStartLists();
+    dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    Click(dialog, kChkAuto);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+}
+
+}  // namespace
+}  // namespace e2e
