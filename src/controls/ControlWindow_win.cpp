@@ -21,6 +21,11 @@ constexpr const wchar_t* kObjectProperty = L"Kurdop.Control";
 }  // namespace
 
 ControlWindow::~ControlWindow() {
+#ifdef KURDOP_TEST_HOOKS
+    // The object goes while one of its own handlers still runs: that handler goes on in freed
+    // memory. The test build stops here at once, as a memory checker would.
+    if (running_ > 0) __builtin_trap();
+#endif
     if (window_) {
         if (watching_) KillTimer(window_, kWatchTimer);
         RemovePropW(window_, kObjectProperty);
@@ -70,6 +75,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
+    ++running_;
     modError::RunHandler(location_, [&] {
         if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
             PointerLeft();
@@ -86,7 +92,9 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 Show(reinterpret_cast<HDC>(wParam));
                 return;
             case WM_CAPTURECHANGED:
-                pressCapture_ = false;
+                // EndPress lets go of its press before it lets the mouse go: only another
+                // window taking the mouse, or the system, gets here with a press still held.
+                if (std::exchange(pressCapture_, false)) PressLost();
                 result = Message(message, wParam, lParam);
                 return;
             case WM_SETTEXT:
@@ -103,6 +111,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 result = Message(message, wParam, lParam);
         }
     });
+    if (--running_ == 0 && afterHandlers_) std::exchange(afterHandlers_, nullptr)();
     return result;
 }
 
@@ -179,7 +188,8 @@ void ControlWindow::RaiseClick() {
 }
 
 void ControlWindow::BeginPress() {
-    SetCapture(window_);
+    // A second button pressed while the first holds the mouse: the mouse stays here.
+    if (GetCapture() != window_) SetCapture(window_);
     pressCapture_ = true;
 }
 

@@ -20,6 +20,11 @@ bool Leak(std::string_view what) {
     return planted && what == planted;
 }
 
+bool Planted(std::string_view what) {
+    const char* planted = std::getenv("KURDOP_HOOK");
+    return planted && what == planted;
+}
+
 }  // namespace kurdop::hooks
 
 #endif

@@ -15,10 +15,14 @@ void Count(Kind kind, int delta);
 int Live(Kind kind);
 // True when KURDOP_LEAK names this leak.
 bool Leak(std::string_view what);
+// True when KURDOP_HOOK names this place: the test build does there what a test asks for (such
+// as a message loop run where the system may run one).
+bool Planted(std::string_view what);
 #else
 inline void Count(Kind, int) {}
 inline int Live(Kind) { return 0; }
 inline bool Leak(std::string_view) { return false; }
+inline bool Planted(std::string_view) { return false; }
 #endif
 
 }  // namespace kurdop::hooks
