@@ -21,11 +21,7 @@ constexpr const wchar_t* kObjectProperty = L"Kurdop.Control";
 }  // namespace
 
 ControlWindow::~ControlWindow() {
-#ifdef KURDOP_TEST_HOOKS
-    // The object goes while one of its own handlers still runs: that handler goes on in freed
-    // memory. The test build stops here at once, as a memory checker would.
-    if (running_ > 0) __builtin_trap();
-#endif
+    for (Handling* h = handling_; h; h = h->outer) h->destroyed = true;
     if (window_) {
         if (watching_) KillTimer(window_, kWatchTimer);
         RemovePropW(window_, kObjectProperty);
@@ -75,7 +71,8 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
-    ++running_;
+    Handling handling{false, handling_};
+    handling_ = &handling;
     modError::RunHandler(location_, [&] {
         if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
             PointerLeft();
@@ -111,7 +108,16 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 result = Message(message, wParam, lParam);
         }
     });
-    if (--running_ == 0 && afterHandlers_) std::exchange(afterHandlers_, nullptr)();
+    if (handling.destroyed) {
+#ifdef KURDOP_TEST_HOOKS
+        // The object went while its own handler ran, and the handler came back to it: the test
+        // build stops here, as a memory checker would.
+        __builtin_trap();
+#endif
+        return result;  // nothing of the object is left to touch
+    }
+    handling_ = handling.outer;
+    if (!handling_ && afterHandlers_) std::exchange(afterHandlers_, nullptr)();
     return result;
 }
 

@@ -43,7 +43,7 @@ public:
 
     // One of the control's messages is being handled: its click handler may be running a message
     // loop (a box, the shell starting a program), and the object must outlive it.
-    bool Running() const { return running_ > 0; }
+    bool Running() const { return handling_ != nullptr; }
     // Runs `then` once the control's handlers have all returned: its dialog goes only then.
     void AfterHandlers(std::function<void()> then) { afterHandlers_ = std::move(then); }
 
@@ -118,7 +118,13 @@ private:
     WNDPROC original_ = nullptr;
     bool watching_ = false;
     bool pressCapture_ = false;
-    int running_ = 0;
+    // The handlings of the control's messages on the stack, innermost first. Should the object go
+    // while one runs, its destructor marks them all, so that none goes on in freed memory.
+    struct Handling {
+        bool destroyed = false;
+        Handling* outer = nullptr;
+    };
+    Handling* handling_ = nullptr;
     std::function<void()> afterHandlers_;
     std::unique_ptr<GdiCanvas> canvas_;
 };
