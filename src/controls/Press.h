@@ -2,7 +2,7 @@
 // Whether a release ends a press that went down on the control. A key or mouse button released
 // over a control does something only when it was pressed there: Enter that closed a box comes up
 // on the button that opened it, and a press on the dialog slid onto a button comes up there, and
-// neither may click it. Losing the focus (for a key) or the mouse (for a button) forgets the press.
+// neither may click it. The control forgets a press when it loses the focus or the mouse.
 
 #include <cstdint>
 
@@ -21,12 +21,11 @@ public:
     void MouseDown(std::int16_t button) { button_ = button; }
     // A mouse button came up: true when it ends the press of that button that went down here.
     bool MouseUp(std::int16_t button) { return Ends(button_, button); }
-    // The focus or the mouse went elsewhere.
-    void ForgetKey() { key_ = 0; }
+    // The mouse, or the focus (and with it the mouse), went elsewhere.
     void ForgetMouse() { button_ = 0; }
     void Forget() {
-        ForgetKey();
-        ForgetMouse();
+        key_ = 0;
+        button_ = 0;
     }
     bool KeyHeld(std::int16_t key) const { return key != 0 && key_ == key; }
     bool MouseHeld(std::int16_t button) const { return button != 0 && button_ == button; }
