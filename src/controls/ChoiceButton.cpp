@@ -25,7 +25,7 @@ void ChoiceButton::ForeColor(Colour c) {
 void ChoiceButton::Enabled(bool on) {
     enabled_ = on;
     if (!on) {
-        pressed_ = false;
+        press_.Forget();
         if (hover_) {
             hover_ = false;
             host_.WatchPointer(false);
@@ -36,17 +36,20 @@ void ChoiceButton::Enabled(bool on) {
 
 void ChoiceButton::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
     if (!enabled_) return;
-    pressed_ = true;
+    press_.MouseDown(button);
     host_.Repaint();
     if (MouseDown) MouseDown(button, shift, x, y);
 }
 
-void ChoiceButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+void ChoiceButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y, bool over) {
     if (!enabled_) return;
-    pressed_ = false;
-    ChangeValue();
+    // As a standard check box: a left press on it released over it. A right click, a press
+    // elsewhere released here, or a press dragged off before its release changes nothing.
+    const bool click = press_.MouseUp(button) && button == kLeftButton && over;
+    if (click) ChangeValue();
+    host_.Repaint();
     if (MouseUp) MouseUp(button, shift, x, y);
-    if (Click) Click();
+    if (click && Click) Click();
 }
 
 void ChoiceButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -66,13 +69,13 @@ void ChoiceButton::PointerCheck() {
     host_.Repaint();
 }
 
-void ChoiceButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
-    keyDown_ = keyCode;
+void ChoiceButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
+    press_.KeyDown(keyCode, repeat);
     if (KeyDown) KeyDown(keyCode, shift);
 }
 
 void ChoiceButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
-    const bool ours = std::exchange(keyDown_, std::int16_t{0}) == keyCode;
+    const bool ours = press_.KeyUp(keyCode);
     if (KeyUp) KeyUp(keyCode, shift);
     if (ours && enabled_ && TakesKey(keyCode)) ChangeAndClick();
 }
@@ -88,7 +91,7 @@ void ChoiceButton::GotFocus() {
 
 void ChoiceButton::LostFocus() {
     focus_ = false;
-    keyDown_ = 0;
+    press_.Forget();
     host_.Repaint();
 }
 
@@ -101,11 +104,16 @@ void ChoiceButton::ChangeAndClick() {
     if (Click) Click();
 }
 
+void ChoiceButton::PressLost() {
+    press_.ForgetMouse();
+    host_.Repaint();
+}
+
 ChoiceLook ChoiceButton::Look() const {
     PictureLook picture = PictureLook::Idle;
     if (!enabled_) {
         picture = PictureLook::Disabled;
-    } else if (pressed_) {
+    } else if (press_.MouseHeld(kLeftButton)) {
         picture = PictureLook::Pushed;
     } else if (focus_ || hover_) {
         picture = PictureLook::MouseOver;  // the focus shows as the pointer does

@@ -11,6 +11,7 @@
 
 #include "controls/Colour.h"
 #include "controls/Font.h"
+#include "controls/Press.h"
 #include "controls/StatePictures.h"
 #include "controls/cmd.h"
 
@@ -53,11 +54,13 @@ public:
 
     // Surface events; a disabled button takes none of the mouse's.
     void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+    // over: the pointer is over the control as the button comes up.
+    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y, bool over);
     void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     // The leave notification: the pointer is gone unless the window still has it.
     void PointerCheck();
-    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift);
+    // repeat: an auto-repeated key-down (the key was down already).
+    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat = false);
     // A key's release counts only when the key went down on this control: a key still held
     // when the focus arrives (Enter that chose a menu command) does nothing.
     void SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift);
@@ -66,6 +69,8 @@ public:
     void LostFocus();
     // A click asked for by the platform (the access key, an arrow key of the dialog, BM_CLICK).
     void PlatformClick();
+    // Another window took the mouse while a press of this control held it.
+    void PressLost();
 
     ChoiceLook Look() const;
     bool Hovering() const { return hover_; }
@@ -74,8 +79,8 @@ protected:
     ChoiceButton(ControlHost& host, std::string_view caption) : host_(host), caption_(caption) {}
 
     virtual int PictureValue() const = 0;
-    // What a release of the mouse button (wherever the pointer is), a key it takes and a
-    // click from the platform do to the value, before MouseUp and Click are raised.
+    // What a left click, a key it takes and a click from the platform do to the value, before
+    // MouseUp and Click are raised.
     virtual void ChangeValue() = 0;
     // Whether the release of this key, pressed here, changes the value.
     virtual bool TakesKey(std::int16_t keyCode) const = 0;
@@ -93,8 +98,8 @@ private:
     bool enabled_ = true;
     bool focus_ = false;
     bool hover_ = false;
-    bool pressed_ = false;
-    std::int16_t keyDown_ = 0;
+    // The key and the mouse button that went down on the control and are still held there.
+    Press press_;
 };
 
 }  // namespace kurdop

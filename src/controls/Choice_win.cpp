@@ -67,10 +67,10 @@ LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
-            // The release counts wherever the pointer is when the button comes up.
-            EndPress();
+            // Without the mouse held here the press went down elsewhere: nothing to release.
+            if (!EndPress()) core_.PressLost();
             const MouseArgs a = Mouse(message, wParam, lParam);
-            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
+            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y, InsideClient(lParam));
             return 0;
         }
         case WM_MOUSEMOVE: {
@@ -81,7 +81,7 @@ LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE:
             return DialogCode(Original(message, wParam, lParam), reinterpret_cast<const MSG*>(lParam));
         case WM_KEYDOWN:
-            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift());
+            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift(), (lParam & (1 << 30)) != 0);
             return 0;
         case WM_KEYUP:
             core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam), KeyShift());

@@ -35,6 +35,7 @@ protected:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
     void PointerLeft() override { core_.PointerCheck(); }
+    void PressLost() override { core_.PressLost(); }
     void CaptionChanged(const std::string& text) override { core_.Caption(text); }
     void Changed() {
         Mirror();

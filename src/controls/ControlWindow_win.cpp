@@ -21,6 +21,7 @@ constexpr const wchar_t* kObjectProperty = L"Kurdop.Control";
 }  // namespace
 
 ControlWindow::~ControlWindow() {
+    for (Handling* h = handling_; h; h = h->outer) h->destroyed = true;
     if (window_) {
         if (watching_) KillTimer(window_, kWatchTimer);
         RemovePropW(window_, kObjectProperty);
@@ -70,6 +71,8 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // No failure may leave a window procedure: it is reported as the program reports any.
     LRESULT result = 0;
+    Handling handling{false, handling_};
+    handling_ = &handling;
     modError::RunHandler(location_, [&] {
         if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
             PointerLeft();
@@ -86,7 +89,9 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 Show(reinterpret_cast<HDC>(wParam));
                 return;
             case WM_CAPTURECHANGED:
-                pressCapture_ = false;
+                // EndPress lets go of its press before it lets the mouse go: only another
+                // window taking the mouse, or the system, gets here with a press still held.
+                if (std::exchange(pressCapture_, false)) PressLost();
                 result = Message(message, wParam, lParam);
                 return;
             case WM_SETTEXT:
@@ -103,6 +108,16 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
                 result = Message(message, wParam, lParam);
         }
     });
+    if (handling.destroyed) {
+#ifdef KURDOP_TEST_HOOKS
+        // The object went while its own handler ran, and the handler came back to it: the test
+        // build stops here, as a memory checker would.
+        __builtin_trap();
+#endif
+        return result;  // nothing of the object is left to touch
+    }
+    handling_ = handling.outer;
+    if (!handling_ && afterHandlers_) std::exchange(afterHandlers_, nullptr)();
     return result;
 }
 
@@ -179,7 +194,8 @@ void ControlWindow::RaiseClick() {
 }
 
 void ControlWindow::BeginPress() {
-    SetCapture(window_);
+    // A second button pressed while the first holds the mouse: the mouse stays here.
+    if (GetCapture() != window_) SetCapture(window_);
     pressCapture_ = true;
 }
 

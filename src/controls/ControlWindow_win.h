@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "controls/Layout.h"
 #include "win/GdiCanvas_win.h"
@@ -40,6 +41,12 @@ public:
     // as from a standard button.
     std::function<void()> OnClick;
 
+    // One of the control's messages is being handled: its click handler may be running a message
+    // loop (a box, the shell starting a program), and the object must outlive it.
+    bool Running() const { return handling_ != nullptr; }
+    // Runs `then` once the control's handlers have all returned: its dialog goes only then.
+    void AfterHandlers(std::function<void()> then) { afterHandlers_ = std::move(then); }
+
 protected:
     explicit ControlWindow(const ControlDesc& desc)
         : desc_(desc), location_(std::string(desc.name) + ".WindowProc") {}
@@ -55,6 +62,8 @@ protected:
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
     // The pointer watch says the pointer may have left.
     virtual void PointerLeft() {}
+    // Another window took the mouse while a press of the control held it: the press is forgotten.
+    virtual void PressLost() {}
     // The window text changed: the caption shows it.
     virtual void CaptionChanged(const std::string& text) = 0;
     // Paints the retained picture anew for the present look and size.
@@ -109,6 +118,14 @@ private:
     WNDPROC original_ = nullptr;
     bool watching_ = false;
     bool pressCapture_ = false;
+    // The handlings of the control's messages on the stack, innermost first. Should the object go
+    // while one runs, its destructor marks them all, so that none goes on in freed memory.
+    struct Handling {
+        bool destroyed = false;
+        Handling* outer = nullptr;
+    };
+    Handling* handling_ = nullptr;
+    std::function<void()> afterHandlers_;
     std::unique_ptr<GdiCanvas> canvas_;
 };
 

@@ -81,6 +81,8 @@ Dialog::~Dialog() { Destroy(); }
 
 void Dialog::Open() {
     if (window_) {
+        // Closed, but not gone yet (a control's handler still ran): it stays, as it was.
+        unloadPosted_ = false;
         ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(window_);
         return;
@@ -185,6 +187,16 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case kUnloadMessage:
+            if (!unloadPosted_) return TRUE;  // opened again before it went
+            // A control whose handler is still running (its click showed a box, or the shell
+            // runs a message loop while it starts a program) would go on in freed memory: the
+            // dialog goes once that handler has returned.
+            for (const std::unique_ptr<ControlWindow>& control : controls_) {
+                if (control->Running()) {
+                    control->AfterHandlers([window = window_] { PostMessageW(window, kUnloadMessage, 0, 0); });
+                    return TRUE;
+                }
+            }
             Destroy();
             return TRUE;
         case WM_CLOSE:

@@ -102,14 +102,43 @@ void LinkLabel::PointerCheck() {
 }
 
 void LinkLabel::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
-    if (enabled_ && MouseDown) MouseDown(button, shift, x, y);
+    if (!enabled_) return;
+    press_.MouseDown(button);
+    if (MouseDown) MouseDown(button, shift, x, y);
 }
 
 void LinkLabel::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    clickDue_ = press_.MouseUp(button) && button == kLeftButton;
     if (enabled_ && MouseUp) MouseUp(button, shift, x, y);
 }
 
 void LinkLabel::SurfaceClick() {
+    if (std::exchange(clickDue_, false) && enabled_ && Click) Click();
+}
+
+void LinkLabel::GotFocus() { focus_ = true; }
+
+void LinkLabel::LostFocus() {
+    focus_ = false;
+    press_.Forget();
+    clickDue_ = false;
+}
+
+void LinkLabel::SurfaceKeyDown(std::int16_t keyCode, bool repeat) {
+    // A held key repeats its key-down: the link opens once, on the release.
+    if (focus_) press_.KeyDown(keyCode, repeat);
+}
+
+void LinkLabel::SurfaceKeyUp(std::int16_t keyCode) {
+    if ((keyCode == kKeyEnter || keyCode == kKeySpace) && press_.KeyUp(keyCode) && enabled_ && Click) Click();
+}
+
+void LinkLabel::PressLost() {
+    press_.ForgetMouse();
+    clickDue_ = false;
+}
+
+void LinkLabel::PlatformClick() {
     if (enabled_ && Click) Click();
 }
 

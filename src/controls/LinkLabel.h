@@ -12,6 +12,7 @@
 
 #include "controls/Colour.h"
 #include "controls/Font.h"
+#include "controls/Press.h"
 #include "controls/cmd.h"
 
 namespace kurdop {
@@ -82,9 +83,19 @@ public:
     void PointerCheck();
     void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+    // A left press and its release, both on the link.
     void SurfaceClick();
     void SurfaceDblClick();
     void Resize(int width, int height);
+    void GotFocus();
+    void LostFocus();
+    // Enter and Space open the link on their release; repeat: an auto-repeated key-down.
+    void SurfaceKeyDown(std::int16_t keyCode, bool repeat);
+    void SurfaceKeyUp(std::int16_t keyCode);
+    // Another window took the mouse while a press of the link held it.
+    void PressLost();
+    // A click asked for by the platform (the access key, BM_CLICK).
+    void PlatformClick();
 
     bool Hovering() const { return hover_; }
     // What the label shows now.
@@ -116,6 +127,11 @@ private:
     std::string toolTip_;
     bool fitPending_ = false;
     bool hover_ = false;
+    bool focus_ = false;
+    // The key and the mouse button that went down on the link and are still held there.
+    Press press_;
+    // A left press and its release, both on the link: the surface's click that follows acts.
+    bool clickDue_ = false;
 };
 
 // What Net needs of the platform: a temporary page file, the program associated with it, a

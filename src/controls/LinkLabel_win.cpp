@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "controls/Dialog_win.h"
+#include "diagnostics/TestHooks.h"
 #include "diagnostics/modError_win.h"
 #include "win/System_win.h"
 #include "win/Wide.h"
@@ -54,6 +56,25 @@ std::optional<std::string> WriteTemporaryPage() {
     }
     return std::nullopt;
 }
+
+#ifdef KURDOP_TEST_HOOKS
+// The shell may run a message loop of its own while it starts the mail program or the browser;
+// the test build runs one here when asked, with Esc pressed meanwhile, as a user might.
+void ShellPumpsMessages() {
+    if (!hooks::Planted("link-pump")) return;
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PostMessageW(focus, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (Dialog::PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+#else
+void ShellPumpsMessages() {}
+#endif
 
 }  // namespace
 
@@ -118,6 +139,7 @@ void LinkWindow::ResizeControl(int width, int height) {
 }
 
 void LinkWindow::Email(std::string_view cimzett, std::string_view targy, std::string_view szoveg) {
+    ShellPumpsMessages();
     modError::LevelKuldes(cimzett, targy, szoveg);
 }
 
@@ -143,6 +165,7 @@ void LinkWindow::Net(std::string_view url, HWND form) {
         [](const std::string& file) { DeleteFileW(Wide(file).c_str()); },
     };
     EnsureCom();
+    ShellPumpsMessages();
     kurdop::Net(url, platform);
 }
 
@@ -169,9 +192,10 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONUP: {
             const MouseArgs a = Mouse(message, wParam, lParam);
             const bool inside = InsideClient(lParam);
-            const bool pressed = EndPress();
+            // Without the mouse held here the press went down elsewhere: nothing to release.
+            if (!EndPress()) core_.PressLost();
             core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
-            if (message == WM_LBUTTONUP && inside && pressed) core_.SurfaceClick();
+            if (message == WM_LBUTTONUP && inside) core_.SurfaceClick();
             return 0;
         }
         case WM_LBUTTONDBLCLK:
@@ -184,13 +208,17 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             return code;
         }
         case WM_KEYDOWN:
-            if (wParam == VK_RETURN || wParam == VK_SPACE) core_.SurfaceClick();
+            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), (lParam & (1 << 30)) != 0);
+            return 0;
+        case WM_KEYUP:
+            core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam));
             return 0;
         case BM_CLICK:
-            core_.SurfaceClick();
+            core_.PlatformClick();
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
+            message == WM_SETFOCUS ? core_.GotFocus() : core_.LostFocus();
             Refresh();
             return 0;
         case WM_ENABLE:

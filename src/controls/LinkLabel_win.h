@@ -24,6 +24,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
     void PointerLeft() override { core_.PointerCheck(); }
+    void PressLost() override { core_.PressLost(); }
     void CaptionChanged(const std::string& text) override { core_.Caption(text); }
 
     // LinkHost

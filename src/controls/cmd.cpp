@@ -1,5 +1,7 @@
 #include "controls/cmd.h"
 
+#include <utility>
+
 #include "common/Utf16.h"
 #include "daytext/modFuncs.h"
 
@@ -39,6 +41,10 @@ void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, C
 
 void cmd::Enabled(bool on) {
     look_.enabled = on;
+    if (!on) {
+        press_.Forget();
+        clickDue_ = false;
+    }
     Redraw(0);
 }
 
@@ -77,6 +83,10 @@ void cmd::GotFocus() {
 }
 
 void cmd::LostFocus() {
+    // A standard button lets its press go with the focus: a box that takes the focus between a
+    // press and its release (or a key still held) leaves nothing to click.
+    press_.Forget();
+    clickDue_ = false;
     look_.focus = false;
     Redraw(0);
 }
@@ -84,15 +94,19 @@ void cmd::LostFocus() {
 void cmd::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
     if (!look_.enabled) return;
     lastButton_ = button;
+    press_.MouseDown(button);
     if (button != kRightButton) Redraw(1);
     if (MouseDown) MouseDown(button, shift, x, y);
 }
 
 void cmd::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+    doubleClickPress_ = false;
     MouseDownHandling(button, shift, x, y);
 }
 
 void cmd::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    const bool ended = press_.MouseUp(button);
+    clickDue_ = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
     // The capture that a double click took ends with its release, so the other controls of
     // the dialog keep getting the mouse.
     if (captured_) {
@@ -104,7 +118,11 @@ void cmd::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float
 }
 
 void cmd::SurfaceClick() {
-    if (lastButton_ != kLeftButton) return;
+    if (!std::exchange(clickDue_, false) || lastButton_ != kLeftButton) return;
+    RaiseClick();
+}
+
+void cmd::RaiseClick() {
     Redraw(0);
     if (Click) Click();
 }
@@ -112,6 +130,7 @@ void cmd::SurfaceClick() {
 void cmd::SurfaceDblClick() {
     if (lastButton_ != kLeftButton) return;
     MouseDownHandling(kLeftButton, 0, 0, 0);
+    doubleClickPress_ = true;
     host_.Capture();
     captured_ = true;
 }
@@ -150,12 +169,14 @@ void cmd::PointerCheck() {
     if (MouseOut) MouseOut();
 }
 
-void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
-    lastKey_ = keyCode;
+void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
+    // Keys come to the window with the focus; one that went down before the focus came (Enter
+    // held in the box that has just closed) repeats here without having been pressed here.
+    if (look_.focus) press_.KeyDown(keyCode, repeat);
     switch (keyCode) {
         case kKeySpace:
         case kKeyEnter:
-            Redraw(1);
+            if (press_.KeyHeld(keyCode)) Redraw(1);
             break;
         case kKeyLeft:
         case kKeyRight:
@@ -172,10 +193,9 @@ void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift) {
 }
 
 void cmd::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
-    if (keyCode == lastKey_ && (keyCode == kKeySpace || keyCode == kKeyEnter)) {
-        Redraw(0);
+    if ((keyCode == kKeySpace || keyCode == kKeyEnter) && press_.KeyUp(keyCode)) {
         lastButton_ = kLeftButton;
-        if (Click) Click();
+        RaiseClick();
     }
     if (KeyUp) KeyUp(keyCode, shift);
 }
@@ -186,7 +206,15 @@ void cmd::SurfaceKeyPress(std::int16_t keyAscii) {
 
 void cmd::AccessKeyPressed() {
     lastButton_ = kLeftButton;
-    SurfaceClick();
+    RaiseClick();
+}
+
+void cmd::PressLost() {
+    press_.ForgetMouse();
+    clickDue_ = false;
+    doubleClickPress_ = false;
+    captured_ = false;  // the mouse is elsewhere already
+    Redraw(0);
 }
 
 }  // namespace kurdop

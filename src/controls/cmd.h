@@ -13,6 +13,7 @@
 #include "controls/Canvas.h"
 #include "controls/Colour.h"
 #include "controls/Font.h"
+#include "controls/Press.h"
 
 namespace kurdop {
 
@@ -116,15 +117,20 @@ public:
     void LostFocus();
     void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+    // A left release over the button: a click when its press went down on the button (and was
+    // not a double click's).
     void SurfaceClick();
     void SurfaceDblClick();
     void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     // The pointer-leave notification (or a tick of the watch while the pointer is inside).
     void PointerCheck();
-    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift);
+    // repeat: an auto-repeated key-down (the key was down already).
+    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat = false);
     void SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift);
     void SurfaceKeyPress(std::int16_t keyAscii);
     void AccessKeyPressed();
+    // Another window took the mouse while a press of this button held it.
+    void PressLost();
 
     // What the window shows now.
     const ButtonLook& Look() const { return look_; }
@@ -138,6 +144,7 @@ public:
 private:
     void Redraw(int state);
     void MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y);
+    void RaiseClick();
 
     cmdHost& host_;
     // The pointer is over the button; a drag with the left button shows the hover look
@@ -145,7 +152,12 @@ private:
     bool hover_ = false;
     std::int16_t moveGate_ = 0;
     std::int16_t lastButton_ = 0;
-    std::int16_t lastKey_ = 0;
+    // The key and the mouse button that went down on the button and are still held there.
+    Press press_;
+    // A left press and its release, both on the button: the surface's click that follows acts.
+    bool clickDue_ = false;
+    // The press that a double click gives: its release is no click.
+    bool doubleClickPress_ = false;
     bool captured_ = false;
     // Written at once, shown at the next redraw.
     Colour foreHover_ = kBlue;

@@ -64,13 +64,11 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             if (message == WM_LBUTTONDOWN) SetFocus(window_);
             const MouseArgs a = Mouse(message, wParam, lParam);
             BeginPress();
-            afterDoubleClick_ = false;
             core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
             return 0;
         }
         case WM_LBUTTONDBLCLK:
             SetFocus(window_);
-            afterDoubleClick_ = true;
             core_.SurfaceDblClick();
             return 0;
         case WM_LBUTTONUP:
@@ -78,12 +76,12 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONUP: {
             const MouseArgs a = Mouse(message, wParam, lParam);
             const bool inside = InsideClient(lParam);
-            EndPress();
+            // Without the mouse held here the press went down elsewhere (on the dialog, and
+            // slid here): the release ends no press of the button.
+            if (!EndPress()) core_.PressLost();
             core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
-            // A click is a left press and release on the button; the release of a double
-            // click's second press is none.
-            if (message == WM_LBUTTONUP && inside && !afterDoubleClick_) core_.SurfaceClick();
-            afterDoubleClick_ = false;
+            // The button decides whether this left release over it ends a click.
+            if (message == WM_LBUTTONUP && inside) core_.SurfaceClick();
             return 0;
         }
         case WM_MOUSEMOVE: {
@@ -98,7 +96,7 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             return code;
         }
         case WM_KEYDOWN:
-            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift());
+            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift(), (lParam & (1 << 30)) != 0);
             return 0;
         case WM_KEYUP:
             core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam), KeyShift());

@@ -15,6 +15,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
     void PointerLeft() override { core_.PointerCheck(); }
+    void PressLost() override { core_.PressLost(); }
     void CaptionChanged(const std::string& text) override { core_.Caption(text); }
 
     // cmdHost
@@ -27,7 +28,6 @@ private:
     void MoveFocus(bool forward) override;
 
     cmd core_;
-    bool afterDoubleClick_ = false;
     Point shaped_{-1, -1};
 };
 

@@ -9,21 +9,23 @@ namespace {
 
 int live[2] = {0, 0};
 
+// True when the environment variable holds exactly this name.
+bool Names(const char* variable, std::string_view what) {
+    const char* named = std::getenv(variable);
+    return named && what == named;
+}
+
 }  // namespace
 
 void Count(Kind kind, int delta) { live[static_cast<int>(kind)] += delta; }
 
 int Live(Kind kind) { return live[static_cast<int>(kind)]; }
 
-bool Leak(std::string_view what) {
-    const char* planted = std::getenv("KURDOP_LEAK");
-    return planted && what == planted;
-}
+bool Leak(std::string_view what) { return Names("KURDOP_LEAK", what); }
 
-bool Pause(std::string_view where) {
-    const char* named = std::getenv("KURDOP_PAUSE");
-    return named && where == named;
-}
+bool Pause(std::string_view where) { return Names("KURDOP_PAUSE", where); }
+
+bool Planted(std::string_view what) { return Names("KURDOP_HOOK", what); }
 
 }  // namespace kurdop::hooks
 

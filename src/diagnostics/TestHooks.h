@@ -18,11 +18,15 @@ bool Leak(std::string_view what);
 // True when KURDOP_PAUSE names this place: the caller stops there so that a test can end the
 // program at that very point.
 bool Pause(std::string_view where);
+// True when KURDOP_HOOK names this place: the test build does there what a test asks for (such
+// as a message loop run where the system may run one).
+bool Planted(std::string_view what);
 #else
 inline void Count(Kind, int) {}
 inline int Live(Kind) { return 0; }
 inline bool Leak(std::string_view) { return false; }
 inline bool Pause(std::string_view) { return false; }
+inline bool Planted(std::string_view) { return false; }
 #endif
 
 }  // namespace kurdop::hooks

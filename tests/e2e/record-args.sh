@@ -4,4 +4,6 @@
 # beside it, then renamed), so a test waiting for it never reads half of it.
 out=$1
 shift
-printf '%s\n' "$@" >"$out.part" && mv -f "$out.part" "$out"
+printf '%s\n' "$@" >"$out.part.$$" && mv -f "$out.part.$$" "$out"
+# One line a start in a log beside it, so that a test can count the starts.
+printf '%s\n' "$*" >>"$out.log"

@@ -32,7 +32,7 @@ struct Check {
     }
     void ClickWith(std::int16_t button) {
         check.SurfaceMouseDown(button, 0, 1, 1);
-        check.SurfaceMouseUp(button, 0, 1, 1);
+        check.SurfaceMouseUp(button, 0, 1, 1, true);
     }
 };
 
@@ -41,13 +41,69 @@ TEST(CheckButton, ToggleTable) {
     for (const auto& [before, after] : table) EXPECT_EQ(Toggle(before), after) << before;
 }
 
-TEST(CheckButton, ClicksOfEitherButtonToggleAndRaiseClick) {
+// Only a left press on the box and its release over the box change it, as a standard check box;
+// a right click, or a press elsewhere released over it, leaves the setting as it is.
+TEST(CheckButton, OnlyALeftPressReleasedOverItToggles) {
+    enum class Ev { Focus, Blur, Down, Up, UpOutside, Lost, KeyDown, KeyRepeat, KeyUp };
+    struct Step {
+        Ev ev;
+        std::int16_t arg = 0;
+    };
+    const Step focus{Ev::Focus}, blur{Ev::Blur}, lost{Ev::Lost};
+    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton}, upOutside{Ev::UpOutside, kLeftButton};
+    const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
+    const Step middleDown{Ev::Down, 4}, middleUp{Ev::Up, 4};
+    const Step enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
+    const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceRepeat{Ev::KeyRepeat, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"a left click", {focus, down, up}, 1},
+        {"two left clicks", {focus, down, up, down, up}, 2},
+        {"a right click", {focus, rightDown, rightUp}, 0},
+        {"a middle click", {focus, middleDown, middleUp}, 0},
+        {"a left press elsewhere released over it", {focus, up}, 0},
+        {"a left release over it after an earlier click", {focus, down, up, up}, 1},
+        {"a left press dragged off and released", {focus, down, upOutside}, 0},
+        {"a left press whose capture was taken", {focus, down, lost, up}, 0},
+        {"a left press, the focus gone", {focus, down, blur, up}, 0},
+        {"a right press while the left is held", {focus, down, rightDown, rightUp, up}, 0},
+        {"Space pressed, held and released", {focus, spaceDown, spaceRepeat, spaceUp}, 1},
+        {"Enter held elsewhere: its repeats reach the box", {focus, enterRepeat, enterRepeat, enterUp}, 0},
+    };
+    for (const Case& k : cases) {
+        Check c;
+        for (const Step& s : k.steps) {
+            switch (s.ev) {
+                case Ev::Focus: c.check.GotFocus(); break;
+                case Ev::Blur: c.check.LostFocus(); break;
+                case Ev::Down: c.check.SurfaceMouseDown(s.arg, 0, 1, 1); break;
+                case Ev::Up: c.check.SurfaceMouseUp(s.arg, 0, 1, 1, true); break;
+                case Ev::UpOutside: c.check.SurfaceMouseUp(s.arg, 0, 400, 1, false); break;
+                case Ev::Lost: c.check.PressLost(); break;
+                case Ev::KeyDown: c.check.SurfaceKeyDown(s.arg, 0, false); break;
+                case Ev::KeyRepeat: c.check.SurfaceKeyDown(s.arg, 0, true); break;
+                case Ev::KeyUp: c.check.SurfaceKeyUp(s.arg, 0); break;
+            }
+        }
+        EXPECT_EQ(c.clicks, k.clicks) << k.what;
+        EXPECT_EQ(c.check.Value(), k.clicks % 2) << k.what;
+        EXPECT_NE(c.check.Look().picture, PictureLook::Pushed) << k.what << ": every press has ended";
+    }
+}
+
+TEST(CheckButton, ARightPressShowsNoPushedPicture) {
     Check c;
-    c.ClickWith(kLeftButton);
-    EXPECT_EQ(c.check.Value(), 1);
-    c.ClickWith(kRightButton);
-    EXPECT_EQ(c.check.Value(), 0);
-    EXPECT_EQ(c.clicks, 2);
+    int downs = 0, ups = 0;
+    c.check.MouseDown = [&](std::int16_t&, std::int16_t&, float&, float&) { ++downs; };
+    c.check.MouseUp = [&](std::int16_t&, std::int16_t&, float&, float&) { ++ups; };
+    c.check.SurfaceMouseDown(kRightButton, 0, 1, 1);
+    EXPECT_EQ(c.check.Look().picture, PictureLook::Idle);
+    c.check.SurfaceMouseUp(kRightButton, 0, 1, 1, true);
+    EXPECT_EQ(downs, 1) << "its events are raised all the same";
+    EXPECT_EQ(ups, 1);
 }
 
 TEST(CheckButton, GreyedThenClicked) {
@@ -104,7 +160,7 @@ TEST(CheckButton, PressShowsThePushedPictureAndReleaseThePointedOne) {
     c.check.SurfaceMouseMove(0, 0, 1, 1);
     c.check.SurfaceMouseDown(kLeftButton, 0, 1, 1);
     EXPECT_EQ(c.check.Look().picture, PictureLook::Pushed);
-    c.check.SurfaceMouseUp(kLeftButton, 0, 1, 1);
+    c.check.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
     EXPECT_EQ(c.check.Look(), (ChoiceLook{1, PictureLook::MouseOver, kBlue}));
 }
 
@@ -173,9 +229,9 @@ private:
     std::vector<std::unique_ptr<XPRadioButton>> buttons_;
 };
 
-void ClickOn(XPRadioButton& b) {
-    b.SurfaceMouseDown(kLeftButton, 0, 1, 1);
-    b.SurfaceMouseUp(kLeftButton, 0, 1, 1);
+void ClickOn(XPRadioButton& b, std::int16_t button = kLeftButton) {
+    b.SurfaceMouseDown(button, 0, 1, 1);
+    b.SurfaceMouseUp(button, 0, 1, 1, true);
 }
 
 TEST(OptionButton, ClickChecksItAndUnchecksItsGroupOnly) {
@@ -191,6 +247,18 @@ TEST(OptionButton, ClickChecksItAndUnchecksItsGroupOnly) {
     EXPECT_TRUE(other.Value()) << "another container is another group";
     ClickOn(b);  // already checked: still raises Click
     EXPECT_EQ(form.clicks, 2);
+}
+
+TEST(OptionButton, ARightClickOrAPressElsewhereChoosesNothing) {
+    Form form;
+    XPRadioButton& a = form.Add(1);
+    XPRadioButton& b = form.Add(1);
+    a.Value(true);
+    ClickOn(b, kRightButton);
+    b.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);  // pressed on the dialog, released here
+    EXPECT_TRUE(a.Value());
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(form.clicks, 0);
 }
 
 TEST(OptionButton, UncheckDisabledDecidesForADisabledMate) {
@@ -239,7 +307,7 @@ TEST(OptionButton, PushedPictureThenCheckedOnRelease) {
     XPRadioButton& a = form.Add(1);
     a.SurfaceMouseDown(kLeftButton, 0, 1, 1);
     EXPECT_EQ(a.Look(), (ChoiceLook{0, PictureLook::Pushed, SystemColour(18)}));
-    a.SurfaceMouseUp(kLeftButton, 0, 1, 1);
+    a.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
     EXPECT_EQ(a.Look().pictureValue, 1);
     EXPECT_EQ(a.Look().picture, PictureLook::Idle);
 }

@@ -118,6 +118,65 @@ TEST(LinkLabel, EnabledRaisesEnableChange) {
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
+// One press opens the link once: on the release of a press that went down on it, never on an
+// auto-repeated key-down.
+TEST(LinkLabel, OnePressOpensItOnce) {
+    enum class Ev { Focus, Blur, Down, Up, Click, Lost, KeyDown, KeyRepeat, KeyUp, Platform };
+    struct Step {
+        Ev ev;
+        std::int16_t arg = 0;
+    };
+    const Step focus{Ev::Focus}, blur{Ev::Blur}, click{Ev::Click}, lost{Ev::Lost}, platform{Ev::Platform};
+    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton};
+    const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
+    const Step enterDown{Ev::KeyDown, kKeyEnter}, enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
+    const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceRepeat{Ev::KeyRepeat, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
+    std::vector<Step> held{focus, enterDown};
+    for (int i = 0; i < 10; ++i) held.push_back(enterRepeat);  // 0.8 s at the usual repeat rate
+    held.push_back(enterUp);
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"a left click", {focus, down, up, click}, 1},
+        {"a left release with no press", {focus, up, click}, 0},
+        {"a left release after an earlier click", {focus, down, up, click, up, click}, 1},
+        {"a left press whose capture was taken", {focus, down, lost, up, click}, 0},
+        {"a right press, a left release", {focus, rightDown, up, click}, 0},
+        {"a right click", {focus, rightDown, rightUp}, 0},
+        {"Enter pressed and released", {focus, enterDown, enterUp}, 1},
+        {"Enter held", held, 1},
+        {"Space held", {focus, spaceDown, spaceRepeat, spaceRepeat, spaceUp}, 1},
+        {"Space pressed, Enter released", {focus, spaceDown, enterUp}, 0},
+        {"Enter held elsewhere: its repeats reach the link", {focus, enterRepeat, enterRepeat, enterUp}, 0},
+        {"Enter pressed, the focus gone and back", {focus, enterDown, blur, focus, enterUp}, 0},
+        {"Enter released twice", {focus, enterDown, enterUp, enterUp}, 1},
+        {"another key", {focus, {Ev::KeyDown, 'A'}, {Ev::KeyUp, 'A'}}, 0},
+        {"its access key", {focus, platform}, 1},
+    };
+    for (const Case& c : cases) {
+        Link l;
+        int clicks = 0;
+        l.link.Click = [&] { ++clicks; };
+        for (const Step& s : c.steps) {
+            switch (s.ev) {
+                case Ev::Focus: l.link.GotFocus(); break;
+                case Ev::Blur: l.link.LostFocus(); break;
+                case Ev::Down: l.link.SurfaceMouseDown(s.arg, 0, 1, 1); break;
+                case Ev::Up: l.link.SurfaceMouseUp(s.arg, 0, 1, 1); break;
+                case Ev::Click: l.link.SurfaceClick(); break;
+                case Ev::Lost: l.link.PressLost(); break;
+                case Ev::KeyDown: l.link.SurfaceKeyDown(s.arg, false); break;
+                case Ev::KeyRepeat: l.link.SurfaceKeyDown(s.arg, true); break;
+                case Ev::KeyUp: l.link.SurfaceKeyUp(s.arg); break;
+                case Ev::Platform: l.link.PlatformClick(); break;
+            }
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+}
+
 struct NetRun {
     std::optional<std::string> page = "C:\\Temp\\kurdop-1.htm";
     std::optional<std::string> browser = "C:\\Browser\\browser.exe";

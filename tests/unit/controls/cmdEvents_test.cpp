@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ TEST(FlatButton, KeysReleasedOnTheButton) {
     };
     for (const Case& c : cases) {
         Button b;
+        b.button.GotFocus();
         b.button.SurfaceKeyDown(c.down, 0);
         b.button.SurfaceKeyUp(c.up, 0);
         const bool clicked = std::find(b.events.begin(), b.events.end(), "Click") != b.events.end();
@@ -125,6 +127,85 @@ TEST(FlatButton, KeysReleasedOnTheButton) {
             EXPECT_EQ(b.button.LastButton(), kLeftButton);
         }
     }
+}
+
+// What reaches the button, in order, and how many clicks it must give. A release counts only when
+// its press went down on the button: with the focus, for a key; with the mouse held by the button
+// in between, for a mouse button.
+enum class Ev { Focus, Blur, Down, Up, Click, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Access };
+struct Step {
+    Ev ev;
+    std::int16_t arg = 0;
+};
+
+void Play(cmd& button, const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        switch (s.ev) {
+            case Ev::Focus: button.GotFocus(); break;
+            case Ev::Blur: button.LostFocus(); break;
+            case Ev::Down: button.SurfaceMouseDown(s.arg, 0, 3, 4); break;
+            case Ev::Up: button.SurfaceMouseUp(s.arg, 0, 3, 4); break;
+            // The window reports a click for every left release over the button.
+            case Ev::Click: button.SurfaceClick(); break;
+            case Ev::Dbl: button.SurfaceDblClick(); break;
+            case Ev::Lost: button.PressLost(); break;
+            case Ev::KeyDown: button.SurfaceKeyDown(s.arg, 0, false); break;
+            case Ev::KeyRepeat: button.SurfaceKeyDown(s.arg, 0, true); break;
+            case Ev::KeyUp: button.SurfaceKeyUp(s.arg, 0); break;
+            case Ev::Access: button.AccessKeyPressed(); break;
+        }
+    }
+}
+
+TEST(FlatButton, AReleaseClicksOnlyWhenItsPressWentDownOnTheButton) {
+    const Step focus{Ev::Focus}, blur{Ev::Blur}, click{Ev::Click}, dbl{Ev::Dbl}, lost{Ev::Lost}, access{Ev::Access};
+    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton};
+    const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
+    const Step enterDown{Ev::KeyDown, kKeyEnter}, enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
+    const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"a left click", {focus, down, up, click}, 1},
+        {"a release with no press", {focus, up, click}, 0},
+        {"a press on the dialog slid onto the button after an earlier click",
+         {focus, down, up, click, up, click}, 1},
+        {"the access key, then a release with no press", {focus, access, up, click}, 1},
+        {"a press whose capture was taken", {focus, down, lost, up, click}, 0},
+        {"a press, the focus gone and back", {focus, down, blur, focus, up, click}, 0},
+        {"a right press, a left release", {focus, rightDown, up, click}, 0},
+        {"a left press, a right press, their releases", {focus, down, rightDown, rightUp, up, click}, 0},
+        {"a double click", {focus, down, up, click, dbl, up, click}, 1},
+        {"two clicks, the second a double click's", {focus, down, up, click, dbl, up, click, down, up, click}, 2},
+        {"Enter pressed and released", {focus, enterDown, enterUp}, 1},
+        {"Space pressed and released", {focus, spaceDown, spaceUp}, 1},
+        {"Space pressed, Enter released", {focus, spaceDown, enterUp}, 0},
+        // Enter that clicked the button opens a box; the next Enter closes the box on its way
+        // down, and its release comes back to the button.
+        {"Enter whose press closed a box", {focus, enterDown, enterUp, blur, focus, enterUp}, 1},
+        {"Enter released twice", {focus, enterDown, enterUp, enterUp}, 1},
+        {"Enter held in the box: its repeats reach the button", {focus, enterRepeat, enterRepeat, enterUp}, 0},
+        {"Enter held on the button", {focus, enterDown, enterRepeat, enterRepeat, enterUp}, 1},
+        {"Enter pressed, the focus gone and back", {focus, enterDown, blur, focus, enterUp}, 0},
+        {"Enter pressed without the focus", {enterDown, focus, enterUp}, 0},
+        {"a left release with no press after a key click", {focus, enterDown, enterUp, up, click}, 1},
+    };
+    for (const Case& c : cases) {
+        Button b;
+        Play(b.button, c.steps);
+        EXPECT_EQ(std::count(b.events.begin(), b.events.end(), "Click"), c.clicks) << c.what;
+    }
+}
+
+TEST(FlatButton, ALostPressShowsTheNormalFaceAgain) {
+    Button b;
+    b.button.GotFocus();
+    b.button.SurfaceMouseDown(kLeftButton, 0, 3, 4);
+    EXPECT_TRUE(b.button.Look().pushed);
+    b.button.PressLost();
+    EXPECT_FALSE(b.button.Look().pushed);
 }
 
 TEST(FlatButton, ArrowKeysMoveTheFocusThroughTheTabOrder) {

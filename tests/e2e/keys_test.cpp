@@ -1,0 +1,390 @@
+// A key or mouse button does one thing, once: a release acts only where its press went down.
+// Enter that closes a box does not bring it back through the button that opened it; a press on
+// the dialog slid onto "Törlés" deletes nobody; a held key opens a link once; a right click, or a
+// press elsewhere released over it, leaves the settings' check box as it is. And a dialog closed
+// while one of its links is still starting a program goes only after the link is done with it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+// "Ismerőseim"
+enum IsmerosId { kHozzaad = 17, kTorol = 19, kLista = 21, kNaptar = 22 };
+// "Beállítások"
+enum BeallitId { kChkAuto = 11, kOptOMe = 12 };
+// "Névjegy"
+enum NevjegyId { kLnkMail = 14, kLnkHome = 15 };
+
+const std::wstring kIsmerosok = L"Ismerőseim";
+
+// The stored people (the values whose names start with "Ismeros").
+std::vector<std::wstring> StoredPeople() {
+    std::vector<std::wstring> names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return names;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    return names;
+}
+
+void ClearPeople() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_SET_VALUE, &key) != 0) return;
+    for (const std::wstring& name : StoredPeople()) RegDeleteValueW(key, name.c_str());
+    RegCloseKey(key);
+}
+
+// The visible windows of the dialog class that the process shows besides the dialog itself: its
+// message boxes and the file dialog.
+std::vector<HWND> OtherBoxes(DWORD pid, HWND dialog) {
+    std::vector<HWND> boxes;
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.pid == pid && w.className == L"#32770" && w.visible && w.handle != dialog) boxes.push_back(w.handle);
+    }
+    return boxes;
+}
+
+HWND WaitForOtherBox(DWORD pid, HWND dialog, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            const std::vector<HWND> boxes = OtherBoxes(pid, dialog);
+            found = boxes.empty() ? nullptr : boxes.front();
+            return found != nullptr;
+        },
+        timeout);
+    return found;
+}
+
+// Gives a control of the dialog the focus, as Tab would.
+void FocusOn(HWND dialog, int id) {
+    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+    Pump(200ms);
+}
+
+// A point of the dialog given in twips of its client area, on the screen.
+POINT DialogPoint(HWND dialog, int xTwips, int yTwips) {
+    POINT p{MulDiv(xTwips, ScreenDpi(), 1440), MulDiv(yTwips, ScreenDpi(), 1440)};
+    ClientToScreen(dialog, &p);
+    return p;
+}
+
+// The file dialog's field that holds the offered file name.
+BOOL CALLBACK FindFileName(HWND child, LPARAM found) {
+    wchar_t cls[32] = {}, text[64] = {};
+    GetClassNameW(child, cls, 32);
+    SendMessageW(child, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+    if (std::wstring(cls) != L"Edit" || std::wstring(text) != L"Nevnapok.ics") return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+HWND FileNameField(HWND fileDialog) {
+    HWND field = nullptr;
+    EnumChildWindows(fileDialog, FindFileName, reinterpret_cast<LPARAM>(&field));
+    return field;
+}
+
+// The control that has the keyboard focus in the dialog's thread.
+HWND FocusIn(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+POINT CentreOf(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    POINT p{r.right / 2, r.bottom / 2};
+    ClientToScreen(control, &p);
+    return p;
+}
+
+// Moves the pointer and waits until the system has it there. Under Wine the position given to
+// SendInput shows at once, then the X server's older one can come back for a while: a button
+// pressed meanwhile goes down at the old place (on the button just clicked).
+void PointerTo(POINT p) {
+    auto since = Clock::now();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SetCursorPos(p.x, p.y);
+        MovePointer(p.x, p.y);
+        const bool there = WaitUntil(
+            [&] {
+                POINT at{};
+                GetCursorPos(&at);
+                if (std::abs(at.x - p.x) > 1 || std::abs(at.y - p.y) > 1) since = Clock::now();
+                return Clock::now() - since >= 200ms;
+            },
+            1s);
+        if (there) return;
+    }
+}
+
+// A left press at one point of the screen, moved to another and released there.
+void PressAndSlide(POINT from, POINT to) {
+    PointerTo(from);
+    MouseButton(true, false);
+    MovePointer((from.x + to.x) / 2, (from.y + to.y) / 2);
+    PointerTo(to);
+    MouseButton(false, false);
+    Pump(300ms);
+}
+
+// A key held down for a while, as a keyboard repeats it, then released.
+void HoldKey(WORD vk, int repeats) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    for (int i = 0; i <= repeats; ++i) {
+        SendInput(1, &input, sizeof input);
+        Pump(70ms);
+    }
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+    Pump(200ms);
+}
+
+// How many times the mail program (or, with ".browser", the browser) was started: the recorder
+// script adds a line to its log at each start.
+std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_RECORD") + suffix + L".log"; }
+int Starts(const std::wstring& suffix) {
+    const std::string log = ReadFileText(StartLog(suffix));
+    return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+// Waits until the starts stop coming: none for three seconds.
+int SettledStarts(const std::wstring& suffix) {
+    int seen = Starts(suffix);
+    auto last = Clock::now();
+    const auto end = Clock::now() + 40s;
+    while (Clock::now() < end && Clock::now() - last < 3s) {
+        Pump(250ms);
+        const int now = Starts(suffix);
+        if (now != seen) {
+            seen = now;
+            last = Clock::now();
+        }
+    }
+    return seen;
+}
+
+class Keys : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+        RecordMail(false);
+        RecordBrowser(false);
+    }
+    void Start(const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
+        env.insert(more.begin(), more.end());
+        Launch(env);
+        DayBalloonGone(main_);
+        Pump(200ms);
+    }
+    HWND Open(std::string_view caption) {
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), caption);
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        Pump(200ms);
+        return dialog;
+    }
+    // No box comes (back) within two seconds.
+    void ExpectNoBox(HWND dialog, const char* what) {
+        HWND box = WaitForOtherBox(program_->Pid(), dialog, 2s);
+        EXPECT_EQ(box, nullptr) << what << ": \"" << kurdop::Narrow(BoxText(box)) << "\"";
+        if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
+};
+
+// Enter that clicked "Hozzáadás" brings its warning; Enter closes the warning on its way down,
+// and its release comes up on "Hozzáadás" again.
+TEST_F(Keys, EnterClosingTheWarningOfHozzaadasDoesNotBringItBack) {
+    Start();
+    HWND dialog = Open("Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    FocusOn(dialog, kHozzaad);
+    PressKey(VK_RETURN);
+    HWND box = WaitForOtherBox(program_->Pid(), dialog, 5s);
+    ASSERT_NE(box, nullptr) << "the warning for a person with no name";
+    EXPECT_EQ(kurdop::Narrow(BoxText(box)).empty(), false);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    ExpectNoBox(dialog, "the warning came back");
+    EXPECT_TRUE(IsOpen(dialog));
+}
+
+// Enter on "Naptárba…" opens the file dialog; after the file is written, Enter closes "A naptár
+// elkészült" on its way down, and its release comes up on "Naptárba…".
+TEST_F(Keys, EnterClosingTheCalendarBoxDoesNotOpenTheFileDialogAgain) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring file = std::wstring(temp) + L"kurdop-keys-naptar.ics";
+    DeleteFileW(file.c_str());
+    Start();
+    HWND dialog = Open("Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    FocusOn(dialog, kNaptar);
+    PressKey(VK_RETURN);
+    HWND save = WaitForOtherBox(program_->Pid(), dialog, 10s);
+    ASSERT_NE(save, nullptr) << "the file dialog";
+    Pump(500ms);
+    // The file name field holds the offered name: the test's own file instead.
+    HWND name = FileNameField(save);
+    ASSERT_NE(name, nullptr) << "the file name field";
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+    PressKey(VK_RETURN);
+    HWND done = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<HWND> boxes = OtherBoxes(program_->Pid(), dialog);
+            done = boxes.size() == 1 && boxes.front() != save ? boxes.front() : nullptr;
+            return done != nullptr;
+        },
+        10s));
+    EXPECT_EQ(kurdop::Narrow(BoxText(done)).rfind("A naptár elkészült", 0), 0u) << kurdop::Narrow(BoxText(done));
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(done); }, 5s));
+    ExpectNoBox(dialog, "the file dialog came again");
+    DeleteFileW(file.c_str());
+}
+
+// After a click on "Törlés", a left press on the dialog's empty face slid onto "Törlés" and
+// released there deletes nobody.
+TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004,1203");
+    SetSetting(L"Ismeros003", L"1|Ábel|Ábel bácsi|102");
+    Start();
+    HWND dialog = Open("Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kLista);
+    HWND torol = GetDlgItem(dialog, kTorol);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
+    auto choose = [&] {
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kLista, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        Pump(100ms);
+    };
+    choose();
+    PressKey('T', true);  // Törlés, by its access key: the button has been clicked
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "Törlés deletes the chosen person";
+    ASSERT_EQ(StoredPeople().size(), 2u);
+
+    choose();
+    // Between "Naptárba…" and "Ok": the dialog's own face.
+    const POINT empty = DialogPoint(dialog, 3000, 4260);
+    ASSERT_EQ(WindowFromPoint(empty), dialog);
+    const POINT onTorol = CentreOf(torol);
+    PressAndSlide(empty, onTorol);
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
+    EXPECT_EQ(StoredPeople().size(), 2u);
+    // A click on it still deletes.
+    MouseButton(true, false);
+    MouseButton(false, false);
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1) << "a click after it";
+    EXPECT_EQ(StoredPeople().size(), 1u);
+}
+
+// Enter held for about 0.8 s on the mail link, Space held on the home-page link: one start each.
+TEST_F(Keys, AHeldKeyOpensALinkOnce) {
+    Start();
+    HWND dialog = Open("Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    struct Case {
+        int id;
+        WORD key;
+        const wchar_t* suffix;
+        void (*record)(bool);
+    } cases[] = {
+        {kLnkMail, VK_RETURN, L"", RecordMail},
+        {kLnkHome, VK_SPACE, L".browser", RecordBrowser},
+    };
+    for (const Case& c : cases) {
+        c.record(true);
+        DeleteFileW(StartLog(c.suffix).c_str());
+        FocusOn(dialog, c.id);
+        ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.id));
+        HoldKey(c.key, 11);
+        EXPECT_EQ(SettledStarts(c.suffix), 1) << kurdop::Narrow(c.suffix) << " started once per press";
+        c.record(false);
+    }
+}
+
+TEST_F(Keys, TheSettingsCheckBoxChangesOnlyOnALeftClick) {
+    DeleteSetting(L"Auto");
+    Start();
+    HWND dialog = Open("Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND check = GetDlgItem(dialog, kChkAuto);
+    auto checked = [&] { return SendMessageW(check, BM_GETCHECK, 0, 0); };
+    ASSERT_EQ(checked(), BST_UNCHECKED);
+    RECT r{};
+    GetClientRect(check, &r);
+    POINT box{6, r.bottom / 2};
+    ClientToScreen(check, &box);
+
+    // Left of the frame: the dialog's own face.
+    const POINT outside = DialogPoint(dialog, 50, 300);
+    ASSERT_EQ(WindowFromPoint(outside), dialog);
+    PressAndSlide(outside, box);
+    EXPECT_EQ(checked(), BST_UNCHECKED) << "a left press elsewhere released over it";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+
+    MouseButton(true, true);
+    MouseButton(false, true);
+    EXPECT_EQ(checked(), BST_UNCHECKED) << "a right click";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+
+    MouseButton(true, false);
+    MouseButton(false, false);
+    EXPECT_EQ(checked(), BST_CHECKED) << "a left click";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+}
+
+// The test build runs a message loop inside the mail link's handler, where the shell may run
+// one, with Esc pressed meanwhile: the dialog closes, but its link goes only after its handler.
+TEST_F(Keys, ADialogClosedWhileItsLinkStartsTheMailProgramWaitsForIt) {
+    Start({{L"KURDOP_HOOK", L"link-pump"}});
+    HWND dialog = Open("Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    RecordMail(true);
+    PostMessageW(GetDlgItem(dialog, kLnkMail), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 10s)) << "Esc closes the dialog";
+    EXPECT_NE(WaitForMailLink(30s), "") << "the mail program is started all the same";
+    Pump(1s);
+    ASSERT_TRUE(program_->Running()) << program_->State();
+    // The dialog opens again as new.
+    PostTrayNotification(main_, 1028);
+    dialog = Open("Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_TRUE(program_->Running()) << program_->State();
+}
+
+}  // namespace
+}  // namespace e2e
