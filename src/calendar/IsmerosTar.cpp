@@ -1,8 +1,6 @@
 #include "calendar/IsmerosTar.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include "common/Digits.h"
 
@@ -23,84 +21,102 @@ std::optional<std::uint64_t> Number(std::string_view name) {
 
 std::string NameOf(std::uint64_t number) { return std::string(kIsmerosElotag) + ZeroPadded(number, 3); }
 
+// The lists are a few hundred entries at most: a plain search keeps the program small, where a
+// map of strings would bring a tree's code of its own.
+template <typename T, typename Name>
+const T* Named(const std::vector<T>& list, std::string_view name, Name nameOf) {
+    const auto at = std::find_if(list.begin(), list.end(), [&](const T& e) { return nameOf(e) == name; });
+    return at == list.end() ? nullptr : &*at;
+}
+
+const TaroltErtek* ValueNamed(const std::vector<TaroltErtek>& values, std::string_view name) {
+    return Named(values, name, [](const TaroltErtek& v) -> const std::string& { return v.first; });
+}
+
+const TaroltIsmeros* PersonNamed(const std::vector<TaroltIsmeros>& people, std::string_view name) {
+    return Named(people, name, [](const TaroltIsmeros& p) -> const std::string& { return p.ertekNev; });
+}
+
 }  // namespace
 
 std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values) {
-    std::vector<std::pair<std::uint64_t, TaroltIsmeros>> found;
+    std::vector<TaroltIsmeros> found;
+    std::vector<std::uint64_t> numbers;
     for (const auto& [name, text] : values) {
         const auto number = Number(name);
         if (!number || !text) continue;
-        if (auto person = IsmerosBol(*text)) found.push_back({*number, {name, *text, std::move(*person)}});
+        if (auto person = IsmerosBol(*text)) {
+            found.push_back({name, *text, std::move(*person)});
+            numbers.push_back(*number);
+        }
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.ertekNev < b.second.ertekNev;
+    // In the order of the numbers ("Ismeros7" and "Ismeros007" by their names); the order is
+    // sorted as small indices, which keeps the program smaller than sorting the people.
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return numbers[a] != numbers[b] ? numbers[a] < numbers[b] : found[a].ertekNev < found[b].ertekNev;
     });
     std::vector<TaroltIsmeros> people;
-    for (auto& [number, person] : found) people.push_back(std::move(person));
+    people.reserve(found.size());
+    for (const std::size_t i : order) people.push_back(std::move(found[i]));
     return people;
 }
 
 Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<TaroltIsmeros>& lista,
                   const std::vector<TaroltErtek>& most, const std::function<std::string()>& ujAzonosito) {
-    std::map<std::string, std::optional<std::string>> now(most.begin(), most.end());
-    std::map<std::string, const TaroltIsmeros*> read;
-    for (const TaroltIsmeros& r : olvasott) read[r.ertekNev] = &r;
-    std::set<std::string> kept;
-    for (const TaroltIsmeros& e : lista) {
-        if (!e.ertekNev.empty()) kept.insert(e.ertekNev);
-    }
     std::size_t stored = IsmerosokBol(most).size();
     Mentes out;
     auto holdsRead = [&](const TaroltIsmeros& r) {
-        const auto at = now.find(r.ertekNev);
-        return at != now.end() && at->second == r.ertek;
+        const TaroltErtek* at = ValueNamed(most, r.ertekNev);
+        return at && at->second == r.ertek;
     };
 
     // Removed: only the value as this copy read it.
     for (const TaroltIsmeros& r : olvasott) {
-        if (kept.count(r.ertekNev) || !holdsRead(r)) continue;
+        if (PersonNamed(lista, r.ertekNev) || !holdsRead(r)) continue;
         out.valtozasok.push_back({r.ertekNev, std::nullopt});
         --stored;
     }
 
     std::vector<Ismeros> fresh;  // new people, and changed ones whose number is taken by another
     for (const TaroltIsmeros& e : lista) {
-        const auto r = read.find(e.ertekNev);
-        if (e.ertekNev.empty() || r == read.end()) {
+        const TaroltIsmeros* r = e.ertekNev.empty() ? nullptr : PersonNamed(olvasott, e.ertekNev);
+        if (!r) {
             fresh.push_back(e.person);
             continue;
         }
-        if (e.person == r->second->person) continue;
+        if (e.person == r->person) continue;
         Ismeros person = e.person;
         if (person.azonosito.empty()) person.azonosito = ujAzonosito();
-        const auto at = now.find(e.ertekNev);
-        bool inPlace = at == now.end() || at->second == r->second->ertek;
+        const TaroltErtek* at = ValueNamed(most, e.ertekNev);
+        bool inPlace = !at || at->second == r->ertek;
         if (!inPlace && at->second) {
             // The same person changed by another copy is still ours to change.
             const auto there = IsmerosBol(*at->second);
-            inPlace = there && !there->azonosito.empty() && there->azonosito == r->second->person.azonosito;
+            inPlace = there && !there->azonosito.empty() && there->azonosito == r->person.azonosito;
         }
         if (!inPlace) {
             fresh.push_back(std::move(person));
             continue;
         }
-        if (at == now.end() || !at->second || !IsmerosBol(*at->second)) ++stored;
+        if (!at || !at->second || !IsmerosBol(*at->second)) ++stored;
         out.valtozasok.push_back({e.ertekNev, IsmerosErtek(person)});
     }
 
-    std::set<std::string> taken;
-    for (const auto& [name, text] : now) taken.insert(name);
-    for (const Valtozas& v : out.valtozasok) taken.insert(v.ertekNev);
+    auto taken = [&](const std::string& name) {
+        return ValueNamed(most, name) ||
+               std::any_of(out.valtozasok.begin(), out.valtozasok.end(), [&](const Valtozas& v) { return v.ertekNev == name; });
+    };
     std::uint64_t number = 1;
     for (Ismeros& person : fresh) {
         if (stored >= kIsmerosokMax) {
             ++out.elutasitott;
             continue;
         }
-        while (taken.count(NameOf(number))) ++number;
+        while (taken(NameOf(number))) ++number;
         if (person.azonosito.empty()) person.azonosito = ujAzonosito();
         out.valtozasok.push_back({NameOf(number), IsmerosErtek(person)});
-        taken.insert(NameOf(number));
         ++stored;
     }
     return out;
