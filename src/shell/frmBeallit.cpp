@@ -95,7 +95,12 @@ MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue
         return {"1"};
     }
     if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) return {std::nullopt, JogHiany};
-    if (!deleteFrom(Gyoker::CurrentUser)) return {"2", SajatLista};
+    if (!deleteFrom(Gyoker::CurrentUser)) {
+        // The user's own entry that stays starts the program for this user: the machine-wide one
+        // beside it would start a second copy.
+        if (deleteFrom(Gyoker::LocalMachine)) return {"1", SajatLista};
+        return {"2", SajatLista};
+    }
     return {"2"};
 }
 

@@ -159,7 +159,11 @@ TEST(Ment, EveryChoiceAndRegistryAnswer) {
         // The user's own list locked.
         {"not ticked, own entry stays", 0, true, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
         {"just me, own list locked", 1, true, NoUserWrite, false, true, "<none>", value, {std::nullopt, SajatLista}},
-        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, value, {"2", SajatLista}},
+        // An own entry that stays starts the program for this user: a machine-wide one beside it
+        // would start it twice, so the machine-wide list is left without one.
+        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
+        {"all users over both entries, own entry stays", 1, false, NoUserWrite, true, true, value, "<none>",
+         {"1", SajatLista}},
         {"neither list, not ticked", 0, true, Neither, true, true, value, value, {"2", GepiMarad}},
         // A path the logon cannot run is never written; unticking still works.
         {"just me, path too long", 1, true, All, false, false, "<none>", "<none>", {std::nullopt, TulHosszu}, tooLong},
