@@ -155,6 +155,28 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
     }
 }
 
+// An administrator set the program to start for all users; a user who may not change the
+// machine-wide list opens the settings, which show that choice, and presses "Ok" without changing
+// anything. Nothing needs saving, so no box may say that the choice cannot be saved.
+TEST_F(OwnListLocked, OkOverAnUnchangedMachineEntryTheUserMayNotWrite) {
+    const std::wstring entry = StartListValue(Env(L"KURDOP_EXE"));
+    SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", entry);
+    SetSetting(L"Auto", L"2");
+    ReadOnlyKey lock(HKEY_LOCAL_MACHINE, kRunKey);
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
+    Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
+    DayBalloonGone(main_);
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
+    ASSERT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+    EXPECT_EQ(SaveAndReadWarning(dialog), L"");
+    EXPECT_EQ(Setting(L"Auto"), L"2");
+    program_.reset();
+    lock.Unlock();
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), entry);
+}
+
 // The program started from a folder whose name has blanks, letters of several scripts and
 // quotation-like marks that are no quotation marks to the command line: "Helye" names that very
 // folder, and the start entry names that very file (the entry is kept in lower case, and a file

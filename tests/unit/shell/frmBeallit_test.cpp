@@ -111,6 +111,11 @@ public:
         values.erase(it);
         return true;
     }
+    std::optional<std::string> ReadRegString(Gyoker root, std::string_view key, std::string_view name) override {
+        const auto it = values.find({root, std::string(key), std::string(name)});
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
     std::string Run(Gyoker root) const {
         const auto it = values.find({root, std::string(kRunKulcs), std::string(kRunErtek)});
         return it == values.end() ? "<none>" : it->second;
@@ -154,8 +159,13 @@ TEST(Ment, EveryChoiceAndRegistryAnswer) {
         {"just me, machine entry stays", 1, true, NoMachineAtAll, false, true, "<none>", value, {"2", GepiMarad}},
         {"just me over my own entry, machine entry stays", 1, true, NoMachineAtAll, true, true, "<none>", value,
          {"2", GepiMarad}},
-        {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value,
-         {std::nullopt, JogHiany}},
+        // The machine-wide entry already there (an administrator's) needs no writing: saved again
+        // unchanged, nothing is refused; another program's entry there is no entry of ours.
+        {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value, {"2"}},
+        {"all users over an entry that stays, own entry too", 1, false, NoMachineWrite, true, true, "<none>", value,
+         {"2"}},
+        {"all users over another program's entry", 1, false, NoMachineWrite, false, true, "<none>", value,
+         {std::nullopt, JogHiany}, "\"c:\\mas\\kurdop.exe\""},
         // The user's own list locked.
         {"not ticked, own entry stays", 0, true, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
         {"just me, own list locked", 1, true, NoUserWrite, false, true, "<none>", value, {std::nullopt, SajatLista}},
