@@ -5,7 +5,9 @@
 
 #include <aclapi.h>
 #include <sddl.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "win/System_win.h"
 
 namespace e2e {
 namespace {
@@ -209,6 +212,129 @@ TEST_F(StartEntryPath, FolderWithBlanksAndForeignLetters) {
     ASSERT_NE(WaitForMainWindow(started.Pid()), nullptr) << started.State();
     DeleteFileW(exe.c_str());
     RemoveDirectoryW(folder.c_str());
+}
+
+// A program made by ntdll with the file's name exactly as given (CreateProcess under Wine turns
+// short names into long ones; Windows keeps the form the caller used).
+class DeepProgram {
+public:
+    explicit DeepProgram(const std::wstring& exe) {
+        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        using kurdop::Function;
+        const auto createParameters =
+            Function<LONG(WINAPI*)(void**, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, void*,
+                                   UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*)>(
+                ntdll, "RtlCreateProcessParameters");
+        const auto createProcess =
+            Function<LONG(WINAPI*)(UNICODE_STRING*, ULONG, void*, void*, void*, HANDLE, BOOLEAN, HANDLE, HANDLE, void*)>(
+                ntdll, "RtlCreateUserProcess");
+        const auto destroyParameters = Function<LONG(WINAPI*)(void*)>(ntdll, "RtlDestroyProcessParameters");
+        if (!createParameters || !createProcess || !destroyParameters) return;
+        std::wstring ntPath = L"\\??\\" + exe;
+        std::wstring dosPath = exe;
+        std::wstring line = L"\"" + exe + L"\"";
+        std::wstring folder = L"Z:\\";
+        const auto unicode = [](std::wstring& text) {
+            UNICODE_STRING u{};
+            u.Buffer = text.data();
+            u.Length = static_cast<USHORT>(text.size() * sizeof(wchar_t));
+            u.MaximumLength = u.Length;
+            return u;
+        };
+        UNICODE_STRING image = unicode(ntPath), name = unicode(dosPath), command = unicode(line), current = unicode(folder);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", L"2025-01-03");
+        wchar_t* environment = GetEnvironmentStringsW();
+        void* parameters = nullptr;
+        status_ = createParameters(&parameters, &name, nullptr, &current, &command, environment, nullptr, nullptr, nullptr,
+                                   nullptr);
+        if (status_ == 0) {
+            // RTL_USER_PROCESS_INFORMATION: its size, the process, the thread, their ids, then the
+            // image's description, which is not needed here.
+            struct {
+                ULONG size;
+                HANDLE process;
+                HANDLE thread;
+                void* ids[2];
+                BYTE image[64];
+            } info{};
+            info.size = sizeof info;
+            status_ = createProcess(&image, OBJ_CASE_INSENSITIVE, parameters, nullptr, nullptr, nullptr, FALSE, nullptr,
+                                    nullptr, &info);
+            if (status_ == 0) {
+                process_ = info.process;
+                pid_ = GetProcessId(info.process);
+                ResumeThread(info.thread);
+                CloseHandle(info.thread);
+            }
+            destroyParameters(parameters);
+        }
+        FreeEnvironmentStringsW(environment);
+        SetEnvironmentVariableW(L"KURDOP_TODAY", nullptr);
+    }
+    ~DeepProgram() {
+        if (!process_) return;
+        if (HWND main = FindMain()) PostMessageW(main, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_, 5000) != WAIT_OBJECT_0) TerminateProcess(process_, 99);
+        WaitForSingleObject(process_, 5000);
+        CloseHandle(process_);
+    }
+    DeepProgram(const DeepProgram&) = delete;
+    DeepProgram& operator=(const DeepProgram&) = delete;
+    bool Started() const { return process_ != nullptr; }
+    LONG Status() const { return status_; }
+    DWORD Pid() const { return pid_; }
+
+private:
+    HWND FindMain() const {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid_ && w.className == L"Kurdop.frmMain") return w.handle;
+        }
+        return nullptr;
+    }
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+    LONG status_ = -1;
+};
+
+// A copy inside the user's profile started through the folders' short (8.3) names, as an old
+// launcher or a command typed by hand may start it. "Helye" and the start entry name it in long
+// names, as the setup does (its uninstaller removes an entry of its own only in that form, and
+// would leave this one naming a removed file), and, the file lying in the profile, "Az összes
+// felhasználónak is" is not offered (on Windows the profile's own folder may have a short name too).
+TEST_F(StartEntryPath, ProfileCopyStartedByItsShortName) {
+    wchar_t profile[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, profile)));
+    const std::wstring outer = std::wstring(profile) + L"\\Hordozható programjaim mappája";
+    const std::wstring folder = outer + L"\\Kurdop névnapfigyelő";
+    CreateDirectoryW(outer.c_str(), nullptr);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring exe = folder + L"\\kurdop.exe";
+    ASSERT_TRUE(CopyFileW(Env(L"KURDOP_EXE").c_str(), exe.c_str(), FALSE)) << GetLastError();
+    wchar_t shortPath[MAX_PATH] = {};
+    const DWORD n = GetShortPathNameW(exe.c_str(), shortPath, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH || lstrcmpiW(shortPath, exe.c_str()) == 0) GTEST_SKIP() << "no short names here";
+    // The profile part of the short form differs from the profile folder as the system names it.
+    ASSERT_NE(std::wstring(shortPath).find(L"~"), std::wstring::npos) << std::string(shortPath, shortPath + n);
+    {
+        DeepProgram started(shortPath);
+        ASSERT_TRUE(started.Started()) << "status " << std::hex << started.Status();
+        HWND main = WaitForMainWindow(started.Pid());
+        ASSERT_NE(main, nullptr);
+        DayBalloonGone(main);
+        HWND dialog = OpenFromTrayMenu(started.Pid(), "Beállítások");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Setting(L"Helye"), folder) << "the folder in the short names' form";
+        if (Checked(dialog, kChkAuto) != BST_CHECKED) Click(dialog, kChkAuto);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll))) << "offered for a file other users cannot read";
+        EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        WaitUntil([&] { return !IsOpen(dialog); }, 5s);
+        // The entry in the long form that the setup and its uninstaller use.
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(exe));
+    }
+    DeleteFileW(exe.c_str());
+    RemoveDirectoryW(folder.c_str());
+    RemoveDirectoryW(outer.c_str());
 }
 
 // ----- The setup program -----
