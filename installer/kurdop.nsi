@@ -179,11 +179,18 @@ SectionEnd
 
 Function .onInit
     ; A reinstall keeps the user's choice: switched off ("0") stays off, and for all users ("2")
-    ; the machine-wide entry already starts the program. A fresh install starts with Windows.
+    ; the machine-wide entry already starts the program. Without that entry (the uninstaller
+    ; removed it and kept the settings) nothing would start it while "Auto" says it starts, so
+    ; the user's own entry is made as on a fresh install, which starts with Windows.
     ReadRegStr $1 HKCU "${SETTINGS_KEY}" "Auto"
     ${If} $1 == "0"
-    ${OrIf} $1 == "2"
         SectionSetFlags ${SecAuto} 0
+    ${ElseIf} $1 == "2"
+        ClearErrors
+        ReadRegStr $2 HKLM "${RUN_KEY}" "Kurdop"
+        ${IfNot} ${Errors}
+            SectionSetFlags ${SecAuto} 0
+        ${EndIf}
     ${EndIf}
     ${GetParameters} $0
     ClearErrors

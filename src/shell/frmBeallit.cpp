@@ -94,8 +94,21 @@ MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue
         }
         return {"1"};
     }
-    if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) return {std::nullopt, JogHiany};
-    if (!deleteFrom(Gyoker::CurrentUser)) return {"2", SajatLista};
+    if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) {
+        // Saved again as it stands (an administrator made the entry, the user presses "Ok"): the
+        // entry that could not be written is already there. The list cannot be changed, so the
+        // user's own entry beside it is only removed.
+        const std::optional<std::string> held = registry.ReadRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek);
+        if (!held || LowerCase(ToUtf16(*held)) != LowerCase(ToUtf16(startValue))) return {std::nullopt, JogHiany};
+        if (!deleteFrom(Gyoker::CurrentUser)) return {"2", SajatLista};
+        return {"2"};
+    }
+    if (!deleteFrom(Gyoker::CurrentUser)) {
+        // The user's own entry that stays starts the program for this user: the machine-wide one
+        // beside it would start a second copy.
+        if (deleteFrom(Gyoker::LocalMachine)) return {"1", SajatLista};
+        return {"2", SajatLista};
+    }
     return {"2"};
 }
 

@@ -73,6 +73,8 @@ public:
     virtual bool SaveRegDword(Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) = 0;
     // True when the value is gone afterwards (a value that was not there counts as deleted).
     virtual bool DeleteRegValue(Gyoker root, std::string_view key, std::string_view name) = 0;
+    // A text value, or nothing when it is not there or cannot be read.
+    virtual std::optional<std::string> ReadRegString(Gyoker root, std::string_view key, std::string_view name) = 0;
 };
 
 // What the user is told after saving.
@@ -95,7 +97,8 @@ struct MentEredmeny {
 // write and delete is checked, at most one of the two entries is left where the registry lets
 // it, and "Auto" says which list really starts the program: a machine-wide entry that cannot be
 // removed starts it for everybody ("2"). When the machine-wide list refuses the entry, or the
-// user's own list cannot be written, nothing changed and "Auto" keeps its value.
+// user's own list cannot be written, nothing changed and "Auto" keeps its value; a machine-wide
+// list that refuses the entry it already holds refuses nothing that was asked.
 MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue, StartList& registry);
 
 }  // namespace kurdop

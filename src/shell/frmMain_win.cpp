@@ -204,7 +204,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-std::string ProgramPath() { return kurdop::Narrow(kurdop::ModulePath()); }
+// In long names: started through short ones, the start entry and the test whether the file lies
+// in the user's profile would otherwise see a path that compares unlike the profile's and the setup's.
+std::string ProgramPath() { return kurdop::Narrow(kurdop::LongPathName(kurdop::ModulePath())); }
 
 bool Form_Initialize(HINSTANCE instance) {
     g_instance = instance;

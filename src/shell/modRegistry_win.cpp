@@ -44,4 +44,27 @@ bool Registry::DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::st
     return !ValueExists(Root(root), keyPath, value);
 }
 
+std::optional<std::string> Registry::ReadRegString(kurdop::Gyoker root, std::string_view key, std::string_view name) {
+    kurdop::RegKey k;
+    if (RegOpenKeyExW(Root(root), kurdop::Wide(key).c_str(), 0, KEY_QUERY_VALUE, k.put()) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    const std::wstring value = kurdop::Wide(name);
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
+        return std::nullopt;
+    }
+    std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_SZ) {
+        return std::nullopt;
+    }
+    text.resize(size / sizeof(wchar_t));
+    while (!text.empty() && text.back() == L'\0') text.pop_back();
+    return kurdop::Narrow(text);
+}
+
 }  // namespace modRegistry

@@ -12,6 +12,7 @@ public:
                        std::string_view value) override;
     bool SaveRegDword(kurdop::Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) override;
     bool DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) override;
+    std::optional<std::string> ReadRegString(kurdop::Gyoker root, std::string_view key, std::string_view name) override;
 };
 
 }  // namespace modRegistry

@@ -1,5 +1,7 @@
 #include "win/ModulePath_win.h"
 
+#include "win/System_win.h"
+
 namespace kurdop {
 
 std::wstring ModulePath(HMODULE module) {
@@ -18,6 +20,25 @@ std::wstring ModulePath(HMODULE module) {
         if (path.size() >= kLongest) return {};
         path.resize(path.size() * 2 > kLongest ? kLongest : path.size() * 2);
     }
+}
+
+std::wstring LongPathName(const std::wstring& path) {
+    // Looked up: Windows 95 lacks it.
+    using GetLong = DWORD(WINAPI*)(LPCWSTR, LPWSTR, DWORD);
+    static const auto getLong = Function<GetLong>(GetModuleHandleW(L"kernel32.dll"), "GetLongPathNameW");
+    if (!getLong || path.empty()) return path;
+    std::wstring out(path.size() + 1, L'\0');
+    // A buffer too small is answered with the size needed; a name may grow once more in between.
+    for (int tries = 0; tries < 3; ++tries) {
+        const DWORD n = getLong(path.c_str(), out.data(), static_cast<DWORD>(out.size()));
+        if (n == 0) return path;
+        if (n < out.size()) {
+            out.resize(n);
+            return out;
+        }
+        out.resize(n);
+    }
+    return path;
 }
 
 }  // namespace kurdop

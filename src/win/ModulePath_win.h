@@ -12,4 +12,8 @@ namespace kurdop {
 // cannot give it.
 std::wstring ModulePath(HMODULE module = nullptr);
 
+// The path with the long names of its folders and file where the system gives them (a program
+// started through short 8.3 names is told its path in that form); otherwise the path as it is.
+std::wstring LongPathName(const std::wstring& path);
+
 }  // namespace kurdop

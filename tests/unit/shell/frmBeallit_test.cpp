@@ -111,6 +111,11 @@ public:
         values.erase(it);
         return true;
     }
+    std::optional<std::string> ReadRegString(Gyoker root, std::string_view key, std::string_view name) override {
+        const auto it = values.find({root, std::string(key), std::string(name)});
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
     std::string Run(Gyoker root) const {
         const auto it = values.find({root, std::string(kRunKulcs), std::string(kRunErtek)});
         return it == values.end() ? "<none>" : it->second;
@@ -154,12 +159,21 @@ TEST(Ment, EveryChoiceAndRegistryAnswer) {
         {"just me, machine entry stays", 1, true, NoMachineAtAll, false, true, "<none>", value, {"2", GepiMarad}},
         {"just me over my own entry, machine entry stays", 1, true, NoMachineAtAll, true, true, "<none>", value,
          {"2", GepiMarad}},
-        {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value,
-         {std::nullopt, JogHiany}},
+        // The machine-wide entry already there (an administrator's) needs no writing: saved again
+        // unchanged, nothing is refused; another program's entry there is no entry of ours.
+        {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value, {"2"}},
+        {"all users over an entry that stays, own entry too", 1, false, NoMachineWrite, true, true, "<none>", value,
+         {"2"}},
+        {"all users over another program's entry", 1, false, NoMachineWrite, false, true, "<none>", value,
+         {std::nullopt, JogHiany}, "\"c:\\mas\\kurdop.exe\""},
         // The user's own list locked.
         {"not ticked, own entry stays", 0, true, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
         {"just me, own list locked", 1, true, NoUserWrite, false, true, "<none>", value, {std::nullopt, SajatLista}},
-        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, value, {"2", SajatLista}},
+        // An own entry that stays starts the program for this user: a machine-wide one beside it
+        // would start it twice, so the machine-wide list is left without one.
+        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
+        {"all users over both entries, own entry stays", 1, false, NoUserWrite, true, true, value, "<none>",
+         {"1", SajatLista}},
         {"neither list, not ticked", 0, true, Neither, true, true, value, value, {"2", GepiMarad}},
         // A path the logon cannot run is never written; unticking still works.
         {"just me, path too long", 1, true, All, false, false, "<none>", "<none>", {std::nullopt, TulHosszu}, tooLong},
