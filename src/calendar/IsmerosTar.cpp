@@ -9,9 +9,18 @@
 namespace kurdop {
 namespace {
 
-// The number of a value named "Ismeros" and digits; nothing for any other name.
+// A value's name as the registry tells names apart: without letter case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+// The number of a value named "Ismeros" (in any letter case) and digits; nothing for any other name.
 std::optional<std::uint64_t> Number(std::string_view name) {
-    if (name.substr(0, kIsmerosElotag.size()) != kIsmerosElotag) return std::nullopt;
+    if (Folded(name.substr(0, kIsmerosElotag.size())) != Folded(kIsmerosElotag)) return std::nullopt;
     const std::string_view digits = name.substr(kIsmerosElotag.size());
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
@@ -88,19 +97,28 @@ Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<
         out.valtozasok.push_back({e.ertekNev, IsmerosErtek(person)});
     }
 
-    std::set<std::string> taken;
-    for (const auto& [name, text] : now) taken.insert(name);
-    for (const Valtozas& v : out.valtozasok) taken.insert(v.ertekNev);
+    // The people the store holds once the removals and changes above are written: a new person
+    // that another copy has stored meanwhile (the same name, address and days) is not stored twice.
+    std::map<std::string, std::optional<std::string>> after = now;
+    for (const Valtozas& v : out.valtozasok) after[v.ertekNev] = v.ertek;
+    std::vector<Ismeros> there;
+    for (const TaroltIsmeros& s : IsmerosokBol({after.begin(), after.end()})) there.push_back(s.person);
+
+    std::set<std::string> taken;  // folded: "ISMEROS001" is the same value as "Ismeros001"
+    for (const auto& [name, text] : now) taken.insert(Folded(name));
+    for (const Valtozas& v : out.valtozasok) taken.insert(Folded(v.ertekNev));
     std::uint64_t number = 1;
     for (Ismeros& person : fresh) {
+        if (std::any_of(there.begin(), there.end(), [&](const Ismeros& p) { return UgyanAz(p, person); })) continue;
         if (stored >= kIsmerosokMax) {
             ++out.elutasitott;
             continue;
         }
-        while (taken.count(NameOf(number))) ++number;
+        while (taken.count(Folded(NameOf(number)))) ++number;
         if (person.azonosito.empty()) person.azonosito = ujAzonosito();
         out.valtozasok.push_back({NameOf(number), IsmerosErtek(person)});
-        taken.insert(NameOf(number));
+        taken.insert(Folded(NameOf(number)));
+        there.push_back(person);
         ++stored;
     }
     return out;

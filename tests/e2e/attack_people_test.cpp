@@ -1,0 +1,222 @@
+// Two running copies saving the people's store against each other (at the same moment, and the
+// same person from both), and the calendar file asked for onto what cannot take it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "Version.h"
+#include "calendar/Ismerosok.h"
+#include "win/Wide.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kNev = 12, kBecenev = 14, kHozzaad = 17, kLista = 21;
+
+// The forms of address of the people whose values the store holds.
+std::vector<std::string> StoredPeople() {
+    std::vector<std::string> people;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return people;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        const std::wstring n(name, length);
+        if (n.rfind(L"Ismeros", 0) != 0) continue;
+        if (const auto p = kurdop::IsmerosBol(kurdop::Narrow(Setting(n)))) people.push_back(p->becenev);
+    }
+    RegCloseKey(key);
+    return people;
+}
+
+std::size_t Count(const std::vector<std::string>& people, const std::string& who) {
+    return static_cast<std::size_t>(std::count(people.begin(), people.end(), who));
+}
+
+void ClearPeople() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return;
+    std::vector<std::wstring> names;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    for (const std::wstring& n : names) DeleteSetting(n);
+}
+
+class AttackPeople : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (!IsSkipped()) ClearPeople();
+    }
+    void TearDown() override { ClearPeople(); }
+
+    // A copy with its "Ismerőseim" open; its menu asked for through its own main window, since a
+    // click cannot tell two copies' icons apart.
+    HWND StartWithDialog(std::unique_ptr<Program>& copy, const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
+        env.insert(more.begin(), more.end());
+        copy = std::make_unique<Program>(L"", env, exe_);
+        HWND window = WaitForMainWindow(copy->Pid());
+        if (!window) return nullptr;
+        DayBalloonGone(window);
+        PostMessageW(window, WM_MOUSEMOVE, 0, WM_RBUTTONDOWN);
+        if (!WaitForMenu(copy->Pid(), 5s)) return nullptr;
+        Pump(200ms);
+        ChooseMenuItem(MenuDowns("Ismerőseim"));
+        return WaitForBox(copy->Pid(), L"Ismerőseim", 10s);
+    }
+
+    // A person of the register's name typed and "Hozzáadás" asked for (posted: the copy may be
+    // busy saving).
+    static void Add(HWND dialog, const wchar_t* name, const wchar_t* address) {
+        const auto line = SendDlgItemMessageW(dialog, kNev, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>(name));
+        ASSERT_GE(line, 0) << kurdop::Narrow(name);
+        ChooseLine(dialog, kNev, static_cast<int>(line));
+        SetDlgItemTextW(dialog, kBecenev, address);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kHozzaad, BN_CLICKED), 0);
+        Pump(500ms);
+    }
+};
+
+// One copy's save is held after it has read the store again (the test build's pause point)
+// while the other copy saves a person of its own; then the first save goes on. Each save took
+// the store's next free number: without one save at a time both would take the same one, and the
+// later write would overwrite the other copy's person.
+TEST_F(AttackPeople, TwoCopiesSavingAtTheSameMoment) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring mark = std::wstring(temp) + L"kurdop-attack-paused";
+    DeleteFileW(mark.c_str());
+    std::unique_ptr<Program> a, b;
+    HWND first = StartWithDialog(a, {{L"KURDOP_PAUSE", L"Ismerosok.Ment"}, {L"KURDOP_PAUSE_FILE", mark}});
+    ASSERT_NE(first, nullptr) << a->State();
+    HWND second = StartWithDialog(b);
+    ASSERT_NE(second, nullptr) << b->State();
+    Add(first, L"Ferenc", L"Feri");
+    ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5s))
+        << "the first copy's save did not reach its pause point";
+    Add(second, L"Pál", L"Pali");
+    Pump(1s);
+    DeleteFileW(mark.c_str());  // the first save goes on
+    EXPECT_TRUE(WaitUntil([] {
+        const auto stored = StoredPeople();
+        return Count(stored, "Feri") == 1 && Count(stored, "Pali") == 1;
+    }, 10s));
+    const std::vector<std::string> stored = StoredPeople();
+    EXPECT_EQ(Count(stored, "Kati néni"), 1u);
+    EXPECT_EQ(Count(stored, "Feri"), 1u) << "the first copy's person";
+    EXPECT_EQ(Count(stored, "Pali"), 1u) << "the second copy's person was overwritten by the first copy's save";
+    EXPECT_EQ(stored.size(), 3u);
+}
+
+// The same person (name, address, days) added in both copies, the second after the first saved:
+// the store takes it once, and the second copy's list shows it once.
+TEST_F(AttackPeople, BothCopiesAddTheSamePerson) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    std::unique_ptr<Program> a, b;
+    HWND first = StartWithDialog(a);
+    ASSERT_NE(first, nullptr) << a->State();
+    HWND second = StartWithDialog(b);
+    ASSERT_NE(second, nullptr) << b->State();
+    Add(first, L"Ferenc", L"Feri");
+    ASSERT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Feri") == 1; }, 5s));
+    Add(second, L"Ferenc", L"Feri");
+    Pump(1s);
+    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u) << "the same person stored twice";
+    EXPECT_EQ(SendDlgItemMessageW(second, kLista, LB_GETCOUNT, 0, 0), 2);
+}
+
+std::set<std::wstring> FilesIn(const std::wstring& folder) {
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+bool WriteWhole(const std::wstring& path, const std::string& text) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == text.size();
+}
+
+// "-ics" onto a target that cannot take the calendar: a box says so, what stood there stays as it
+// was, and no temporary file is left beside it.
+TEST_F(AttackPeople, CalendarOntoWhatCannotTakeIt) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"kurdop-attack-ics";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string old = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    auto cleanUp = [&] {
+        for (const std::wstring& name : FilesIn(folder)) {
+            const std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
+        }
+    };
+    struct Case {
+        const char* what;
+        std::wstring name;
+        bool readOnly;  // an old file marked read-only
+        bool folder;    // a folder of that name
+    } cases[] = {
+        {"a read-only old file", L"Csakolvas.ics", true, false},
+        {"a folder", L"Mappa.ics", false, true},
+    };
+    for (const Case& c : cases) {
+        cleanUp();
+        const std::wstring target = folder + L"\\" + c.name;
+        if (c.folder) {
+            ASSERT_TRUE(CreateDirectoryW(target.c_str(), nullptr)) << c.what;
+        } else {
+            ASSERT_TRUE(WriteWhole(target, old)) << c.what;
+            if (c.readOnly) SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
+        }
+        Program copy(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+        HWND box = WaitForBox(copy.Pid(), kurdop::Wide(KURDOP_PRODUCT), 30s);
+        EXPECT_NE(box, nullptr) << c.what << ": nothing said; " << copy.State();
+        if (box) {
+            EXPECT_NE(BoxText(box).find(L"A korábbi fájl változatlan maradt."), std::wstring::npos)
+                << c.what << ": " << kurdop::Narrow(BoxText(box));
+            PressOk(box);
+        }
+        EXPECT_TRUE(copy.WaitExit(10s)) << c.what;
+        if (c.folder) {
+            const DWORD attributes = GetFileAttributesW(target.c_str());
+            EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) << c.what;
+        } else {
+            EXPECT_EQ(ReadFileText(target), old) << c.what << ": the old file was replaced";
+        }
+        EXPECT_EQ(FilesIn(folder), std::set<std::wstring>{c.name}) << c.what << ": a file was left beside it";
+    }
+    cleanUp();
+    RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+}  // namespace e2e
