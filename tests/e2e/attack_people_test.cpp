@@ -218,5 +218,109 @@ TEST_F(AttackPeople, CalendarOntoWhatCannotTakeIt) {
     RemoveDirectoryW(folder.c_str());
 }
 
+void Key(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+// "Ismerőseim" from the keyboard where a key means something else than in a plain field.
+class AttackPeopleKeys : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (!IsSkipped()) ClearPeople();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+    }
+    HWND Open() {
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
+        DayBalloonGone(main_);
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        return dialog;
+    }
+    HWND BoxOver(HWND dialog, std::chrono::milliseconds timeout) {
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
+            timeout, false);
+    }
+};
+
+// Enter in the name's open drop-down list chooses the name there: it closes the list and neither
+// adds anyone nor warns that the form of address is missing.
+TEST_F(AttackPeopleKeys, EnterInTheOpenNameListChoosesTheName) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey('N', true);
+    TypeText(L"Fer");
+    PressKey(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kNev, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    Pump(300ms);
+    EXPECT_EQ(BoxOver(dialog, 500ms), nullptr) << "Enter in the open list acted as Hozzáadás";
+    EXPECT_EQ(SendDlgItemMessageW(dialog, kNev, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_TRUE(StoredPeople().empty());
+}
+
+// Enter held down in the form of address: one person added, and its repeats do not go on to
+// "add" the emptied fields (a warning box that Enter's repeats would close and bring back).
+TEST_F(AttackPeopleKeys, EnterHeldDownAddsOnce) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey('N', true);
+    TypeText(L"Fer");
+    PressKey('M', true);
+    TypeText(L"Feri");
+    Key(VK_RETURN, false);
+    // A box that a later repeat closes again is watched for between the repeats.
+    std::wstring seen;
+    for (int i = 0; i < 6; ++i) {
+        if (HWND box = BoxOver(dialog, 150ms)) {
+            if (seen.empty()) seen = BoxText(box);
+            Screenshot("attack-enter-held");
+        }
+        Key(VK_RETURN, false);  // the keyboard's repeats: key-downs without a release
+    }
+    Key(VK_RETURN, true);
+    if (HWND box = BoxOver(dialog, 500ms)) {
+        if (seen.empty()) seen = BoxText(box);
+        PressOk(box);
+    }
+    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u);
+    EXPECT_EQ(seen, L"") << "a box while Enter was held";
+    EXPECT_TRUE(IsOpen(dialog));
+}
+
+// Esc in the question asked before closing is Mégse: the dialog stays with what was typed, and
+// nothing is stored.
+TEST_F(AttackPeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey('N', true);
+    TypeText(L"Fer");
+    PressKey('M', true);
+    TypeText(L"Feri");
+    PressKey(VK_ESCAPE);
+    HWND box = BoxOver(dialog, 3s);
+    ASSERT_NE(box, nullptr) << "no question";
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 3s));
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(BoxOver(dialog, 300ms), nullptr) << "the question came back";
+    wchar_t text[64] = {};
+    GetDlgItemTextW(dialog, kBecenev, text, 64);
+    EXPECT_EQ(std::wstring(text), L"Feri");
+    EXPECT_TRUE(StoredPeople().empty());
+}
+
 }  // namespace
 }  // namespace e2e
