@@ -322,5 +322,38 @@ TEST_F(AttackPeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
     EXPECT_TRUE(StoredPeople().empty());
 }
 
+// Midnight passes while the question before closing is open, and the list under it is ordered
+// afresh: Igen still saves the change onto the person who was chosen, not onto the one now
+// standing at that line.
+TEST_F(AttackPeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1203");
+    Launch({{L"KURDOP_TODAY", L"2025-11-25T23:59:48"}});
+    DayBalloonGone(main_);
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+    HWND list = GetDlgItem(dialog, kLista);
+    PressKey('I', true);
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN);  // Feri, the second before midnight
+    wchar_t text[64] = {};
+    GetDlgItemTextW(dialog, kBecenev, text, 64);
+    ASSERT_EQ(std::wstring(text), L"Feri");
+    PressKey('M', true);
+    TypeText(L"Feri bácsi");
+    PressKey(VK_ESCAPE);
+    HWND box = BoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "no question";
+    // Feri comes first once the list is ordered from the new day.
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; }, 25s)) << "no new day";
+    PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    const std::vector<std::string> stored = StoredPeople();
+    EXPECT_EQ(Count(stored, "Feri bácsi"), 1u);
+    EXPECT_EQ(Count(stored, "Kati néni"), 1u) << "the change went onto the other person";
+    EXPECT_EQ(stored.size(), 2u);
+}
+
 }  // namespace
 }  // namespace e2e
