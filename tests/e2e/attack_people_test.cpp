@@ -1,5 +1,6 @@
 // Two running copies saving the people's store against each other (at the same moment, and the
-// same person from both), and the calendar file asked for onto what cannot take it.
+// same person from both), values of the store that are not people, the keys of "Ismerőseim" where
+// they mean something else than in a plain field, and the calendar file onto what cannot take it.
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,83 @@ TEST_F(AttackPeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
     EXPECT_EQ(Count(stored, "Feri bácsi"), 1u);
     EXPECT_EQ(Count(stored, "Kati néni"), 1u) << "the change went onto the other person";
     EXPECT_EQ(stored.size(), 2u);
+}
+
+// A text value of any length (the harness's reader takes short ones).
+std::wstring LongSetting(const wchar_t* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return L"<none>";
+    DWORD bytes = 0;
+    std::wstring text;
+    if (RegQueryValueExW(key, name, nullptr, nullptr, nullptr, &bytes) == 0) {
+        text.resize(bytes / 2 + 1);
+        RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &bytes);
+        text.resize(wcsnlen(text.c_str(), text.size()));
+    } else {
+        text = L"<none>";
+    }
+    RegCloseKey(key);
+    return text;
+}
+
+void SetRaw(const wchar_t* name, DWORD type, const void* data, DWORD bytes) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != 0) {
+        return;
+    }
+    RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), bytes);
+    RegCloseKey(key);
+}
+
+// Values that are not people (garbage, an identity that is no identity, a number, an expandable
+// text, a huge text, a name in capitals) beside two people who share one identity: the list
+// shows the people, a person added takes a number no value uses, every other value stays as it
+// was, and the calendar gives the two people events of their own.
+TEST_F(AttackPeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
+    SetSetting(L"Ismeros001", L"szemét|||");
+    SetSetting(L"Ismeros002", L"2|rossz azonosító|Ferenc|Feri|1004");
+    const DWORD number = 42;
+    SetRaw(L"Ismeros003", REG_DWORD, &number, sizeof number);
+    const std::wstring expandable = L"1|Katalin|%USERNAME%|430";
+    SetRaw(L"Ismeros004", REG_EXPAND_SZ, expandable.c_str(), static_cast<DWORD>((expandable.size() + 1) * 2));
+    const std::wstring huge = L"1|Katalin|" + std::wstring(20000, L'x') + L"|430";
+    SetSetting(L"Ismeros005", huge);
+    ASSERT_EQ(LongSetting(L"Ismeros005").size(), huge.size()) << "the huge value was not stored";
+    SetSetting(L"ISMEROS006", L"2|d0b1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros007", L"2|d0b1|Katalin|Kata|430");
+    std::unique_ptr<Program> copy;
+    HWND dialog = StartWithDialog(copy);
+    ASSERT_NE(dialog, nullptr) << copy->State();
+    EXPECT_EQ(SendDlgItemMessageW(dialog, kLista, LB_GETCOUNT, 0, 0), 2) << "the two people";
+    Add(dialog, L"Pál", L"Pali");
+    EXPECT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Pali") == 1; }, 5s));
+    EXPECT_EQ(Setting(L"Ismeros008").find(L"|Pál|Pali|"), 34u) << kurdop::Narrow(Setting(L"Ismeros008"));
+    EXPECT_EQ(Setting(L"Ismeros001"), L"szemét|||");
+    EXPECT_EQ(Setting(L"Ismeros002"), L"2|rossz azonosító|Ferenc|Feri|1004");
+    EXPECT_EQ(Setting(L"Ismeros003"), L"dword:42");
+    EXPECT_TRUE(LongSetting(L"Ismeros005") == huge);
+    EXPECT_EQ(Setting(L"ISMEROS006"), L"2|d0b1|Katalin|Kati néni|430,1125");
+    EXPECT_EQ(Setting(L"Ismeros007"), L"2|d0b1|Katalin|Kata|430");
+    copy.reset();
+
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring ics = std::wstring(temp) + L"kurdop-attack-uid.ics";
+    DeleteFileW(ics.c_str());
+    Program calendar(L"-ics \"" + ics + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+    ASSERT_TRUE(calendar.WaitExit(30s)) << calendar.State();
+    const std::string text = ReadFileText(ics);
+    DeleteFileW(ics.c_str());
+    std::set<std::string> uids;
+    std::size_t ofPeople = 0;
+    for (std::size_t at = text.find("UID:ismeros-"); at != std::string::npos; at = text.find("UID:ismeros-", at + 1)) {
+        ++ofPeople;
+        uids.insert(text.substr(at, text.find("\r\n", at) - at));
+    }
+    std::string all;
+    for (const std::string& u : uids) all += u + " ";
+    EXPECT_EQ(ofPeople, 7u) << "Kati néni's two days, Kata's one, Pali's four: " << all;
+    EXPECT_EQ(uids.size(), ofPeople) << "two events share an identity: calendar programs keep one";
 }
 
 }  // namespace
