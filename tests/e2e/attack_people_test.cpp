@@ -433,5 +433,34 @@ TEST_F(AttackPeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
     EXPECT_EQ(uids.size(), ofPeople) << "two events share an identity: calendar programs keep one";
 }
 
+// The dialog told to close (WM_CLOSE, as another program closes a window) while its question
+// before closing is open: no second question on top of the first, and Igen adds the person once.
+TEST_F(AttackPeopleKeys, CloseWhileTheClosingQuestionIsOpen) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey('N', true);
+    TypeText(L"Fer");
+    PressKey('M', true);
+    TypeText(L"Feri");
+    PressKey(VK_ESCAPE);
+    HWND box = BoxOver(dialog, 3s);
+    ASSERT_NE(box, nullptr) << "no question";
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    Pump(500ms);
+    const HWND second = WaitForWindow(
+        program_->Pid(),
+        [&](const WindowInfo& w) {
+            return w.className == L"#32770" && w.visible && w.handle != dialog && w.handle != box;
+        },
+        500ms, false);
+    EXPECT_EQ(second, nullptr) << "a second question";
+    if (second) PostMessageW(GetDlgItem(second, IDYES), BM_CLICK, 0, 0);
+    Pump(300ms);
+    if (IsOpen(box)) PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    Pump(300ms);
+    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u);
+}
+
 }  // namespace
 }  // namespace e2e
