@@ -51,7 +51,8 @@ void ClearPeople() {
         wchar_t name[256];
         DWORD length = 256;
         if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
+        // In any letter case: a test leaves "ISMEROS006", which the other tests must not find.
+        if (_wcsnicmp(name, L"Ismeros", 7) == 0) names.emplace_back(name, length);
     }
     RegCloseKey(key);
     for (const std::wstring& n : names) DeleteSetting(n);
