@@ -7,9 +7,22 @@
 namespace kurdop {
 namespace {
 
-// The number of a value named "Ismeros" and digits; nothing for any other name.
+// A value's name as the registry tells names apart: without letter case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Folded(a) == Folded(b);
+}
+
+// The number of a value named "Ismeros" (in any letter case) and digits; nothing for any other name.
 std::optional<std::uint64_t> Number(std::string_view name) {
-    if (name.substr(0, kIsmerosElotag.size()) != kIsmerosElotag) return std::nullopt;
+    if (Folded(name.substr(0, kIsmerosElotag.size())) != Folded(kIsmerosElotag)) return std::nullopt;
     const std::string_view digits = name.substr(kIsmerosElotag.size());
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
@@ -25,7 +38,7 @@ std::string NameOf(std::uint64_t number) { return std::string(kIsmerosElotag) + 
 // map of strings would bring a tree's code of its own.
 template <typename T, typename Name>
 const T* Named(const std::vector<T>& list, std::string_view name, Name nameOf) {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const T& e) { return nameOf(e) == name; });
+    const auto at = std::find_if(list.begin(), list.end(), [&](const T& e) { return SameName(nameOf(e), name); });
     return at == list.end() ? nullptr : &*at;
 }
 
@@ -104,12 +117,24 @@ Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<
         out.valtozasok.push_back({e.ertekNev, IsmerosErtek(person)});
     }
 
+    // The people the store holds once the removals and changes above are written: a new person
+    // that another copy has stored meanwhile (the same name, address and days) is not stored twice.
+    std::vector<TaroltErtek> after = most;
+    for (const Valtozas& v : out.valtozasok) {
+        auto at = std::find_if(after.begin(), after.end(), [&](const TaroltErtek& e) { return SameName(e.first, v.ertekNev); });
+        if (at != after.end()) at->second = v.ertek;
+        else after.push_back({v.ertekNev, v.ertek});
+    }
+    std::vector<Ismeros> there;
+    for (const TaroltIsmeros& t : IsmerosokBol(after)) there.push_back(t.person);
+
     auto taken = [&](const std::string& name) {
         return ValueNamed(most, name) ||
-               std::any_of(out.valtozasok.begin(), out.valtozasok.end(), [&](const Valtozas& v) { return v.ertekNev == name; });
+               std::any_of(out.valtozasok.begin(), out.valtozasok.end(), [&](const Valtozas& v) { return SameName(v.ertekNev, name); });
     };
     std::uint64_t number = 1;
     for (Ismeros& person : fresh) {
+        if (std::any_of(there.begin(), there.end(), [&](const Ismeros& p) { return UgyanAz(p, person); })) continue;
         if (stored >= kIsmerosokMax) {
             ++out.elutasitott;
             continue;
@@ -117,6 +142,7 @@ Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<
         while (taken(NameOf(number))) ++number;
         if (person.azonosito.empty()) person.azonosito = ujAzonosito();
         out.valtozasok.push_back({NameOf(number), IsmerosErtek(person)});
+        there.push_back(person);
         ++stored;
     }
     return out;

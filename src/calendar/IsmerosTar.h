@@ -23,7 +23,8 @@ inline constexpr std::string_view kIsmerosElotag = "Ismeros";
 using TaroltErtek = std::pair<std::string, std::optional<std::string>>;
 
 // The people the values hold, every one of them (the list's limit hides none), in the order of
-// the values' numbers; values that are damaged, unknown or not the people's are left out.
+// the values' numbers; values that are damaged, unknown or not the people's are left out. Value
+// names are told apart without letter case, as the registry does.
 std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values);
 
 // One value written (its text) or deleted (nothing).
@@ -46,6 +47,8 @@ struct Mentes {
 //   (another copy removed ours and stored someone else under that number): then, and for a new
 //   person, the lowest number that no value uses now is taken, while the store holds fewer than
 //   200 people.
+// - A new person that the store holds already (another copy stored the same name, address and
+//   days meanwhile) is not written again.
 // - A person that was not changed is not written: a value of the first form stays as it is.
 // - Nothing else is touched.
 // A person written without an identity gets one from `ujAzonosito`.

@@ -130,13 +130,18 @@ class Ismerosok_ : public Dialog {
 
     // Ok, Esc and the close box: a person typed but not added is never dropped without asking.
     bool QueryUnload() override {
+        // Told to close again while the question is open (another program's WM_CLOSE): the open
+        // question decides, no second one is asked over it.
+        if (asking_) return false;
         bool close = true;
         modError::RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
             const auto chosen = Chosen();
             const Unsaved state = UnsavedPerson(FromFields(), chosen ? &people_.Mind()[*chosen] : nullptr);
             if (state == Unsaved::None) return;
+            asking_ = true;
             const int answer = MessageBoxW(Handle(), Wide(CloseQuestion(state)).c_str(), Wide(kCim).c_str(),
                                            MB_YESNOCANCEL | MB_ICONQUESTION);
+            asking_ = false;
             // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
             close = answer == IDYES ? Save(state == Unsaved::Changed) : answer == IDNO;
         });
@@ -371,6 +376,7 @@ class Ismerosok_ : public Dialog {
     std::vector<std::size_t> order_;
     std::vector<NapDatum> days_;
     std::size_t typedLength_ = 0;
+    bool asking_ = false;  // the question before closing is open
     DayTimer dayTimer_{kDayTimer};
 };
 

@@ -55,10 +55,36 @@ void PausePoint() {
     const DWORD length = GetEnvironmentVariableW(L"KURDOP_PAUSE_FILE", mark, MAX_PATH);
     if (length > 0 && length < MAX_PATH) {
         CloseHandle(CreateFileW(mark, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        // The test goes on with the save by deleting the mark (or ends the program here).
+        while (GetFileAttributesW(mark) != INVALID_FILE_ATTRIBUTES) Sleep(20);
+        return;
     }
     Sleep(INFINITE);
 #endif
 }
+
+// One save at a time among the running copies of this user: between reading the store again and
+// writing it, another copy's save would take the same free number, and one of the two people
+// would be overwritten. A copy that holds the lock for long (hung) is not waited for without end:
+// after a while the save goes on without it.
+class SaveLock {
+public:
+    SaveLock() : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\Kurdop.Ismerosok")) {
+        if (!mutex_) return;
+        const DWORD waited = WaitForSingleObject(mutex_, 10000);
+        held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;  // abandoned: its holder ended
+    }
+    ~SaveLock() {
+        if (held_) ReleaseMutex(mutex_);
+        if (mutex_) CloseHandle(mutex_);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    HANDLE mutex_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -76,6 +102,7 @@ std::vector<kurdop::TaroltIsmeros> Beolvas() {
 
 Eredmeny Ment(const kurdop::Ismerosok& list) {
     Eredmeny result;
+    const SaveLock lock;
     // The store as it is now, since another copy may have saved since this one read it. A store
     // that cannot be listed whole is not written: a number in use could be taken again.
     const auto now = BeallitasKulcs::Ertekek(kurdop::kIsmerosElotag);

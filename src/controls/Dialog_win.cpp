@@ -134,7 +134,17 @@ void Dialog::Destroy() {
 
 bool Dialog::PreTranslate(MSG& msg) {
     for (Dialog* d : OpenDialogs()) {
-        if (d->window_ && IsDialogMessageW(d->window_, &msg)) return true;
+        if (!d->window_) continue;
+        // Enter held down repeats its key-down, and the dialog manager would press the default
+        // button again for each repeat (one person added, then the emptied fields warned about,
+        // the box closed and brought back by the next repeat): one press, one press of the
+        // button. A control that takes Enter itself still gets every repeat.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && (msg.lParam & (1L << 30)) &&
+            (msg.hwnd == d->window_ || IsChild(d->window_, msg.hwnd))) {
+            const auto wants = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+            if (!(wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) return true;
+        }
+        if (IsDialogMessageW(d->window_, &msg)) return true;
     }
     return false;
 }

@@ -13,6 +13,17 @@ namespace {
 
 constexpr const wchar_t* kSection = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 
+// Whether a value's name begins with the prefix as the registry compares names: "ISMEROS002" is
+// the value "Ismeros002".
+bool BeginsWith(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (lower(name[i]) != lower(prefix[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Olvas(std::string_view key, std::string_view defaultValue) {
@@ -69,7 +80,7 @@ std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> E
         // which is then incomplete.
         if (rc != ERROR_SUCCESS) return std::nullopt;
         const std::string text = kurdop::Narrow(std::wstring_view(name, nameLength));
-        if (text.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!BeginsWith(text, prefix)) continue;
         found.emplace_back(text, std::nullopt);
         if (type != REG_SZ) continue;
         std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');

@@ -19,7 +19,8 @@ std::string Olvas(std::string_view key, std::string_view defaultValue = {});
 bool Ir(std::string_view key, std::string_view value);
 bool Torol(std::string_view key);
 
-// Every value whose name begins with the prefix, as name and text (a value that is no text
+// Every value whose name begins with the prefix (in any letter case, as the registry compares
+// names), as name and text (a value that is no text
 // reads as nothing, so a caller can tell it from an empty one); none when the key is missing.
 // Nothing at all when the key cannot be listed whole (no right to read it, deleted meanwhile).
 std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> Ertekek(std::string_view prefix);

@@ -65,6 +65,9 @@ public:
     }
 
     FileError PutInPlace() override {
+        // Windows refuses to replace a read-only file; Wine would replace it: refused here alike.
+        const DWORD attributes = GetFileAttributesW(target_.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return FileError::Other;
         if (!MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return LastError();
         }

@@ -88,6 +88,24 @@ void DeleteSetting(const std::wstring& key) { SetUserValue(kSettingsKey, key, L"
 
 std::wstring Setting(const std::wstring& key) { return RegValue(HKEY_CURRENT_USER, kSettingsKey, key.c_str()); }
 
+std::vector<std::wstring> PeopleValueNames() {
+    std::vector<std::wstring> names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return names;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        if (_wcsnicmp(name, L"Ismeros", 7) == 0) names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    return names;
+}
+
+void ClearPeople() {
+    for (const std::wstring& name : PeopleValueNames()) DeleteSetting(name);
+}
+
 std::wstring StartListValue(std::wstring path) {
     for (wchar_t& c : path) c = static_cast<wchar_t>(towlower(c));
     return L"\"" + path + L"\"";

@@ -29,28 +29,6 @@ enum NevjegyId { kLnkMail = 14, kLnkHome = 15 };
 
 const std::wstring kIsmerosok = L"Ismerőseim";
 
-// The stored people (the values whose names start with "Ismeros").
-std::vector<std::wstring> StoredPeople() {
-    std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return names;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
-    }
-    RegCloseKey(key);
-    return names;
-}
-
-void ClearPeople() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_SET_VALUE, &key) != 0) return;
-    for (const std::wstring& name : StoredPeople()) RegDeleteValueW(key, name.c_str());
-    RegCloseKey(key);
-}
-
 // The visible windows of the dialog class that the process shows besides the dialog itself: its
 // message boxes and the file dialog.
 std::vector<HWND> OtherBoxes(DWORD pid, HWND dialog) {
@@ -292,7 +270,7 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     choose();
     PressKey('T', true);  // Törlés, by its access key: the button has been clicked
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "Törlés deletes the chosen person";
-    ASSERT_EQ(StoredPeople().size(), 2u);
+    ASSERT_EQ(PeopleValueNames().size(), 2u);
 
     choose();
     // Between "Naptárba…" and "Ok": the dialog's own face.
@@ -301,12 +279,12 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     const POINT onTorol = CentreOf(torol);
     PressAndSlide(empty, onTorol);
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
-    EXPECT_EQ(StoredPeople().size(), 2u);
+    EXPECT_EQ(PeopleValueNames().size(), 2u);
     // A click on it still deletes.
     MouseButton(true, false);
     MouseButton(false, false);
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1) << "a click after it";
-    EXPECT_EQ(StoredPeople().size(), 1u);
+    EXPECT_EQ(PeopleValueNames().size(), 1u);
 }
 
 // Enter held for about 0.8 s on the mail link, Space held on the home-page link: one start each.

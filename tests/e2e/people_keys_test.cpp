@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,34 +25,11 @@ const std::wstring kChangeQuestion =
 
 // The stored people's values, in the order of their value names.
 std::vector<std::wstring> StoredPeople() {
-    std::vector<std::wstring> values;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return values;
-    std::vector<std::wstring> names;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) names.emplace_back(name, length);
-    }
-    RegCloseKey(key);
+    std::vector<std::wstring> names = PeopleValueNames();
     std::sort(names.begin(), names.end());
+    std::vector<std::wstring> values;
     for (const std::wstring& name : names) values.push_back(Setting(name));
     return values;
-}
-
-void ClearPeople() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != 0) return;
-    std::vector<std::wstring> ours;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) ours.emplace_back(name, length);
-    }
-    for (const std::wstring& name : ours) RegDeleteValueW(key, name.c_str());
-    RegCloseKey(key);
 }
 
 std::wstring Text(HWND window) {

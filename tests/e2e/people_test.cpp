@@ -16,20 +16,6 @@ namespace {
 
 constexpr int kLista = 21;
 
-void ClearPeople() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != 0) return;
-    std::vector<std::wstring> ours;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        if (std::wstring(name, length).rfind(L"Ismeros", 0) == 0) ours.emplace_back(name, length);
-    }
-    for (const std::wstring& name : ours) RegDeleteValueW(key, name.c_str());
-    RegCloseKey(key);
-}
-
 std::wstring ListLine(HWND list, int index) {
     wchar_t text[600] = {};
     SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));

@@ -25,16 +25,7 @@ constexpr int kNev = 12, kBecenev = 14, kHozzaad = 17, kTorol = 19, kLista = 21;
 // The values of the store whose name starts with "Ismeros", as name and text.
 std::vector<std::pair<std::wstring, std::wstring>> StoredValues() {
     std::vector<std::pair<std::wstring, std::wstring>> found;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return found;
-    for (DWORD i = 0;; ++i) {
-        wchar_t name[256];
-        DWORD length = 256;
-        if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
-        const std::wstring n(name, length);
-        if (n.rfind(L"Ismeros", 0) == 0) found.emplace_back(n, Setting(n));
-    }
-    RegCloseKey(key);
+    for (const std::wstring& name : PeopleValueNames()) found.emplace_back(name, Setting(name));
     return found;
 }
 
@@ -59,10 +50,6 @@ HWND WaitForMessageBox(DWORD pid, std::chrono::milliseconds timeout, bool report
             return w.className == L"#32770" && w.title == L"Ismerőseim" && w.visible && GetDlgItem(w.handle, 0xFFFF);
         },
         timeout, reportMiss);
-}
-
-void ClearPeople() {
-    for (const auto& [name, text] : StoredValues()) DeleteSetting(name);
 }
 
 std::wstring Numbered(int n) {

@@ -96,6 +96,15 @@ TEST(IsmerosTar, WhatASaveWritesAndDeletes) {
          {{}, {"Ismeros005"}, {feri}}, two01, {{"Ismeros005", std::nullopt}}, 1},
         {"199 stored, two added: one fits", {full.begin(), full.end() - 1}, {{}, {}, {feri, katiNeni}},
          {full.begin(), full.end() - 1}, {{"Ismeros200", "2|id1|Ferenc|Feri|1004"}}, 1},
+        {"another copy stored the same person meanwhile (name, address, days): not stored twice",
+         {{"Ismeros001", kKati}}, {{}, {}, {feri}}, {{"Ismeros001", kKati}, {"Ismeros002", "2|x9|Ferenc|Feri|1004"}},
+         {}},
+        {"the same person stored by another copy but removed here in this save: added again",
+         {{"Ismeros001", kFeri}}, {{}, {"Ismeros001"}, {feri}}, {{"Ismeros001", kFeri}},
+         {{"Ismeros001", std::nullopt}, {"Ismeros002", "2|id1|Ferenc|Feri|1004"}}},
+        {"a value named in other letters' case is the same value to the registry: its number is not taken",
+         {}, {{}, {}, {feri}}, {{"ISMEROS001", kKati}, {"ismeros002", std::nullopt}},
+         {{"Ismeros003", "2|id1|Ferenc|Feri|1004"}}},
     };
     for (const Case& c : cases) {
         int made = 0;
@@ -113,11 +122,14 @@ TEST(IsmerosTar, EveryStoredPersonIsReadInNumberOrder) {
     values.push_back({"Ismeros0x1", kPali});  // not a number
     values.push_back({"Ismeros251", std::nullopt});
     values.push_back({"Ismeros252", "2|rossz azonosító|Ferenc|Feri|1004"});
+    // The registry's value names know no letter case: this is the 253rd value.
+    values.push_back({"ISMEROS253", kKati});
     const std::vector<TaroltIsmeros> people = IsmerosokBol(values);
-    ASSERT_EQ(people.size(), 251u) << "none hidden past the list's limit";
+    ASSERT_EQ(people.size(), 252u) << "none hidden past the list's limit";
     EXPECT_EQ(people.front().ertekNev, "Ismeros001");
     EXPECT_EQ(people.front().ertek, Abel(1));
     EXPECT_EQ(people[249].ertekNev, "Ismeros250");
+    EXPECT_EQ(people[250].ertekNev, "ISMEROS253");
     EXPECT_EQ(people.back().person.becenev, "Feri");
 }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 namespace {
@@ -41,6 +42,26 @@ TEST(BeallitasKulcs, ListingAKeyDeletedWhileOpenEnds) {
     listing.join();
     EXPECT_FALSE(deleted.has_value()) << "a listing cut short must not pass for the whole store";
     RegCloseKey(key);
+}
+
+// The registry tells value names apart without letter case, so a value "ISMEROS002" is one of the
+// people's values: listed, so that a save neither misses it nor writes its number over it.
+TEST(BeallitasKulcs, ListingTakesThePrefixInAnyLetterCase) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const wchar_t text[] = L"1|Katalin|Kati|430";
+    const DWORD number = 7;
+    RegSetValueExW(key, L"ISMEROS002", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    RegSetValueExW(key, L"ismeros003", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    RegSetValueExW(key, L"Masik", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    const auto listed = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+    RegCloseKey(key);
+    RegDeleteKeyW(HKEY_CURRENT_USER, kTestKey);
+    ASSERT_TRUE(listed.has_value());
+    std::map<std::string, std::optional<std::string>> found(listed->begin(), listed->end());
+    EXPECT_EQ(found, (std::map<std::string, std::optional<std::string>>{
+                         {"ISMEROS002", std::string("1|Katalin|Kati|430")}, {"ismeros003", std::nullopt}}));
 }
 
 }  // namespace
