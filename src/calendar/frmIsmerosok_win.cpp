@@ -1,7 +1,5 @@
 #include "calendar/frmIsmerosok_win.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,8 +7,7 @@
 
 #include "calendar/Ismerosok.h"
 #include "calendar/frmIsmerosok.h"
-#include "calendar/Naptar.h"
-#include "calendar/NaptarFajl.h"
+#include "calendar/NaptarMentes_win.h"
 #include "calendar/Register.h"
 #include "calendar/modIsmerosok_win.h"
 #include "common/Clock.h"
@@ -21,7 +18,6 @@
 #include "res/resource.h"
 #include "win/DayTimer_win.h"
 #include "win/System_win.h"
-#include "win/WholeFile_win.h"
 #include "win/Wide.h"
 
 namespace frmIsmerosok {
@@ -346,30 +342,7 @@ class Ismerosok_ : public Dialog {
     }
 
     void Calendar() {
-        modError::RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] {
-            wchar_t path[MAX_PATH] = L"Nevnapok.ics";
-            OPENFILENAMEW ofn{};
-            ofn.lStructSize = sizeof ofn;
-            ofn.hwndOwner = Handle();
-            ofn.lpstrFilter = L"Naptár (*.ics)\0*.ics\0Minden fájl\0*.*\0";
-            ofn.lpstrFile = path;
-            ofn.nMaxFile = MAX_PATH;
-            ofn.lpstrDefExt = L"ics";
-            ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-            // The file dialog's library is loaded when it is first asked for.
-            using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
-            static const auto save = [] {
-                HMODULE comdlg = LoadLibraryW(L"comdlg32.dll");
-                return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
-            }();
-            if (!save || !save(&ofn)) return;
-            const NaptarIras result = NaptarIr(path);
-            const bool written = result.error == FileError::None;
-            MessageBoxW(Handle(),
-                        written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."
-                                : Wide(NaptarHibaSzoveg(result.error, result.hadOldFile)).c_str(),
-                        Wide(kCim).c_str(), MB_OK | (written ? MB_ICONINFORMATION : MB_ICONWARNING));
-        });
+        modError::RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { naptarMentes::NaptarbaMent(Handle(), kCim); });
     }
 
     kurdop::Ismerosok people_;
@@ -383,12 +356,5 @@ class Ismerosok_ : public Dialog {
 }  // namespace
 
 void Show() { Single<Ismerosok_>().Open(); }
-
-NaptarIras NaptarIr(const std::wstring& path) {
-    const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
-    const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
-    const bool hadOldFile = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return {WriteWholeFile(path, ics), hadOldFile};
-}
 
 }  // namespace frmIsmerosok

@@ -1,7 +1,7 @@
 #include "shell/modOthers_win.h"
 
 #include "calendar/NaptarFajl.h"
-#include "calendar/frmIsmerosok_win.h"
+#include "calendar/NaptarMentes_win.h"
 #include "daytext/modDatumFuncs.h"
 #include "shell/AppTexts.h"
 #include "shell/frmBeallit_win.h"
@@ -24,7 +24,7 @@ void UzenetAblak(HWND mainWindow) {
 
 void Kapcsolok(HWND mainWindow, const std::string& text) {
     if (const auto file = kurdop::IcsFajlNeve(text)) {
-        const frmIsmerosok::NaptarIras result = frmIsmerosok::NaptarIr(kurdop::Wide(*file));
+        const naptarMentes::NaptarIras result = naptarMentes::NaptarIr(kurdop::Wide(*file));
         if (result.error != kurdop::FileError::None) {
             MessageBoxW(nullptr, kurdop::Wide(kurdop::NaptarHibaSzoveg(result.error, result.hadOldFile, *file)).c_str(),
                         kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONWARNING);
