@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PeopleCopies.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "Version.h"
@@ -20,7 +21,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kNev = 12, kBecenev = 14, kHozzaad = 17, kLista = 21;
 
 // The forms of address of the people whose values the store holds.
 std::vector<std::string> StoredPeople() {
@@ -43,42 +43,10 @@ std::size_t Count(const std::vector<std::string>& people, const std::string& who
     return static_cast<std::size_t>(std::count(people.begin(), people.end(), who));
 }
 
-class HostilePeople : public TestBuildTest {
-protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (!IsSkipped()) ClearPeople();
-    }
-    void TearDown() override { ClearPeople(); }
+// The dialog's controls, for the tests without a second copy below.
+constexpr int kNev = PeopleCopiesTest::kNev, kBecenev = PeopleCopiesTest::kBecenev, kLista = PeopleCopiesTest::kLista;
 
-    // A copy with its "Ismerőseim" open; its menu asked for through its own main window, since a
-    // click cannot tell two copies' icons apart.
-    HWND StartWithDialog(std::unique_ptr<Program>& copy, const std::map<std::wstring, std::wstring>& more = {}) {
-        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
-        env.insert(more.begin(), more.end());
-        copy = std::make_unique<Program>(L"", env, exe_);
-        HWND window = WaitForMainWindow(copy->Pid());
-        if (!window) return nullptr;
-        DayBalloonGone(window);
-        PostMessageW(window, WM_MOUSEMOVE, 0, WM_RBUTTONDOWN);
-        if (!WaitForMenu(copy->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(MenuDowns("Ismerőseim"));
-        return WaitForBox(copy->Pid(), L"Ismerőseim", 10s);
-    }
-
-    // A person of the register's name typed and "Hozzáadás" asked for (posted: the copy may be
-    // busy saving).
-    static void Add(HWND dialog, const wchar_t* name, const wchar_t* address) {
-        const auto line = SendDlgItemMessageW(dialog, kNev, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(name));
-        ASSERT_GE(line, 0) << kurdop::Narrow(name);
-        ChooseLine(dialog, kNev, static_cast<int>(line));
-        SetDlgItemTextW(dialog, kBecenev, address);
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kHozzaad, BN_CLICKED), 0);
-        Pump(500ms);
-    }
-};
+class HostilePeople : public PeopleCopiesTest {};
 
 // One copy's save is held after it has read the store again (the test build's pause point)
 // while the other copy saves a person of its own; then the first save goes on. Each save took

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PeopleCopies.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "calendar/Ismerosok.h"
@@ -20,7 +21,7 @@
 namespace e2e {
 namespace {
 
-constexpr int kNev = 12, kBecenev = 14, kHozzaad = 17, kTorol = 19, kLista = 21;
+constexpr int kTorol = 19;
 
 // The values of the store whose name starts with "Ismeros", as name and text.
 std::vector<std::pair<std::wstring, std::wstring>> StoredValues() {
@@ -57,43 +58,8 @@ std::wstring Numbered(int n) {
     return L"Ismeros" + std::wstring(digits.size() < 3 ? 3 - digits.size() : 0, L'0') + digits;
 }
 
-class Store : public TestBuildTest {
+class Store : public PeopleCopiesTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (!IsSkipped()) ClearPeople();
-    }
-    void TearDown() override { ClearPeople(); }
-
-    // A copy of the test build with its "Ismerőseim" open. With two copies in the tray a click
-    // cannot tell their icons apart, so the menu is asked for as the shell asks: the icon's
-    // right-button press (its callback message) posted to the copy's own main window.
-    HWND StartWithDialog(std::unique_ptr<Program>& copy, const std::map<std::wstring, std::wstring>& more = {}) {
-        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
-        env.insert(more.begin(), more.end());
-        copy = std::make_unique<Program>(L"", env, exe_);
-        HWND window = WaitForMainWindow(copy->Pid());
-        if (!window) return nullptr;
-        DayBalloonGone(window);
-        PostMessageW(window, WM_MOUSEMOVE, 0, WM_RBUTTONDOWN);
-        if (!WaitForMenu(copy->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(MenuDowns("Ismerőseim"));
-        return WaitForBox(copy->Pid(), L"Ismerőseim", 10s);
-    }
-
-    // Fills in a person of the register's name and asks for "Hozzáadás" (posted, since a box may
-    // answer it).
-    static void Add(HWND dialog, const wchar_t* name, const wchar_t* address) {
-        const auto line = SendDlgItemMessageW(dialog, kNev, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(name));
-        ASSERT_GE(line, 0) << kurdop::Narrow(name);
-        ChooseLine(dialog, kNev, static_cast<int>(line));
-        SetDlgItemTextW(dialog, kBecenev, address);
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kHozzaad, BN_CLICKED), 0);
-        Pump(500ms);
-    }
-
     static void RemoveLine(HWND dialog, int index) {
         HWND list = GetDlgItem(dialog, kLista);
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
