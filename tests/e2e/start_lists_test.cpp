@@ -14,6 +14,7 @@
 
 #include "DeepProgram.h"
 #include "Harness.h"
+#include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "win/System_win.h"
@@ -28,55 +29,6 @@ void Click(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     Pump(100ms);
 }
-
-// A registry key with a permission set that lets everybody read it and nobody change it; the old
-// permissions come back at the end.
-class ReadOnlyKey {
-public:
-    ReadOnlyKey(HKEY root, const wchar_t* path) {
-        if (RegOpenKeyExW(root, path, 0, READ_CONTROL | WRITE_DAC, &key_) != 0) return;
-        if (GetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl_, nullptr,
-                            &old_) != 0) {
-            return;
-        }
-        PSECURITY_DESCRIPTOR readOnly = nullptr;
-        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1, &readOnly,
-                                                                  nullptr)) {
-            return;
-        }
-        BOOL present = FALSE, defaulted = FALSE;
-        PACL dacl = nullptr;
-        GetSecurityDescriptorDacl(readOnly, &present, &dacl, &defaulted);
-        locked_ = SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                  nullptr, nullptr, dacl, nullptr) == 0;
-        LocalFree(readOnly);
-        HKEY probe = nullptr;
-        enforced_ = locked_ && RegOpenKeyExW(root, path, 0, KEY_SET_VALUE, &probe) != 0;
-        if (probe) RegCloseKey(probe);
-    }
-    ~ReadOnlyKey() { Unlock(); }
-    void Unlock() {
-        if (locked_) {
-            SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
-                            nullptr, nullptr, oldDacl_, nullptr);
-            locked_ = false;
-        }
-        if (old_) LocalFree(old_);
-        old_ = nullptr;
-        if (key_) RegCloseKey(key_);
-        key_ = nullptr;
-    }
-    ReadOnlyKey(const ReadOnlyKey&) = delete;
-    ReadOnlyKey& operator=(const ReadOnlyKey&) = delete;
-    bool Enforced() const { return enforced_; }
-
-private:
-    HKEY key_ = nullptr;
-    PACL oldDacl_ = nullptr;
-    PSECURITY_DESCRIPTOR old_ = nullptr;
-    bool locked_ = false;
-    bool enforced_ = false;
-};
 
 class OwnListLocked : public RunningCopyTest {
 protected:

@@ -14,6 +14,7 @@
 
 #include "DeepProgram.h"
 #include "Harness.h"
+#include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "win/System_win.h"
@@ -30,53 +31,6 @@ void Click(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     Pump(100ms);
 }
-
-// The machine-wide start list with a permission set that lets everybody read it and nobody change
-// it, as it stands for a user without administrator rights; the old permissions come back at the
-// end.
-class LockedMachineList {
-public:
-    LockedMachineList() {
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, READ_CONTROL | WRITE_DAC, &key_) != 0) return;
-        if (GetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldDacl_, nullptr,
-                            &old_) != 0) {
-            return;
-        }
-        PSECURITY_DESCRIPTOR readOnly = nullptr;
-        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1, &readOnly,
-                                                                  nullptr)) {
-            return;
-        }
-        BOOL present = FALSE, defaulted = FALSE;
-        PACL dacl = nullptr;
-        GetSecurityDescriptorDacl(readOnly, &present, &dacl, &defaulted);
-        locked_ = SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                  nullptr, nullptr, dacl, nullptr) == 0;
-        LocalFree(readOnly);
-        HKEY probe = nullptr;
-        enforced_ = locked_ && RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, &probe) != 0;
-        if (probe) RegCloseKey(probe);
-    }
-    ~LockedMachineList() {
-        if (locked_) {
-            SetSecurityInfo(key_, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
-                            nullptr, nullptr, oldDacl_, nullptr);
-        }
-        if (old_) LocalFree(old_);
-        if (key_) RegCloseKey(key_);
-    }
-    LockedMachineList(const LockedMachineList&) = delete;
-    LockedMachineList& operator=(const LockedMachineList&) = delete;
-    // The system keeps the user out of the key.
-    bool Enforced() const { return enforced_; }
-
-private:
-    HKEY key_ = nullptr;
-    PACL oldDacl_ = nullptr;
-    PSECURITY_DESCRIPTOR old_ = nullptr;
-    bool locked_ = false;
-    bool enforced_ = false;
-};
 
 class StartWithWindows : public RunningCopyTest {
 protected:
@@ -142,7 +96,7 @@ TEST_F(StartWithWindows, MachineEntryThatCannotBeRemoved) {
         SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", entry);
         if (c.userEntryBefore) SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", entry);
         SetSetting(L"Auto", c.autoBefore);
-        LockedMachineList lock;
+        ReadOnlyKey lock(HKEY_LOCAL_MACHINE, kRunKey);
         if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
         HWND dialog = OpenSettings();
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
@@ -165,7 +119,7 @@ TEST_F(StartWithWindows, MachineEntryThatCannotBeRemoved) {
 // Without the right to the machine-wide list and no entry there, "Csak nekem" and unticking work
 // as usual: the list that refuses every change has nothing to remove.
 TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
-    LockedMachineList lock;
+    ReadOnlyKey lock(HKEY_LOCAL_MACHINE, kRunKey);
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
     HWND dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
