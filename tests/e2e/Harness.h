@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ std::wstring StartListValue(std::wstring path);
 
 // A file's whole content, or "" when it cannot be read.
 std::string ReadFileText(const std::wstring& path);
+// Writes the file anew with exactly this text; false when it could not.
+bool WriteWhole(const std::wstring& path, const std::string& text);
+// The names of the files and folders in a folder.
+std::set<std::wstring> FilesIn(const std::wstring& folder);
 
 // The screen's dots per inch.
 int ScreenDpi();

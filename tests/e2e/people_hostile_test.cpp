@@ -97,28 +97,6 @@ TEST_F(HostilePeople, BothCopiesAddTheSamePerson) {
     EXPECT_EQ(SendDlgItemMessageW(second, kLista, LB_GETCOUNT, 0, 0), 2);
 }
 
-std::set<std::wstring> FilesIn(const std::wstring& folder) {
-    std::set<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.insert(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
-
-bool WriteWhole(const std::wstring& path, const std::string& text) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == text.size();
-}
-
 // "-ics" onto a target that cannot take the calendar: a box says so, what stood there stays as it
 // was, and no temporary file is left beside it.
 TEST_F(HostilePeople, CalendarOntoWhatCannotTakeIt) {
