@@ -3,7 +3,7 @@
 #include <winternl.h>
 
 #include "Harness.h"
-#include "win/System_win.h"
+#include "base/win/System_win.h"
 
 namespace e2e {
 

@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "controls/Dialog_win.h"
+#include "dialogs/DialogFrame_win.h"
 
 #include <cstdio>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
-#include "win/Wide.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 

@@ -4,8 +4,8 @@
 
 #include "../common/TrayPixels.h"
 #include "Harness.h"
-#include "shell/TrayDispatch.h"
-#include "win/Wide.h"
+#include "app/TrayEvents.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

@@ -8,11 +8,10 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
-#include "common/Date.h"
-#include "daytext/modDatumFuncs.h"
-#include "daytext/modStat.h"
-#include "shell/frmMain.h"
-#include "win/Wide.h"
+#include "base/Date.h"
+#include "namedays/DayTexts.h"
+#include "namedays/DateStatistics.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

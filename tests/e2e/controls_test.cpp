@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Harness.h"
-#include "controls/Choice_win.h"
-#include "controls/Dialog_win.h"
-#include "controls/LinkLabel_win.h"
-#include "controls/cmd_win.h"
+#include "ui/controls/ChoiceButton_win.h"
+#include "dialogs/DialogFrame_win.h"
+#include "ui/controls/LinkLabel_win.h"
+#include "ui/controls/FlatButton_win.h"
 
 namespace e2e {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
-#include "calendar/modJelenetes_win.h"
-#include "common/BalloonFlags.h"
-#include "win/Wide.h"
+#include "app/MeaningsBox_win.h"
+#include "app/BalloonFlags.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

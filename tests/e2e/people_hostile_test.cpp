@@ -15,8 +15,8 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "Version.h"
-#include "calendar/Ismerosok.h"
-#include "win/Wide.h"
+#include "people/People.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

@@ -10,8 +10,8 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
-#include "common/Utf16.h"
-#include "win/Wide.h"
+#include "base/Utf16.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

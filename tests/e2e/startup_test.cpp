@@ -17,7 +17,7 @@
 #include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
-#include "win/System_win.h"
+#include "base/win/System_win.h"
 
 namespace e2e {
 namespace {

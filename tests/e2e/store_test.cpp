@@ -15,8 +15,8 @@
 #include "PeopleCopies.h"
 #include "TestBuild.h"
 #include "Tray.h"
-#include "calendar/Ismerosok.h"
-#include "win/Wide.h"
+#include "people/People.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "Harness.h"
 #include "Tray.h"
-#include "common/Clock.h"
-#include "daytext/modDatumFuncs.h"
-#include "win/Wide.h"
+#include "base/Clock.h"
+#include "namedays/DayTexts.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

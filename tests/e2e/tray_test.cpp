@@ -6,7 +6,7 @@
 #include "../unit/diagnostics/PercentDecode.h"
 #include "Harness.h"
 #include "Tray.h"
-#include "win/Wide.h"
+#include "base/win/Wide.h"
 
 namespace e2e {
 namespace {

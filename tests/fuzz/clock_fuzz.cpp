@@ -2,7 +2,7 @@
 // runs on from it.
 
 #include "FuzzInput.h"
-#include "common/Clock.h"
+#include "base/Clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 // per inch; the pixels come out without overflow, and the groups and tab stops stay sound.
 
 #include "FuzzInput.h"
-#include "controls/Layout.h"
+#include "dialogs/Layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kurdop::fuzz::Input in(data, size);

@@ -3,7 +3,7 @@
 
 #include "../unit/diagnostics/PercentDecode.h"
 #include "FuzzInput.h"
-#include "diagnostics/modError.h"
+#include "diagnostics/ErrorReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kurdop::fuzz::Input in(data, size);

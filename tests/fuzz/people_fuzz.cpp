@@ -3,9 +3,9 @@
 // text survives the trip, and the calendar's lines stay folded whatever the texts hold.
 
 #include "FuzzInput.h"
-#include "calendar/IsmerosTar.h"
-#include "calendar/Ismerosok.h"
-#include "calendar/Naptar.h"
+#include "people/PeopleSave.h"
+#include "people/People.h"
+#include "people/CalendarFile.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and path as the start list keeps them, and the logon name in the settings dialog's caption.
 
 #include "FuzzInput.h"
-#include "controls/cmd.h"
-#include "shell/frmBeallit.h"
-#include "shell/frmMain.h"
+#include "ui/controls/FlatButton.h"
+#include "dialogs/SettingsDialog.h"
+#include "base/StartLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kurdop::fuzz::Input in(data, size);

@@ -1,7 +1,7 @@
 // The command line: the argument text cut from any command line, and the switch it names.
 
 #include "FuzzInput.h"
-#include "shell/modOthers.h"
+#include "app/Switches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);

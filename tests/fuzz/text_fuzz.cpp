@@ -2,10 +2,10 @@
 // conversions at the Win32 boundary, and the version suffix of any number.
 
 #include "FuzzInput.h"
-#include "calendar/modragozas.h"
-#include "common/Utf16.h"
-#include "controls/cmd.h"
-#include "daytext/modFuncs.h"
+#include "namedays/VersionSuffix.h"
+#include "base/Utf16.h"
+#include "ui/controls/FlatButton.h"
+#include "base/TextCase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kurdop::fuzz::Input in(data, size);

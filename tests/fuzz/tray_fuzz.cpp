@@ -2,8 +2,8 @@
 // leave a terminating zero in every wide field, and never spill into the next field.
 
 #include "FuzzInput.h"
-#include "common/Utf16.h"
-#include "shell/modtray.h"
+#include "base/Utf16.h"
+#include "app/TrayIcon.h"
 
 namespace {
 

@@ -1,0 +1,34 @@
+#pragma once
+// The hidden main window: the start-up object. It owns the tray icon, the tray menu and the
+// 1.5-second timer; copies of the program find each other by its class and title, and closing
+// it is how the program ends.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+namespace frmMain {
+
+inline constexpr const wchar_t* kWindowClass = L"Kurdop.frmMain";
+
+// How long the load sequence took, in whole milliseconds (the about box shows it).
+inline std::int64_t BetoltesiIdo = 0;
+
+// Creates the hidden window, runs the load sequence and records the program's folder and
+// version. False when the window could not be made.
+bool Form_Initialize(HINSTANCE instance);
+
+HWND Handle();
+
+// Sets both balloon flags and shows the day balloon.
+void NapiBuborek();
+
+// The tray menu's Click: the command of the chosen item number.
+void MenuClick(std::int32_t number);
+
+// Every way out of the program comes here: the icon leaves the tray, the menu is released and
+// the program ends at once. It does not return.
+[[noreturn]] void Unload();
+
+}  // namespace frmMain

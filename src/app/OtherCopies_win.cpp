@@ -1,0 +1,73 @@
+#include "app/OtherCopies_win.h"
+
+#include <string>
+
+#include "diagnostics/ErrorReport_win.h"
+#include "app/AppTexts.h"
+#include "app/MainWindow_win.h"
+#include "app/OtherCopies.h"
+#include "base/win/Wide.h"
+
+namespace modTerminate {
+namespace {
+
+// How long "-un" waits for one copy to close before it goes on to the next: a hung copy does not
+// hang the sweep.
+constexpr UINT kCloseWaitMs = 5000;
+
+bool BelongsToThisProcess(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    return pid == GetCurrentProcessId();
+}
+
+BOOL CALLBACK FindAnnouncementBox(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring_view(className) != L"#32770") return TRUE;
+    wchar_t title[256] = {};
+    const int length = GetWindowTextW(window, title, 256);
+    if (kurdop::Narrow(std::wstring_view(title, length)) != kurdop::kUzenetCim) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+void CloseByTitle(std::string_view text) {
+    const std::string searchText(text);
+    EnumWindows(CloseByTitleProc, reinterpret_cast<LPARAM>(&searchText));
+}
+
+BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM parameter) {
+    modError::RunHandler("modTerminate.CloseByTitleProc()", [&] {
+        const auto& searchText = *reinterpret_cast<const std::string*>(parameter);
+        wchar_t title[256] = {};
+        const int length = GetWindowTextW(window, title, 256);
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        const std::string titleText = kurdop::Narrow(std::wstring_view(title, length));
+        const kurdop::SweepCandidate candidate{titleText, std::wstring_view(className) == frmMain::kWindowClass,
+                                               BelongsToThisProcess(window)};
+        if (!kurdop::SweepCloses(candidate, searchText)) return;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseWaitMs, &ignored);
+    });
+    return TRUE;
+}
+
+void CALLBACK CloseBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
+    modError::RunHandler("modTerminate.CloseBoxProc()", [&] {
+        KillTimer(window, id);
+        if (id != kurdop::kZaroIdozitoAzonosito) return;
+        // Only our own thread shows the box, so only its windows are looked at: another copy's
+        // box with the same title is not ours to close.
+        HWND box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindAnnouncementBox, reinterpret_cast<LPARAM>(&box));
+        if (!box) return;
+        SetForegroundWindow(box);
+        SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    });
+}
+
+}  // namespace modTerminate

@@ -1,0 +1,32 @@
+#include "base/TestHooks.h"
+
+#ifdef KURDOP_TEST_HOOKS
+
+#include <cstdlib>
+
+namespace kurdop::hooks {
+namespace {
+
+int live[2] = {0, 0};
+
+// True when the environment variable holds exactly this name.
+bool Names(const char* variable, std::string_view what) {
+    const char* named = std::getenv(variable);
+    return named && what == named;
+}
+
+}  // namespace
+
+void Count(Kind kind, int delta) { live[static_cast<int>(kind)] += delta; }
+
+int Live(Kind kind) { return live[static_cast<int>(kind)]; }
+
+bool Leak(std::string_view what) { return Names("KURDOP_LEAK", what); }
+
+bool Pause(std::string_view where) { return Names("KURDOP_PAUSE", where); }
+
+bool Planted(std::string_view what) { return Names("KURDOP_HOOK", what); }
+
+}  // namespace kurdop::hooks
+
+#endif

@@ -1,0 +1,28 @@
+#include "base/win/LogonName_win.h"
+
+#include <windows.h>
+
+#include "base/NameCache.h"
+#include "base/win/Wide.h"
+
+namespace modStat {
+namespace {
+
+std::optional<std::string> AskLogonName() {
+    constexpr DWORD kBuffer = 128;
+    wchar_t buffer[kBuffer] = {};
+    DWORD size = kBuffer;
+    if (!GetUserNameW(buffer, &size)) return std::nullopt;
+    // size counts the terminating NUL too.
+    if (size == 0 || size > kBuffer) return std::nullopt;
+    return kurdop::Narrow(std::wstring_view(buffer, size - 1));
+}
+
+}  // namespace
+
+std::string FelhasznaloNev() {
+    static kurdop::NameCache cache;
+    return cache.Get(AskLogonName);
+}
+
+}  // namespace modStat

@@ -1,0 +1,101 @@
+#include "base/win/SettingsStore_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "base/win/Handles.h"
+#include "base/win/Registry_win.h"
+#include "base/win/Wide.h"
+
+namespace BeallitasKulcs {
+namespace {
+
+constexpr const wchar_t* kSection = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+
+// Whether a value's name begins with the prefix as the registry compares names: "ISMEROS002" is
+// the value "Ismeros002".
+bool BeginsWith(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (lower(name[i]) != lower(prefix[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Olvas(std::string_view key, std::string_view defaultValue) {
+    kurdop::RegKey section;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put()) != ERROR_SUCCESS) {
+        return std::string(defaultValue);
+    }
+    const std::wstring name = kurdop::Wide(key);
+    DWORD type = 0;
+    DWORD bytes = 0;
+    if (RegQueryValueExW(section.get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ)) {
+        return std::string(defaultValue);
+    }
+    std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
+    if (RegQueryValueExW(section.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes) !=
+        ERROR_SUCCESS) {
+        return std::string(defaultValue);
+    }
+    // A stored value need not end with its zero.
+    buffer.back() = L'\0';
+    return kurdop::Narrow(buffer.data());
+}
+
+bool Torol(std::string_view key) {
+    kurdop::RegKey section;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_SET_VALUE, section.put());
+    if (opened == ERROR_FILE_NOT_FOUND) return true;  // no key, no value
+    if (opened != ERROR_SUCCESS) return false;
+    const LONG rc = RegDeleteValueW(section.get(), kurdop::Wide(key).c_str());
+    return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> Ertekek(std::string_view prefix) {
+    kurdop::RegKey section;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put());
+    if (opened == ERROR_FILE_NOT_FOUND) return std::vector<std::pair<std::string, std::optional<std::string>>>{};
+    if (opened != ERROR_SUCCESS) return std::nullopt;
+    return ErtekekKulcsbol(section.get(), prefix);
+}
+
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ErtekekKulcsbol(
+    HKEY key, std::string_view prefix) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> found;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        DWORD type = 0;
+        DWORD bytes = 0;
+        const LONG rc = RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &bytes);
+        if (rc == ERROR_NO_MORE_ITEMS) break;
+        if (rc == ERROR_MORE_DATA) continue;  // a name longer than any of ours
+        // Any other error (the key deleted while open, the rights taken away) ends the listing,
+        // which is then incomplete.
+        if (rc != ERROR_SUCCESS) return std::nullopt;
+        const std::string text = kurdop::Narrow(std::wstring_view(name, nameLength));
+        if (!BeginsWith(text, prefix)) continue;
+        found.emplace_back(text, std::nullopt);
+        if (type != REG_SZ) continue;
+        std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
+        DWORD size = bytes;
+        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+            ERROR_SUCCESS) {
+            buffer.back() = L'\0';
+            found.back().second = kurdop::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
+        }
+    }
+    return found;
+}
+
+bool Ir(std::string_view key, std::string_view value) {
+    return kurdop::WriteRegText(HKEY_CURRENT_USER, kSection, key, value);
+}
+
+}  // namespace BeallitasKulcs

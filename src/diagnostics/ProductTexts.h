@@ -1,0 +1,25 @@
+#pragma once
+// The program's version as its texts write it, and where its author and home page are.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kurdop {
+
+// Where the feedback mail goes.
+inline constexpr std::string_view kSzerzoCim = "tolmavik@kurdop.hu";
+// The program's home page: the address the browser gets, and as the about box shows it.
+inline constexpr std::string_view kHonlapCim = "http://www.kurdop.hu/";
+inline constexpr std::string_view kHonlapFelirat = "www.kurdop.hu";
+
+// "3.6.0.502": major, minor, the fixed ".0.", revision.
+std::string ProgramVerzio();
+
+// The settings value "Verzio": "3.6.0.502 [Windows XP / 1038]".
+std::string VerzioSzoveg(std::string_view windowsVerzio, std::int32_t nyelvKod);
+
+// The feedback mail's subject: "A Kurdopról 3.6.0.502 verzió [Windows XP / 1038]".
+std::string VelemenyTargy(std::string_view windowsVerzio, std::int32_t nyelvKod);
+
+}  // namespace kurdop

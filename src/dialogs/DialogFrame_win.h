@@ -1,0 +1,110 @@
+#pragma once
+// A modeless dialog laid out from its table: one instance per dialog, loaded when opened and
+// unloaded when closed, centred on the screen, its controls made and placed at the window's
+// dots per inch (again when that changes). The message loop gives every open dialog its
+// keyboard messages first (Tab, the arrow keys, access keys, Enter, Esc).
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ControlWindow_win.h"
+#include "dialogs/Layout.h"
+#include "base/win/Handles.h"
+
+namespace kurdop {
+
+struct DialogTable {
+    std::string name;      // "frmKeres"
+    std::string title;
+    int widthTwips = 0;    // the client area
+    int heightTwips = 0;
+    Colour back = kDialogBack;
+    int iconId = 0;        // the window's icon resource
+    std::vector<ControlDesc> controls;
+    int initialFocus = 0;  // the control that has the focus first; 0: the first tab stop
+};
+
+class Dialog {
+public:
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Loads and shows the dialog, or brings the open one forward.
+    void Open();
+    bool IsOpen() const { return window_ != nullptr; }
+    HWND Handle() const { return window_; }
+    // Closes and unloads the dialog once the message being handled is done.
+    void Unload();
+
+    // For the message loop: true when the message was an open dialog's keyboard message.
+    static bool PreTranslate(MSG& msg);
+
+protected:
+    Dialog() = default;
+
+    virtual DialogTable Describe() = 0;
+    // After the controls are made, before the dialog shows (Form_Load).
+    virtual void Load() {}
+    virtual void Command(int id, int code, HWND control) {
+        (void)id;
+        (void)code;
+        (void)control;
+    }
+    // A picture of the table, painted whole into the canvas.
+    virtual void PaintPicture(int id, GdiCanvas& canvas) {
+        (void)id;
+        (void)canvas;
+    }
+    // Before the windows go.
+    virtual void Unloading() {}
+    // Esc, the close box or Alt+F4 (Form_QueryUnload): false keeps the dialog open.
+    virtual bool QueryUnload() { return true; }
+    // Any message the frame does not handle itself: true when handled.
+    virtual bool OtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        (void)message;
+        (void)wParam;
+        (void)lParam;
+        return false;
+    }
+
+    HWND Item(int id) const { return GetDlgItem(window_, id); }
+    template <class T>
+    T* Control(int id) const {
+        return dynamic_cast<T*>(ControlWindow::From(Item(id)));
+    }
+    void SetToolTip(int id, const std::string& text);
+
+private:
+    static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void MakeControls();
+    void Place(int dpi);
+    HBRUSH Brush(Colour c);
+    INT_PTR Colours(HDC dc, HWND control);
+    void Destroy();
+
+    HWND window_ = nullptr;
+    HWND toolTip_ = nullptr;
+    std::vector<HWND> tipped_;
+    int dpi_ = 96;
+    DialogTable table_;
+    std::vector<std::unique_ptr<ControlWindow>> controls_;
+    std::vector<std::pair<COLORREF, BrushHandle>> brushes_;
+    std::vector<IconHandle> icons_;
+    std::map<int, std::unique_ptr<GdiCanvas>> pictures_;  // the owner-drawn pictures, by control
+    bool unloadPosted_ = false;
+};
+
+// The one instance of a dialog, made on first use.
+template <class D>
+D& Single() {
+    static D dialog;
+    return dialog;
+}
+
+}  // namespace kurdop

@@ -1,0 +1,135 @@
+#include "dialogs/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/controls/LinkLabel.h"
+
+namespace kurdop {
+
+ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                 int container) {
+    ControlDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.name = name;
+    d.caption = std::move(caption);
+    d.rect = rect;
+    d.container = container;
+    return d;
+}
+
+ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = Desc(ControlKind::FlatButton, id, name, std::move(caption), rect);
+    // ForeHover, when nothing else is given, is the ForeColor.
+    d.fore = kSysButtonText;
+    d.hover = d.fore;
+    return d;
+}
+
+ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = FlatButtonDesc(id, name, std::move(caption), rect);
+    d.fore = kNavy;
+    d.hover = kBlue;
+    return d;
+}
+
+namespace {
+
+ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                       int container) {
+    ControlDesc d = Desc(kind, id, name, std::move(caption), rect, container);
+    d.back = kSysButtonFace;
+    d.fore = kSysButtonText;
+    d.hover = 0;
+    return d;
+}
+
+}  // namespace
+
+ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
+    return ChoiceDesc(ControlKind::CheckButton, id, name, std::move(caption), rect, container);
+}
+
+ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
+    return ChoiceDesc(ControlKind::OptionButton, id, name, std::move(caption), rect, container);
+}
+
+ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), rect);
+    d.back = kSysButtonFace;
+    d.fore = kSysButtonText;
+    d.hover = kSysButtonText;
+    d.font = LinkFont();
+    return d;
+}
+
+
+namespace {
+
+// Twips to pixels for sums of twips, kept within what a pixel coordinate can hold.
+int Pixels(long long twips, int dpi) {
+    // Rounded half away from zero, as MulDiv does; exact for every size a screen can have.
+    const long double pixels = std::round(static_cast<long double>(twips) * dpi / 1440.0L);
+    constexpr long double kLimit = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::clamp(pixels, -kLimit, kLimit));
+}
+
+}  // namespace
+
+Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi) {
+    long long left = 0, top = 0;
+    // The container chain is short (a frame in the window); a bad index ends it.
+    for (int i = static_cast<int>(index), depth = 0; i >= 0 && static_cast<std::size_t>(i) < table.size() && depth < 8;
+         i = table[static_cast<std::size_t>(i)].container, ++depth) {
+        left += table[static_cast<std::size_t>(i)].rect.left;
+        top += table[static_cast<std::size_t>(i)].rect.top;
+    }
+    const TwipsRect& r = table[index].rect;
+    const int x = Pixels(left, dpi), y = Pixels(top, dpi);
+    return {x, y, x + Pixels(r.width, dpi), y + Pixels(r.height, dpi)};
+}
+
+Point ClientSize(int widthTwips, int heightTwips, int dpi) {
+    return {TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+}
+
+bool StartsGroup(std::span<const ControlDesc> table, std::size_t index) {
+    const ControlDesc& d = table[index];
+    if (d.kind != ControlKind::OptionButton || index == 0) return true;
+    const ControlDesc& before = table[index - 1];
+    return before.kind != ControlKind::OptionButton || before.container != d.container;
+}
+
+bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
+    const ControlDesc& d = table[index];
+    switch (d.kind) {
+        case ControlKind::FlatButton:
+        case ControlKind::CheckButton:
+        case ControlKind::DropDownList:
+        case ControlKind::TextBox:
+        case ControlKind::ListBox:
+        case ControlKind::Link:
+            return true;
+        case ControlKind::Picture:
+            return d.Has(kClickable);
+        case ControlKind::OptionButton: {
+            // The group's checked button, or its first when none is checked.
+            std::size_t first = index;
+            while (!StartsGroup(table, first)) --first;
+            std::size_t last = index;
+            while (last + 1 < table.size() && !StartsGroup(table, last + 1)) ++last;
+            for (std::size_t i = first; i <= last; ++i) {
+                if (table[i].Has(kChecked)) return i == index;
+            }
+            return index == first;
+        }
+        case ControlKind::Frame:
+        case ControlKind::Label:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace kurdop

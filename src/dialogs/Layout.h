@@ -1,0 +1,42 @@
+#pragma once
+// A dialog's layout as data: a table of control descriptions (ui/ControlDesc.h), the defaults of
+// each kind, and the table turned into pixels. The dialog frame creates the windows from the
+// table and lays them out again when the screen's dots per inch change.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/Canvas.h"
+#include "ui/ControlDesc.h"
+
+namespace kurdop {
+
+
+// The descriptions with the defaults a new control reads when nothing else is given.
+ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+                 int container = -1);
+ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+// The dialogs' own buttons: navy text that turns blue under the mouse.
+ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
+ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
+ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+
+
+// The control's rectangle in pixels in its window's client area.
+Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi);
+
+// A client area of that many twips, in pixels.
+Point ClientSize(int widthTwips, int heightTwips, int dpi);
+
+// Whether the control opens a group of the dialog's keyboard navigation: option buttons placed
+// one after another in the same container form one group; every other control stands alone.
+bool StartsGroup(std::span<const ControlDesc> table, std::size_t index);
+
+// Whether Tab stops at the control at creation (an option group's stop then follows its checked
+// button).
+bool TabStop(std::span<const ControlDesc> table, std::size_t index);
+
+}  // namespace kurdop

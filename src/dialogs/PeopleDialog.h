@@ -1,0 +1,25 @@
+#pragma once
+// The "Ismerőseim" dialog's decision on closing: whether the person's fields hold someone typed
+// but not yet added (or a chosen person changed but not yet saved), and what it asks then.
+
+#include <string_view>
+
+#include "people/People.h"
+
+namespace kurdop {
+
+// What closing the dialog would drop.
+enum class Unsaved {
+    None,     // the fields are empty, or show the chosen person as stored
+    New,      // a person typed with no one chosen from the list: "Hozzáadás" would add it
+    Changed,  // the chosen person's name, form of address or days changed: "Módosítás" would save it
+};
+
+// The fields as the user left them, against the person chosen from the list (nullptr: none).
+// Fields whose name and form of address are both blank hold nothing, whatever is chosen.
+Unsaved UnsavedPerson(const Ismeros& fields, const Ismeros* chosen);
+
+// The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
+std::string_view CloseQuestion(Unsaved state);
+
+}  // namespace kurdop

@@ -1,0 +1,360 @@
+#include "dialogs/PeopleDialog_win.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "people/People.h"
+#include "dialogs/PeopleDialog.h"
+#include "people/CalendarFile_win.h"
+#include "namedays/Register.h"
+#include "people/PeopleStore_win.h"
+#include "base/Clock.h"
+#include "base/Utf16.h"
+#include "dialogs/DialogFrame_win.h"
+#include "namedays/BalloonTitle_win.h"
+#include "diagnostics/ErrorReport_win.h"
+#include "res/resource.h"
+#include "base/win/DayTimer_win.h"
+#include "base/win/System_win.h"
+#include "base/win/Wide.h"
+
+namespace frmIsmerosok {
+namespace {
+
+using namespace kurdop;
+
+enum Id {
+    kFrame = 10, kNevCimke, kNev, kBecenevCimke, kBecenev, kNapokCimke, kNapok, kHozzaad, kModosit, kTorol,
+    kListaKeret, kLista, kNaptar, kOk = IDOK,
+    // Enter where no button has the focus: the dialog's default button, never shown.
+    kEnter = 100
+};
+
+constexpr UINT_PTR kDayTimer = 1;
+
+constexpr std::string_view kCim = "Ismerőseim";
+
+std::string Datum(int month, int day) { return modFuncs::HonapNeve(month) + " " + std::to_string(day) + "."; }
+
+std::wstring ListText(HWND list, LRESULT index) {
+    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+class Ismerosok_ : public Dialog {
+    DialogTable Describe() override {
+        DialogTable s;
+        s.name = "frmIsmerosok";
+        s.title = std::string(kCim);
+        s.widthTwips = 5520;
+        s.heightTwips = 4560;
+        s.iconId = IDI_KURDOP;
+        auto label = [](int id, const char* name, const char* caption, TwipsRect r) {
+            ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, 0);
+            d.flags = kTransparent;
+            d.fore = kNavy;
+            return d;
+        };
+        auto field = [](ControlKind kind, int id, const char* name, TwipsRect r, int container, unsigned flags) {
+            ControlDesc d = Desc(kind, id, name, "", r, container);
+            d.back = kSysWindow;
+            d.fore = kSysWindowText;
+            d.flags = flags;
+            return d;
+        };
+        ControlDesc frame = Desc(ControlKind::Frame, kFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
+        frame.fore = kNavy;
+        ControlDesc listFrame =
+            Desc(ControlKind::Frame, kListaKeret, "fraLista", "&Ismerőseim, a legközelebbi névnap szerint",
+                 {120, 2400, 5280, 1560});
+        listFrame.fore = kNavy;
+        s.controls = {
+            frame,
+            label(kNevCimke, "lblNev", "&Név:", {120, 300, 1080, 255}),
+            field(ControlKind::DropDownList, kNev, "cmbNev", {1260, 240, 3900, 315}, 0, kEditable),
+            label(kBecenevCimke, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
+            field(ControlKind::TextBox, kBecenev, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
+            label(kNapokCimke, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
+            field(ControlKind::ListBox, kNapok, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
+            NavyButtonDesc(kHozzaad, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
+            NavyButtonDesc(kModosit, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
+            NavyButtonDesc(kTorol, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
+            listFrame,
+            field(ControlKind::ListBox, kLista, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
+            NavyButtonDesc(kNaptar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
+            NavyButtonDesc(kOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
+        };
+        s.initialFocus = kNev;
+        return s;
+    }
+
+    void Load() override {
+        modError::RunHandler("frmIsmerosok.Form_Load()", [&] {
+            // The dialog object outlives its window: each opening starts from the stored list.
+            people_ = Ismerosok(modIsmerosok::Beolvas());
+            typedLength_ = 0;
+            HWND names = Item(kNev);
+            std::string last;
+            for (const RegisterEntry& e : Register()) {
+                if (e.name == last) continue;  // a doubled name once
+                last = std::string(e.name);
+                SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
+            }
+            SendMessageW(Item(kBecenev), EM_LIMITTEXT, kBecenevMax, 0);
+            // Without a default button of its own, Enter would close the dialog as Ok does and drop
+            // the person being typed. The dialog manager sends Enter only to a default button that
+            // exists and is enabled; this one has no size, no tab stop and is never shown.
+            CreateWindowExW(0, L"Button", L"", WS_CHILD | BS_DEFPUSHBUTTON, 0, 0, 0, 0, Handle(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEnter)), GetModuleHandleW(nullptr), nullptr);
+            SendMessageW(Handle(), DM_SETDEFID, kEnter, 0);
+            FillList();
+            NameChosen(L"");
+        });
+    }
+
+    // Ok, Esc and the close box: a person typed but not added is never dropped without asking.
+    bool QueryUnload() override {
+        // Told to close again while the question is open (another program's WM_CLOSE): the open
+        // question decides, no second one is asked over it.
+        if (asking_) return false;
+        bool close = true;
+        modError::RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
+            const auto chosen = Chosen();
+            const Unsaved state = UnsavedPerson(FromFields(), chosen ? &people_.Mind()[*chosen] : nullptr);
+            if (state == Unsaved::None) return;
+            asking_ = true;
+            const int answer = MessageBoxW(Handle(), Wide(CloseQuestion(state)).c_str(), Wide(kCim).c_str(),
+                                           MB_YESNOCANCEL | MB_ICONQUESTION);
+            asking_ = false;
+            // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
+            close = answer == IDYES ? Save(state == Unsaved::Changed) : answer == IDNO;
+        });
+        return close;
+    }
+
+    // The list is ordered from today: it is ordered afresh when the day changes while it is open.
+    bool OtherMessage(UINT message, WPARAM wParam, LPARAM) override {
+        if (dayTimer_.NewDay(Handle(), message, wParam)) {
+            modError::RunHandler("frmIsmerosok.tmrNap_Timer()", [&] { Refill(); });
+        }
+        return dayTimer_.IsTick(message, wParam);
+    }
+
+    // Enter in the person's fields adds the person, or saves the change of the chosen one; the
+    // buttons take their own Enter, and elsewhere (the list of people) it does nothing.
+    void EnterPressed() {
+        HWND focus = GetFocus();
+        const bool field = focus && (focus == Item(kBecenev) || focus == Item(kNapok) || focus == Item(kNev) ||
+                                     IsChild(Item(kNev), focus));
+        if (field) Save(Chosen().has_value());
+    }
+
+    void Command(int id, int code, HWND) override {
+        switch (id) {
+            case kNev:
+                if (code == CBN_SELCHANGE) NameChosen(ListText(Item(kNev), SendMessageW(Item(kNev), CB_GETCURSEL, 0, 0)));
+                if (code == CBN_EDITCHANGE) NameTyped();
+                break;
+            case kLista:
+                if (code == LBN_SELCHANGE) PersonChosen();
+                break;
+            case kHozzaad:
+                if (code == BN_CLICKED) Save(false);
+                break;
+            case kModosit:
+                if (code == BN_CLICKED) Save(true);
+                break;
+            case kTorol:
+                if (code == BN_CLICKED) Remove();
+                break;
+            case kNaptar:
+                if (code == BN_CLICKED) Calendar();
+                break;
+            case kOk:
+                if (code == BN_CLICKED && QueryUnload()) Unload();
+                break;
+            case kEnter:
+                if (code == BN_CLICKED) EnterPressed();
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The days of the name, each ticked: the person keeps all of them unless the user says not.
+    void NameChosen(const std::wstring& name) {
+        modError::RunHandler("frmIsmerosok.cmbNev_Click()", [&] {
+            HWND days = Item(kNapok);
+            SendMessageW(days, LB_RESETCONTENT, 0, 0);
+            days_ = NevNapjai(Narrow(name));
+            for (const NapDatum& d : days_) {
+                SendMessageW(days, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Datum(d.month, d.day)).c_str()));
+            }
+            SendMessageW(days, LB_SETSEL, TRUE, -1);
+            // Nothing to tick until a name is known; a disabled list also keeps Space off an empty one.
+            EnableWindow(days, days_.empty() ? FALSE : TRUE);
+        });
+    }
+
+    // Typing completes the name from the register; deleting does not.
+    void NameTyped() {
+        HWND names = Item(kNev);
+        const std::wstring typed = WindowText(names);
+        const bool grew = typed.size() > typedLength_;
+        typedLength_ = typed.size();
+        if (grew && !typed.empty()) {
+            const auto found = SendMessageW(names, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(typed.c_str()));
+            if (found >= 0) {
+                const std::wstring whole = ListText(names, found);
+                SetWindowTextW(names, whole.c_str());
+                SendMessageW(names, CB_SETEDITSEL, 0, MAKELPARAM(typed.size(), -1));
+                NameChosen(whole);
+                return;
+            }
+        }
+        NameChosen(typed);
+    }
+
+    Ismeros FromFields() {
+        Ismeros p;
+        p.nev = Narrow(WindowText(Item(kNev)));
+        // The field's limit can cut a pasted pair in two: its lone first half is not kept.
+        const std::wstring becenev = WindowText(Item(kBecenev));
+        p.becenev = ToUtf8(Utf16Prefix(std::u16string(becenev.begin(), becenev.end()), kBecenevMax));
+        for (std::size_t i = 0; i < days_.size(); ++i) {
+            if (SendMessageW(Item(kNapok), LB_GETSEL, i, 0) > 0) p.napok.push_back(days_[i]);
+        }
+        return p;
+    }
+
+    // True when the person is saved.
+    bool Save(bool change) {
+        bool saved = false;
+        modError::RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
+            std::optional<IsmerosHiba> error;
+            if (change) {
+                const auto chosen = Chosen();
+                if (!chosen) return;
+                error = people_.Modosit(*chosen, FromFields());
+            } else {
+                error = people_.Hozzaad(FromFields());
+            }
+            if (error) {
+                MessageBoxW(Handle(), Wide(HibaSzoveg(*error)).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+                return;
+            }
+            if (!Store()) return;
+            saved = true;
+            ClearFields();
+            SetFocus(Item(kNev));
+        });
+        return saved;
+    }
+
+    // Ready for the next person: no name, no form of address, no days.
+    void ClearFields() {
+        SendMessageW(Item(kNev), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetWindowTextW(Item(kNev), L"");
+        typedLength_ = 0;
+        NameChosen(L"");
+        SetWindowTextW(Item(kBecenev), L"");
+    }
+
+    void Remove() {
+        modError::RunHandler("frmIsmerosok.cmdTorol_Click()", [&] {
+            const auto chosen = Chosen();
+            if (!chosen) return;
+            people_.Torol(*chosen);
+            if (Store()) ClearFields();
+        });
+    }
+
+    // Saves the change; the list then shows what the store holds (another copy's people too).
+    // False, after one box, when the change did not reach the store.
+    bool Store() {
+        const modIsmerosok::Eredmeny saved = modIsmerosok::Ment(people_);
+        people_ = Ismerosok(saved.most);
+        FillList();
+        if (!saved.mentve || saved.tele) {
+            const std::string_view text = saved.mentve ? HibaSzoveg(IsmerosHiba::Tele) : kMentesiHiba;
+            MessageBoxW(Handle(), Wide(text).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        return true;
+    }
+
+    // The person of the list's chosen line (an index into people_), or nothing.
+    std::optional<std::size_t> Chosen() {
+        const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
+        if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return std::nullopt;
+        return order_[static_cast<std::size_t>(at)];
+    }
+
+    void PersonChosen() {
+        const auto chosen = Chosen();
+        if (!chosen) return;
+        const Ismeros& p = people_.Mind()[*chosen];
+        SetWindowTextW(Item(kNev), Wide(p.nev).c_str());
+        typedLength_ = WindowText(Item(kNev)).size();
+        NameChosen(Wide(p.nev));
+        for (std::size_t i = 0; i < days_.size(); ++i) {
+            const bool kept = std::find(p.napok.begin(), p.napok.end(), days_[i]) != p.napok.end();
+            SendMessageW(Item(kNapok), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
+        }
+        SetWindowTextW(Item(kBecenev), Wide(p.becenev).c_str());
+    }
+
+    // Soonest name day first: the words the user calls the person by, the name, the date.
+    void FillList() {
+        HWND list = Item(kLista);
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        const DateTime today = Now();
+        dayTimer_.Shown(Handle(), today);
+        order_ = Sorrend(people_.Mind(), today);
+        for (const std::size_t i : order_) {
+            const Ismeros& p = people_.Mind()[i];
+            std::string line = p.becenev + " (" + p.nev + ")";
+            if (const auto next = KovetkezoNevnap(p, today)) line += " – " + Datum(next->month, next->day);
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
+        }
+    }
+
+    // The list of a new day; the chosen person stays chosen, and the fields keep what they hold.
+    void Refill() {
+        const auto chosen = Chosen();
+        FillList();
+        if (!chosen) return;
+        const auto at = std::find(order_.begin(), order_.end(), *chosen);
+        if (at != order_.end()) SendMessageW(Item(kLista), LB_SETCURSEL, static_cast<WPARAM>(at - order_.begin()), 0);
+    }
+
+    void Calendar() {
+        modError::RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { naptarMentes::NaptarbaMent(Handle(), kCim); });
+    }
+
+    kurdop::Ismerosok people_;
+    std::vector<std::size_t> order_;
+    std::vector<NapDatum> days_;
+    std::size_t typedLength_ = 0;
+    bool asking_ = false;  // the question before closing is open
+    DayTimer dayTimer_{kDayTimer};
+};
+
+}  // namespace
+
+void Show() { Single<Ismerosok_>().Open(); }
+
+}  // namespace frmIsmerosok

@@ -1,0 +1,49 @@
+#pragma once
+// The settings dialog's texts and what a saved "Auto" sets its controls to. What saving writes
+// where is base/StartLists.h.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/StartLists.h"
+
+namespace kurdop {
+
+inline constexpr std::string_view kJogHianySzoveg =
+    "Az összes felhasználó indítási listájába csak rendszergazda írhat, ezért ez a választás nem menthető.\r\n"
+    "Az Ön saját indítási beállítása változatlan maradt.";
+inline constexpr std::string_view kGepiMaradSzoveg =
+    "Az összes felhasználó indítási listájából csak rendszergazda törölheti a Kurdopot.\r\n"
+    "A Kurdop ezért továbbra is elindul a Windows-zal minden felhasználónak, Önnek is.";
+inline constexpr std::string_view kSajatListaSzoveg =
+    "Az Ön saját indítási listáját nem sikerült módosítani.\r\n"
+    "A Beállítások ablak azt mutatja, hogyan indul most valóban a Kurdop a Windows-zal.";
+inline constexpr std::string_view kTulHosszuSzoveg =
+    "A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres "
+    "parancsot futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
+    "Ha így szeretné, tegye a kurdop.exe-t egy rövidebb elérési útú mappába.";
+inline constexpr std::string_view kJogHianyCim = "Beállítások";
+// The tool tip of "Az összes felhasználónak is" where other users cannot start the program.
+inline constexpr std::string_view kCsakSajatMappaTipp =
+    "A Kurdop az Ön saját felhasználói mappájában van, ezt a többi felhasználó nem érheti el, "
+    "így nekik innen nem indulhat.";
+
+// The controls as a saved "Auto" sets them: the check box, and which option button is chosen.
+struct AutoAllapot {
+    std::int32_t chkAuto;
+    std::optional<bool> optOMe;  // nothing: the option buttons stay as they are
+    friend bool operator==(const AutoAllapot&, const AutoAllapot&) = default;
+};
+// "0", "1" or "2"; any other text (an absent value reads as empty) leaves the controls alone.
+std::optional<AutoAllapot> AutoBeallitas(std::string_view autoValue);
+
+// "Csak nekem [name]": an ampersand of the name is shown, not taken as an access key.
+std::string CsakNekemFelirat(std::string_view felhasznaloNev);
+
+// What the user is told after saving.
+std::string_view FigyelmeztetesSzoveg(MentFigyelmeztetes which);
+
+}  // namespace kurdop

@@ -1,0 +1,13 @@
+#include "namedays/BalloonTitle.h"
+
+#include "Version.h"
+#include "base/TextCase.h"
+
+namespace kurdop {
+
+std::string CimSor(const DateTime& date, std::string_view monthName, std::string_view weekdayName) {
+    return "Kurdop " KURDOP_VERSION_SHORT " - " + ProperCase(std::string(monthName) + " " + std::to_string(date.day) + ". (") +
+           ProperCase(weekdayName) + ")";
+}
+
+}  // namespace kurdop

@@ -1,0 +1,18 @@
+#pragma once
+// The title line of the name-day balloons with the month and weekday names of the user's
+// regional settings.
+
+#include <string>
+
+#include "base/Date.h"
+
+namespace modFuncs {
+
+// "Kurdop 3.6 - December 12. (Szombat)" on a Hungarian system.
+std::string CimSor(const kurdop::DateTime& date);
+std::string CimSor();
+
+// The month's name in the user's language, as the language writes it (1 to 12).
+std::string HonapNeve(int month);
+
+}  // namespace modFuncs

@@ -1,0 +1,146 @@
+#include "people/CalendarFile.h"
+
+#include <cstdint>
+#include <set>
+
+#include "Version.h"
+#include "namedays/NameDays.h"
+#include "namedays/Observances.h"
+#include "base/Digits.h"
+
+namespace kurdop {
+namespace {
+
+std::string Two(int n) { return ZeroPadded(static_cast<std::uint64_t>(n), 2); }
+
+std::string Date(int year, int month, int day) {
+    return ZeroPadded(static_cast<std::uint64_t>(year), 4) + Two(month) + Two(day);
+}
+
+// A name for a person that stays the same from file to file (FNV-1a of what identifies them).
+std::string Fingerprint(std::string_view text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return ZeroPadded(hash, 16, 16);
+}
+
+struct Event {
+    std::string uid;
+    int month;
+    int day;
+    std::string summary;
+    bool reminder;
+};
+
+void Write(std::string& out, const Event& e, int year, const std::string& stamp) {
+    out += IcsSor("BEGIN:VEVENT");
+    out += IcsSor("UID:" + e.uid);
+    out += IcsSor("DTSTAMP:" + stamp);
+    out += IcsSor("DTSTART;VALUE=DATE:" + Date(year, e.month, e.day));
+    out += IcsSor("RRULE:FREQ=YEARLY");
+    out += IcsSor("SUMMARY:" + IcsSzoveg(e.summary));
+    out += IcsSor("TRANSP:TRANSPARENT");
+    if (e.reminder) {
+        out += IcsSor("BEGIN:VALARM");
+        out += IcsSor("ACTION:DISPLAY");
+        out += IcsSor("DESCRIPTION:" + IcsSzoveg(e.summary));
+        // At 09:00 the day before: an all-day event starts at midnight, and a whole day before
+        // it would ring in the night.
+        out += IcsSor("TRIGGER:-PT15H");
+        out += IcsSor("END:VALARM");
+    }
+    out += IcsSor("END:VEVENT");
+}
+
+}  // namespace
+
+std::string IcsSzoveg(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ';': out += "\\;"; break;
+            case ',': out += "\\,"; break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one break
+                out += "\\n";
+                break;
+            case '\n': out += "\\n"; break;
+            default:
+                // A tab may stand in a text value as it is; other control characters have no
+                // place there.
+                if (c == '\t' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) out += c;
+                break;
+        }
+    }
+    return out;
+}
+
+std::string IcsSor(std::string_view line) {
+    std::string out;
+    std::size_t width = 0;  // octets on the present piece
+    for (std::size_t i = 0; i < line.size();) {
+        // The octets of one UTF-8 character stay together.
+        std::size_t n = 1;
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        n = std::min(n, line.size() - i);
+        if (width + n > 75) {
+            out += "\r\n ";
+            width = 1;
+        }
+        out.append(line.substr(i, n));
+        width += n;
+        i += n;
+    }
+    return out + "\r\n";
+}
+
+std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTime& stampUtc) {
+    const std::string stamp = Date(stampUtc.year, stampUtc.month, stampUtc.day) + "T" + Two(stampUtc.hour) +
+                              Two(stampUtc.minute) + Two(stampUtc.second) + "Z";
+    std::string out;
+    out += IcsSor("BEGIN:VCALENDAR");
+    out += IcsSor("VERSION:2.0");
+    out += IcsSor("PRODID:-//Tolmavik & Co.//" KURDOP_PRODUCT "//HU");
+    out += IcsSor("CALSCALE:GREGORIAN");
+    out += IcsSor("X-WR-CALNAME:Névnapok");
+    // The names as the table gives them: 29 February has none, so no event falls on it.
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
+            const std::string names = NapiNevek(DateTime{2024, month, day});
+            if (names.empty()) continue;
+            Write(out, {"nevnap-" + Two(month) + Two(day) + "@kurdop.hu", month, day, "Névnap: " + names, false}, year,
+                  stamp);
+        }
+    }
+    for (const VilagnapSor& v : Vilagnapok()) {
+        Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
+              year, stamp);
+    }
+    std::set<std::string> used;
+    for (const Ismeros& p : people) {
+        // The person's own identity; one stored by an earlier release and not changed since has
+        // none, and keeps the name those releases gave its events. Two such people alike in name
+        // and address would share it: the later one's events get names of their own.
+        const std::string own = p.azonosito.empty() ? Fingerprint(p.nev + "\n" + p.becenev) : p.azonosito;
+        std::string id = own;
+        for (int n = 2; !used.insert(id).second; ++n) id = own + "-" + std::to_string(n);
+        for (const NapDatum& d : p.napok) {
+            Write(out,
+                  {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
+                   p.becenev + " névnapja (" + p.nev + ")", true},
+                  year, stamp);
+        }
+    }
+    out += IcsSor("END:VCALENDAR");
+    return out;
+}
+
+}  // namespace kurdop

@@ -1,0 +1,49 @@
+#include "people/CalendarFile_win.h"
+
+#include <commdlg.h>
+
+#include "people/CalendarFile.h"
+#include "people/CalendarFileErrors.h"
+#include "people/PeopleStore_win.h"
+#include "base/Clock.h"
+#include "base/win/System_win.h"
+#include "base/win/WholeFile_win.h"
+#include "base/win/Wide.h"
+
+namespace naptarMentes {
+
+using namespace kurdop;
+
+NaptarIras NaptarIr(const std::wstring& path) {
+    const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
+    const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
+    const bool hadOldFile = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return {WriteWholeFile(path, ics), hadOldFile};
+}
+
+void NaptarbaMent(HWND owner, std::string_view title) {
+    wchar_t path[MAX_PATH] = L"Nevnapok.ics";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = L"Naptár (*.ics)\0*.ics\0Minden fájl\0*.*\0";
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = L"ics";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    // The file dialog's library is loaded when it is first asked for.
+    using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const auto save = [] {
+        HMODULE comdlg = LoadLibraryW(L"comdlg32.dll");
+        return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
+    }();
+    if (!save || !save(&ofn)) return;
+    const NaptarIras result = NaptarIr(path);
+    const bool written = result.error == FileError::None;
+    MessageBoxW(owner,
+                written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."
+                        : Wide(NaptarHibaSzoveg(result.error, result.hadOldFile)).c_str(),
+                Wide(title).c_str(), MB_OK | (written ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+}  // namespace naptarMentes

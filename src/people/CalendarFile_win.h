@@ -1,0 +1,26 @@
+#pragma once
+// The calendar file of all name days, the observances and the user's people, saved where the
+// user says ("Naptárba…" in "Ismerőseim", and the -ics switch).
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "base/WholeFile.h"
+
+namespace naptarMentes {
+
+// Writes the calendar file whole in the file's place, or leaves an old file of that name as it
+// was: the error, and whether there was an old file.
+struct NaptarIras {
+    kurdop::FileError error;
+    bool hadOldFile;
+};
+NaptarIras NaptarIr(const std::wstring& path);
+
+// Asks where to save it (the system's save dialog, owned by `owner`), writes it and says in a
+// box titled `title` whether it was written.
+void NaptarbaMent(HWND owner, std::string_view title);
+
+}  // namespace naptarMentes

@@ -1,0 +1,63 @@
+#pragma once
+// How the user's people are kept in the settings store, one value each ("Ismeros001" …), when
+// several running copies of the program read and write the same values. A save changes only what
+// this copy changed, applied to what the store holds at the moment of saving, so that a person
+// another copy saved meanwhile, a value this copy could not read and a value past the list's
+// limit are never lost; and each change is one value written or deleted, so that a save ended
+// halfway loses at most the person being saved.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "people/People.h"
+
+namespace kurdop {
+
+inline constexpr std::string_view kIsmerosElotag = "Ismeros";
+
+// A value of the store as listed: its name and its text (nothing for a value that is no text).
+using TaroltErtek = std::pair<std::string, std::optional<std::string>>;
+
+// The people the values hold, every one of them (the list's limit hides none), in the order of
+// the values' numbers; values that are damaged, unknown or not the people's are left out. Value
+// names are told apart without letter case, as the registry does.
+std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values);
+
+// One value written (its text) or deleted (nothing).
+struct Valtozas {
+    std::string ertekNev;
+    std::optional<std::string> ertek;
+    friend bool operator==(const Valtozas&, const Valtozas&) = default;
+};
+
+struct Mentes {
+    std::vector<Valtozas> valtozasok;
+    std::size_t elutasitott = 0;  // new people not written: the store holds the most it may
+};
+
+// What a save writes and deletes. `olvasott` is what this copy read, `lista` its list now (each
+// person with the value it was read from; a new one with none), `most` the store's values now.
+// - A person removed from the list deletes its own value, if the value still holds what was read
+//   (another copy's later change of that person stays).
+// - A changed person overwrites its value in place, unless the value now holds another person
+//   (another copy removed ours and stored someone else under that number): then, and for a new
+//   person, the lowest number that no value uses now is taken, while the store holds fewer than
+//   200 people.
+// - A new person that the store holds already (another copy stored the same name, address and
+//   days meanwhile) is not written again.
+// - A person that was not changed is not written: a value of the first form stays as it is.
+// - Nothing else is touched.
+// A person written without an identity gets one from `ujAzonosito`.
+Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<TaroltIsmeros>& lista,
+                  const std::vector<TaroltErtek>& most, const std::function<std::string()>& ujAzonosito);
+
+// An identity for a new person: 32 lower-case hexadecimal digits from the moment (in any unit
+// that grows), a counter of this process and random bits, so that two made at the same moment,
+// in one process or in two, differ.
+std::string UjAzonosito(std::uint64_t ido, std::uint32_t szamlalo, std::uint64_t veletlen);
+
+}  // namespace kurdop

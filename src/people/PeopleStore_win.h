@@ -1,0 +1,28 @@
+#pragma once
+// The user's people in the settings store: each in a text value of its own ("Ismeros001" …). The
+// list is read when it is asked for first and again whenever the people's dialog loads or saves;
+// a save writes only what the dialog changed, onto what the store holds at that moment.
+
+#include <vector>
+
+#include "people/People.h"
+
+namespace modIsmerosok {
+
+// The people as last read (read now if never yet).
+const std::vector<kurdop::Ismeros>& Mind();
+
+// Every person the store holds now, each with its value.
+std::vector<kurdop::TaroltIsmeros> Beolvas();
+
+struct Eredmeny {
+    bool mentve = true;  // every change reached the store
+    bool tele = false;   // a new person was not stored: the store already holds the most it may
+    std::vector<kurdop::TaroltIsmeros> most;  // what the store holds after the save
+};
+
+// Saves the list's changes against what it read. A value that this list did not read (another
+// copy's person, a damaged or unknown value) stays as it is, and its number is not reused.
+Eredmeny Ment(const kurdop::Ismerosok& list);
+
+}  // namespace modIsmerosok

@@ -1,0 +1,9 @@
+#include "ui/ControlDesc.h"
+
+#include "ui/Canvas.h"
+
+namespace kurdop {
+
+int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
+
+}  // namespace kurdop

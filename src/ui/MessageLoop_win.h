@@ -1,0 +1,18 @@
+#pragma once
+// What a message loop does with a message before translating it: the open dialogs' keyboard
+// handling. The dialog frame, which sits above the controls, puts its handling here, so that a
+// loop that a control runs (the test build's, inside a link's handler) behaves as the program's
+// own loop.
+
+#include <windows.h>
+
+namespace kurdop {
+
+using PreTranslateFn = bool (*)(MSG& msg);
+
+void SetPreTranslate(PreTranslateFn fn);
+
+// True when the message was handled and must not be translated or dispatched.
+bool PreTranslate(MSG& msg);
+
+}  // namespace kurdop

@@ -1,0 +1,201 @@
+#include "ui/controls/ChoiceButton_win.h"
+
+#include <algorithm>
+
+#include "ui/Screen_win.h"
+#include "base/win/Wide.h"
+
+namespace kurdop {
+
+void ChoiceWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type) {
+    HWND window = CreateWindowExW(0, L"Button", Wide(desc_.caption).c_str(), WS_CHILD | WS_VISIBLE | type, r.left,
+                                  r.top, r.Width(), r.Height(), parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc_.id)), nullptr, nullptr);
+    Subclass(window, dpi);
+    core_.Caption(desc_.caption);
+    core_.Font(desc_.font);
+    core_.BackColor(desc_.back);
+    core_.ForeColor(desc_.fore);
+    core_.HoverForeColor(desc_.hover);
+    core_.Click = [this] { RaiseClick(); };
+}
+
+void ChoiceWindow::Render() {
+    if (!window_) return;
+    EnsureCanvas();
+    GdiCanvas& c = *Canvas();
+    const ChoiceLook look = core_.Look();
+    const int size = StatePictureSize(dpi_);
+    const TextStyle style{TextStyle::Align::Left, false, true, false};
+    Colour text = Resolve(look.text);
+    if (HighContrast()) {
+        const HighContrastColours hc{Resolve(kSysWindow), Resolve(kSysWindowText), Resolve(kSysHighlight),
+                                     Resolve(kSysGrayText)};
+        c.Fill({0, 0, c.Width(), c.Height()}, hc.window);
+        PaintPictureHighContrast(c, size, look, hc);
+        text = look.picture == PictureLook::Disabled ? hc.grayText : hc.text;
+    } else {
+        const Colour back = Resolve(core_.BackColor());
+        c.Fill({0, 0, c.Width(), c.Height()}, back);
+        PaintPicture(c, size, look, back);
+    }
+    // The caption stands level with the picture: a line of text centred on it.
+    const int lineHeight = c.TextHeight("Ág", core_.Font(), c.Width(), style);
+    const int top = std::max(0, (size - lineHeight) / 2);
+    const int left = TwipsToPixels(LabelTwips(), dpi_);
+    c.Text(core_.Caption(), {left, top, c.Width(), c.Height()},
+           FitWidth(c, core_.Caption(), core_.Font(), c.Width() - left, true), text, style);
+}
+
+LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            Refresh();
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
+            if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetFocus(window_);
+            BeginPress();
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
+            return 0;
+        }
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: {
+            // Without the mouse held here the press went down elsewhere: nothing to release.
+            if (!EndPress()) core_.PressLost();
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y, InsideClient(lParam));
+            return 0;
+        }
+        case WM_MOUSEMOVE: {
+            const MouseArgs a = Mouse(message, wParam, lParam);
+            core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);
+            return 0;
+        }
+        case WM_GETDLGCODE:
+            return DialogCode(Original(message, wParam, lParam), reinterpret_cast<const MSG*>(lParam));
+        case WM_KEYDOWN:
+            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift(), (lParam & (1 << 30)) != 0);
+            return 0;
+        case WM_KEYUP:
+            core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam), KeyShift());
+            return 0;
+        case WM_CHAR:
+            core_.SurfaceKeyPress(static_cast<std::int16_t>(wParam));
+            return 0;
+        case BM_CLICK:  // the access key, an arrow key of the dialog, or anyone clicking it
+            if (IsWindowEnabled(window_)) SetFocus(window_);
+            core_.PlatformClick();
+            return 0;
+        case BM_SETSTATE:
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            Original(message, wParam, lParam);
+            message == WM_SETFOCUS ? core_.GotFocus() : core_.LostFocus();
+            return 0;
+        case WM_ENABLE:
+            Original(message, wParam, lParam);
+            core_.Enabled(wParam != 0);
+            return 0;
+        default: {
+            const LRESULT r = Original(message, wParam, lParam);
+            if (message == BM_SETCHECK || message == BM_SETSTYLE || message == WM_UPDATEUISTATE) {
+                InvalidateRect(window_, nullptr, FALSE);
+            }
+            return r;
+        }
+    }
+}
+
+CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ChoiceWindow(desc, core_), core_(*this) {
+    Create(parent, r, dpi, BS_AUTOCHECKBOX);
+    core_.Value(desc.Has(kChecked) ? 1 : 0);
+}
+
+void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour) {
+    PaintCheckPicture(c, size, look.pictureValue, look.picture);
+}
+
+void CheckButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+                                                 const HighContrastColours& hc) {
+    PaintCheckPictureHighContrast(c, size, look.pictureValue, look.picture, hc);
+}
+
+void CheckButtonWindow::Mirror() {
+    if (!window_) return;
+    const std::int32_t v = core_.Value();
+    if (v < 0 || v > 2) return;
+    // A greyed value needs the three-state style to be told.
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const LONG_PTR type = v == 2 ? BS_AUTO3STATE : BS_AUTOCHECKBOX;
+    if ((style & BS_TYPEMASK) != type) SetWindowLongPtrW(window_, GWL_STYLE, (style & ~LONG_PTR(BS_TYPEMASK)) | type);
+    const WPARAM state = v == 1 ? BST_CHECKED : v == 2 ? BST_INDETERMINATE : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
+}
+
+LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
+    // Enter ticks the box as Space does.
+    if (EnterDown(msg)) return standard | DLGC_WANTMESSAGE;
+    return standard;
+}
+
+RadioButtonWindow::RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ChoiceWindow(desc, core_), core_(*this) {
+    Create(parent, r, dpi, BS_AUTORADIOBUTTON);
+    core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
+    core_.Value(desc.Has(kChecked));
+}
+
+void RadioButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {
+    PaintRadioPicture(c, size, look.pictureValue != 0, look.picture, back);
+}
+
+void RadioButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+                                                 const HighContrastColours& hc) {
+    PaintRadioPictureHighContrast(c, size, look.pictureValue != 0, look.picture, hc);
+}
+
+std::vector<RadioButtonWindow*> RadioButtonWindow::Group() {
+    std::vector<RadioButtonWindow*> group;
+    if (!window_) return group;
+    for (HWND w = GetWindow(GetParent(window_), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        auto* radio = dynamic_cast<RadioButtonWindow*>(ControlWindow::From(w));
+        if (radio && radio->desc_.container == desc_.container) group.push_back(radio);
+    }
+    return group;
+}
+
+std::vector<XPRadioButton*> RadioButtonWindow::GroupMates() {
+    std::vector<XPRadioButton*> mates;
+    for (RadioButtonWindow* r : Group()) {
+        if (r != this) mates.push_back(&r->core_);
+    }
+    return mates;
+}
+
+void RadioButtonWindow::Mirror() {
+    if (!window_) return;
+    const WPARAM state = core_.Value() ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
+    // Tab reaches the group at its checked button, or at its first when none is checked.
+    const std::vector<RadioButtonWindow*> group = Group();
+    RadioButtonWindow* stop = group.empty() ? nullptr : group.front();
+    for (RadioButtonWindow* r : group) {
+        if (r->core_.Value()) stop = r;
+    }
+    for (RadioButtonWindow* r : group) {
+        const LONG_PTR style = GetWindowLongPtrW(r->window_, GWL_STYLE);
+        const LONG_PTR wanted = r == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR(WS_TABSTOP));
+        if (wanted != style) SetWindowLongPtrW(r->window_, GWL_STYLE, wanted);
+    }
+}
+
+}  // namespace kurdop

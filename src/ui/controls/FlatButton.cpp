@@ -1,0 +1,220 @@
+#include "ui/controls/FlatButton.h"
+
+#include <utility>
+
+#include "base/Utf16.h"
+#include "base/TextCase.h"
+
+namespace kurdop {
+
+std::optional<std::u16string> AccessKey(std::string_view caption) {
+    const std::u16string text = ToUtf16(caption);
+    if (text.size() < 2) return std::nullopt;
+    auto keyAfter = [&](std::size_t amp) -> std::optional<std::u16string> {
+        if (amp + 1 >= text.size()) return std::nullopt;
+        return LowerCase(text.substr(amp + 1, 1));
+    };
+    const std::size_t p = text.find(u'&');
+    if (p == std::u16string::npos || p + 1 >= text.size()) return std::nullopt;
+    if (text[p + 1] != u'&') return keyAfter(p);
+    const std::size_t q = text.find(u'&', p + 2);
+    if (q == std::u16string::npos) return std::nullopt;
+    if (q + 1 < text.size() && text[q + 1] == u'&') return std::nullopt;
+    return keyAfter(q);
+}
+
+cmd::cmd(cmdHost& host) : host_(host) {
+    look_.caption = "Command";
+    look_.font = {"Tahoma", 8.25, 238};
+    accessKey_ = AccessKey(look_.caption);
+}
+
+void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
+                            Colour grayText) {
+    look_.background = background;
+    look_.highContrast = highContrast;
+    look_.hcFace = face;
+    look_.hcText = text;
+    look_.hcHighlight = highlight;
+    look_.hcGrayText = grayText;
+}
+
+void cmd::Enabled(bool on) {
+    look_.enabled = on;
+    if (!on) {
+        press_.Forget();
+        clickDue_ = false;
+    }
+    Redraw(0);
+}
+
+void cmd::Font(const FontDesc& font) {
+    look_.font = font;
+    Redraw(0);
+}
+
+void cmd::Caption(std::string_view caption) {
+    look_.caption = std::string(caption);
+    Redraw(0);
+    accessKey_ = AccessKey(look_.caption);
+}
+
+void cmd::ForeColor(Colour c) {
+    look_.foreColor = c;
+    Redraw(0);
+}
+
+void cmd::Redraw(int state) {
+    look_.pushed = look_.enabled && state == 1 && lastButton_ == kLeftButton;
+    look_.hover = hover_;
+    look_.foreHover = foreHover_;
+    host_.Repaint();
+}
+
+void cmd::Resize(int width, int height) {
+    look_.width = width;
+    look_.height = height;
+    Redraw(0);
+}
+
+void cmd::GotFocus() {
+    look_.focus = true;
+    Redraw(1);
+}
+
+void cmd::LostFocus() {
+    // A standard button lets its press go with the focus: a box that takes the focus between a
+    // press and its release (or a key still held) leaves nothing to click.
+    press_.Forget();
+    clickDue_ = false;
+    look_.focus = false;
+    Redraw(0);
+}
+
+void cmd::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (!look_.enabled) return;
+    lastButton_ = button;
+    press_.MouseDown(button);
+    if (button != kRightButton) Redraw(1);
+    if (MouseDown) MouseDown(button, shift, x, y);
+}
+
+void cmd::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+    doubleClickPress_ = false;
+    MouseDownHandling(button, shift, x, y);
+}
+
+void cmd::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    const bool ended = press_.MouseUp(button);
+    clickDue_ = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
+    // The capture that a double click took ends with its release, so the other controls of
+    // the dialog keep getting the mouse.
+    if (captured_) {
+        captured_ = false;
+        host_.ReleaseCapture();
+    }
+    Redraw(0);
+    if (MouseUp) MouseUp(button, shift, x, y);
+}
+
+void cmd::SurfaceClick() {
+    if (!std::exchange(clickDue_, false) || lastButton_ != kLeftButton) return;
+    RaiseClick();
+}
+
+void cmd::RaiseClick() {
+    Redraw(0);
+    if (Click) Click();
+}
+
+void cmd::SurfaceDblClick() {
+    if (lastButton_ != kLeftButton) return;
+    MouseDownHandling(kLeftButton, 0, 0, 0);
+    doubleClickPress_ = true;
+    host_.Capture();
+    captured_ = true;
+}
+
+void cmd::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (button == 0 || button == kLeftButton) {
+        if (host_.PointerOver()) {
+            if (moveGate_ == 1) return;
+            moveGate_ = 1;
+            if (button == 0 && !hover_) {
+                host_.WatchPointer(true);
+                hover_ = true;
+                moveGate_ = 0;
+                Redraw(0);
+                if (MouseOver) MouseOver();
+            } else if (button == kLeftButton) {
+                hover_ = true;
+                Redraw(1);
+                hover_ = false;
+            }
+        } else {
+            if (moveGate_ == 0) return;
+            Redraw(0);
+        }
+    }
+    if (MouseMove) MouseMove(button, shift, x, y);
+}
+
+void cmd::PointerCheck() {
+    if (!hover_) return;
+    if (host_.PointerOver()) return;
+    host_.WatchPointer(false);
+    hover_ = false;
+    moveGate_ = 0;
+    Redraw(0);
+    if (MouseOut) MouseOut();
+}
+
+void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
+    // Keys come to the window with the focus; one that went down before the focus came (Enter
+    // held in the box that has just closed) repeats here without having been pressed here.
+    if (look_.focus) press_.KeyDown(keyCode, repeat);
+    switch (keyCode) {
+        case kKeySpace:
+        case kKeyEnter:
+            if (press_.KeyHeld(keyCode)) Redraw(1);
+            break;
+        case kKeyLeft:
+        case kKeyRight:
+            host_.MoveFocus(true);
+            break;
+        case kKeyUp:
+        case kKeyDown:
+            host_.MoveFocus(false);
+            break;
+        default:
+            break;
+    }
+    if (KeyDown) KeyDown(keyCode, shift);
+}
+
+void cmd::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+    if ((keyCode == kKeySpace || keyCode == kKeyEnter) && press_.KeyUp(keyCode)) {
+        lastButton_ = kLeftButton;
+        RaiseClick();
+    }
+    if (KeyUp) KeyUp(keyCode, shift);
+}
+
+void cmd::SurfaceKeyPress(std::int16_t keyAscii) {
+    if (KeyPress) KeyPress(keyAscii);
+}
+
+void cmd::AccessKeyPressed() {
+    lastButton_ = kLeftButton;
+    RaiseClick();
+}
+
+void cmd::PressLost() {
+    press_.ForgetMouse();
+    clickDue_ = false;
+    doubleClickPress_ = false;
+    captured_ = false;  // the mouse is elsewhere already
+    Redraw(0);
+}
+
+}  // namespace kurdop

@@ -1,0 +1,174 @@
+#include "ui/controls/LinkLabel.h"
+
+#include <utility>
+
+#include "base/Percent.h"
+
+namespace kurdop {
+
+void LinkLabel::Caption(std::string_view text) {
+    caption_ = std::string(text);
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::Font(const FontDesc& font) {
+    labelFont_ = font;
+    storedFont_ = font;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::ForeColor(Colour c) {
+    labelColour_ = c;
+    overColor_ = c;
+    savedColour_.reset();
+    host_.Repaint();
+}
+
+void LinkLabel::Enabled(bool on) {
+    enabled_ = on;
+    host_.Repaint();
+    if (EnableChange) EnableChange(on);
+}
+
+void LinkLabel::UseMnemonic(bool on) {
+    useMnemonic_ = on;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::WordWrap(bool on) {
+    wordWrap_ = on;
+    host_.Repaint();
+    Fit();
+}
+
+void LinkLabel::AutoSize(bool on) {
+    autoSize_ = on;
+    Fit();
+}
+
+void LinkLabel::Fit() {
+    fitPending_ = true;
+    if (autoSize_) {
+        const Point size = host_.MeasureLabel();
+        host_.ResizeControl(size.x, size.y);
+    }
+}
+
+void LinkLabel::Resize(int, int) {
+    // The label always fills the control; a pending fit follows the label's size first.
+    if (fitPending_) Fit();
+    fitPending_ = false;
+    host_.Repaint();
+}
+
+void LinkLabel::HoverLook() {
+    bool changed = false;
+    if (overUnderline_ && !labelFont_.underline) labelFont_.underline = changed = true;
+    if (overBold_ && !labelFont_.bold) labelFont_.bold = changed = true;
+    if (overColor_ != labelColour_) {
+        savedColour_ = labelColour_;
+        labelColour_ = overColor_;
+        changed = true;
+    }
+    if (overItalicize_ && !labelFont_.italic) labelFont_.italic = changed = true;
+    if (changed) host_.Repaint();
+}
+
+void LinkLabel::NormalLook() {
+    if (overUnderline_ && !storedFont_.underline) labelFont_.underline = false;
+    if (overBold_ && !storedFont_.bold) labelFont_.bold = false;
+    if (savedColour_) labelColour_ = *std::exchange(savedColour_, std::nullopt);
+    if (overItalicize_ && !storedFont_.italic) labelFont_.italic = false;
+    host_.Repaint();
+}
+
+void LinkLabel::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (MouseMove) MouseMove(button, shift, x, y);
+    if (!enabled_ || hover_ || !host_.PointerOver()) return;
+    hover_ = true;
+    host_.WatchPointer(true);
+    HoverLook();
+}
+
+void LinkLabel::PointerCheck() {
+    if (!hover_ || host_.PointerOver()) return;
+    hover_ = false;
+    host_.WatchPointer(false);
+    NormalLook();
+    if (MouseOut) MouseOut();
+}
+
+void LinkLabel::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (!enabled_) return;
+    press_.MouseDown(button);
+    if (MouseDown) MouseDown(button, shift, x, y);
+}
+
+void LinkLabel::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    clickDue_ = press_.MouseUp(button) && button == kLeftButton;
+    if (enabled_ && MouseUp) MouseUp(button, shift, x, y);
+}
+
+void LinkLabel::SurfaceClick() {
+    if (std::exchange(clickDue_, false) && enabled_ && Click) Click();
+}
+
+void LinkLabel::GotFocus() { focus_ = true; }
+
+void LinkLabel::LostFocus() {
+    focus_ = false;
+    press_.Forget();
+    clickDue_ = false;
+}
+
+void LinkLabel::SurfaceKeyDown(std::int16_t keyCode, bool repeat) {
+    // A held key repeats its key-down: the link opens once, on the release.
+    if (focus_) press_.KeyDown(keyCode, repeat);
+}
+
+void LinkLabel::SurfaceKeyUp(std::int16_t keyCode) {
+    if ((keyCode == kKeyEnter || keyCode == kKeySpace) && press_.KeyUp(keyCode) && enabled_ && Click) Click();
+}
+
+void LinkLabel::PressLost() {
+    press_.ForgetMouse();
+    clickDue_ = false;
+}
+
+void LinkLabel::PlatformClick() {
+    if (enabled_ && Click) Click();
+}
+
+void LinkLabel::SurfaceDblClick() {
+    if (enabled_ && DblClick) DblClick();
+}
+
+void Net(std::string_view url, const NetPlatform& platform) {
+    const std::optional<std::string> page = platform.writeTemporaryPage();
+    if (!page) {
+        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+        return;
+    }
+    // The page is only needed to find the browser: it goes at once, also when finding fails.
+    std::optional<std::string> browser;
+    {
+        struct Remove {
+            const NetPlatform& platform;
+            const std::string& page;
+            ~Remove() { platform.remove(page); }
+        } remove{platform, *page};
+        browser = platform.findExecutable(*page);
+    }
+    // The address is one argument: quoted, and a quotation mark inside it cannot end it.
+    const std::string quoted = '"' + PercentEncode(url, [](unsigned char c) { return c == '"'; }) + '"';
+    if (!browser) {
+        platform.warn(std::string(kNincsBongeszo), std::string(kNincsBongeszoCim));
+    } else if (!platform.start(*browser, quoted)) {
+        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+    }
+}
+
+}  // namespace kurdop

@@ -1,0 +1,40 @@
+#pragma once
+// The link label in a small window class of its own: its text, its hover look, the keyboard
+// (Tab stops at it; Enter, Space and its access key follow it), and the mail and web links.
+
+#include <string_view>
+
+#include "ui/ControlWindow_win.h"
+#include "ui/controls/LinkLabel.h"
+
+namespace kurdop {
+
+class LinkWindow : public ControlWindow, private LinkHost {
+public:
+    static constexpr const wchar_t* kClass = L"Kurdop.LinkLabel";
+
+    LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
+
+    // Opens a new mail to the address in the user's mail program.
+    void Email(std::string_view cimzett, std::string_view targy = {}, std::string_view szoveg = {});
+    // Opens the page in the browser, or says why it cannot; the boxes belong to the form.
+    void Net(std::string_view url, HWND form);
+
+private:
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Render() override;
+    void PointerLeft() override { core_.PointerCheck(); }
+    void PressLost() override { core_.PressLost(); }
+    void CaptionChanged(const std::string& text) override { core_.Caption(text); }
+
+    // LinkHost
+    bool PointerOver() override { return PointerOverSelf(); }
+    void WatchPointer(bool on) override { Watch(on); }
+    void Repaint() override { Refresh(); }
+    Point MeasureLabel() override;
+    void ResizeControl(int width, int height) override;
+
+    LinkLabel core_;
+};
+
+}  // namespace kurdop

@@ -1,0 +1,20 @@
+#include "base/win/LogonName_win.h"
+
+#include <gtest/gtest.h>
+
+#include "unit/WinEnv.h"
+
+namespace kurdop {
+namespace {
+
+TEST(FelhasznaloNev, IsTheLogonNameWithoutItsTerminator) {
+    const std::optional<std::string> user = testing::TestEnv(L"USERNAME");
+    if (!user) GTEST_SKIP() << "USERNAME is not set";
+    const std::string name = modStat::FelhasznaloNev();
+    EXPECT_EQ(name, *user);
+    EXPECT_EQ(name.find('\0'), std::string::npos);
+    EXPECT_EQ(modStat::FelhasznaloNev(), name);
+}
+
+}  // namespace
+}  // namespace kurdop

@@ -1,0 +1,40 @@
+// "Ismerőseim" on closing: when the person's fields hold something that closing would drop.
+
+#include "dialogs/PeopleDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace kurdop {
+namespace {
+
+TEST(frmIsmerosok, WhatClosingWouldDrop) {
+    const Ismeros kati{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+    struct Case {
+        const char* what;
+        Ismeros fields;
+        const Ismeros* chosen;
+        Unsaved expected;
+    } cases[] = {
+        {"nothing typed", {"", "", {}}, nullptr, Unsaved::None},
+        {"blanks only", {" ", " \t", {}}, nullptr, Unsaved::None},
+        {"a name begun", {"Kat", "", {}}, nullptr, Unsaved::New},
+        {"a name outside the register", {"Qwerty", "", {}}, nullptr, Unsaved::New},
+        {"a form of address only", {"", "Kati néni", {}}, nullptr, Unsaved::New},
+        {"a whole person", {"Katalin", "Kati néni", {{11, 25}}}, nullptr, Unsaved::New},
+        {"the chosen one as stored", kati, &kati, Unsaved::None},
+        {"the chosen one, days listed the other way", {"Katalin", "Kati néni", {{11, 25}, {4, 30}}}, &kati,
+         Unsaved::None},
+        {"the chosen one's form of address changed", {"Katalin", "Kati", {{4, 30}, {11, 25}}}, &kati,
+         Unsaved::Changed},
+        {"a blank added to the form of address", {"Katalin", "Kati néni ", {{4, 30}, {11, 25}}}, &kati,
+         Unsaved::Changed},
+        {"the chosen one's name changed", {"Kata", "Kati néni", {{4, 30}, {11, 25}}}, &kati, Unsaved::Changed},
+        {"a day of the chosen one unticked", {"Katalin", "Kati néni", {{11, 25}}}, &kati, Unsaved::Changed},
+        {"the chosen one's fields emptied", {"", "", {}}, &kati, Unsaved::None},
+        {"the chosen one's name emptied", {"", "Kati néni", {}}, &kati, Unsaved::Changed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, c.chosen), c.expected) << c.what;
+}
+
+}  // namespace
+}  // namespace kurdop

@@ -1,0 +1,159 @@
+// The iCalendar file: its escaping and folding, and the events it holds.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "people/CalendarFile.h"
+
+namespace kurdop {
+namespace {
+
+std::vector<std::string> Lines(const std::string& ics) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < ics.size()) {
+        const std::size_t end = ics.find("\r\n", at);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+        if (end == std::string::npos) break;
+        lines.push_back(ics.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST(Naptar, TextEscaping) {
+    EXPECT_EQ(IcsSzoveg("Névnap: Genovéva, Benjámin"), "Névnap: Genovéva\\, Benjámin");
+    // A tab stays (a text value may hold one): the words around it do not run together.
+    EXPECT_EQ(IcsSzoveg("a;b\\c\r\nd\ne\tf"), "a\\;b\\\\c\\nd\\ne\tf");
+    EXPECT_EQ(IcsSzoveg("Tab\telválaszt"), "Tab\telválaszt");
+    // Other control characters are left out.
+    EXPECT_EQ(IcsSzoveg("a\x01" "b\x1f\x7f\x0b" "c"), "abc");
+}
+
+TEST(Naptar, FoldingAt75OctetsKeepsCharactersWhole) {
+    std::string accented = "SUMMARY:";
+    for (int i = 0; i < 60; ++i) accented += "é";  // two octets each
+    const std::string folded = IcsSor(accented);
+    std::string unfolded;
+    for (const std::string& piece : Lines(folded)) {
+        EXPECT_LE(piece.size(), 75u);
+        unfolded += piece.front() == ' ' ? piece.substr(1) : piece;
+        // No piece starts in the middle of a character.
+        const auto first = static_cast<unsigned char>(piece.front() == ' ' ? piece[1] : piece[0]);
+        EXPECT_NE(first & 0xC0, 0x80) << "a continuation octet starts a piece";
+    }
+    EXPECT_EQ(unfolded, accented);
+    EXPECT_EQ(IcsSor("SHORT"), "SHORT\r\n");
+}
+
+TEST(Naptar, TheEventsOfTheFile) {
+    const std::vector<Ismeros> people{{"Katalin", "Kati, a szomszéd", {{4, 30}, {11, 25}}}};
+    const std::string ics = NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0});
+    const std::vector<std::string> lines = Lines(ics);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    int events = 0, alarms = 0;
+    for (const std::string& l : lines) {
+        events += l == "BEGIN:VEVENT";
+        alarms += l == "BEGIN:VALARM";
+        EXPECT_LE(l.size(), 75u);
+    }
+    // 365 days with names, 25 observances, the person's two days.
+    EXPECT_EQ(events, 365 + 25 + 2);
+    EXPECT_EQ(alarms, 2);
+    EXPECT_NE(ics.find("SUMMARY:Névnap: Genovéva\\, Benjámin\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20250103\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Kati\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
+    // The reminder rings at 09:00 the day before the all-day event, not at midnight.
+    EXPECT_NE(ics.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Kati\\, a szomszéd névnapja (Katalin)\r\n"
+                       "TRIGGER:-PT15H\r\nEND:VALARM\r\n"),
+              std::string::npos);
+    EXPECT_NE(ics.find("DTSTAMP:20251213T083000Z\r\n"), std::string::npos);
+    EXPECT_EQ(ics.find("0229"), std::string::npos) << "29 February has no names";
+}
+
+// The values of the lines with this name, in the order they stand.
+std::vector<std::string> Values(const std::string& ics, std::string_view name) {
+    std::vector<std::string> values;
+    for (const std::string& l : Lines(ics)) {
+        if (l.rfind(std::string(name) + ":", 0) == 0) values.push_back(l.substr(name.size() + 1));
+    }
+    return values;
+}
+
+// A calendar program knows an imported event again by its UID: each person's events keep theirs
+// from file to file (another moment of writing, another year), while each event of the file,
+// and so each person, has a UID of its own.
+TEST(Naptar, EachEventKeepsItsOwnUidFromFileToFile) {
+    const std::vector<Ismeros> people{
+        {"Katalin", "Kati néni", {{4, 30}, {11, 25}}},
+        {"Katalin", "Kati, a szomszéd", {{11, 25}}},
+        {"Ferenc", "Feri", {{10, 4}}},
+    };
+    const std::string first = NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0});
+    const std::string later = NaptarIcs(people, 2026, {2026, 1, 2, 17, 5, 9});
+    const std::vector<std::string> uids = Values(first, "UID");
+    ASSERT_EQ(uids.size(), 365u + 25u + 4u);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size()) << "two events share a UID";
+    EXPECT_EQ(Values(later, "UID"), uids) << "a UID changed with the moment of writing or the year";
+    // What did change: the stamp and the year of the first occurrence.
+    const std::vector<std::string> stamps = Values(first, "DTSTAMP");
+    const std::vector<std::string> laterStamps = Values(later, "DTSTAMP");
+    ASSERT_EQ(stamps.size(), uids.size());
+    EXPECT_EQ(std::set<std::string>(stamps.begin(), stamps.end()), std::set<std::string>{"20251213T083000Z"});
+    EXPECT_EQ(std::set<std::string>(laterStamps.begin(), laterStamps.end()), std::set<std::string>{"20260102T170509Z"});
+    EXPECT_EQ(Values(first, "DTSTART;VALUE=DATE").back(), "20251004");
+    EXPECT_EQ(Values(later, "DTSTART;VALUE=DATE").back(), "20261004");
+    // The people's events: the two Katalins' 25 November stays two events, each with its person.
+    const std::vector<std::string> summaries = Values(first, "SUMMARY");
+    const std::vector<std::string> starts = Values(first, "DTSTART;VALUE=DATE");
+    std::vector<std::string> nov25;
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        if (summaries[i].find(" névnapja (") != std::string::npos && starts[i] == "20251125") {
+            nov25.push_back(summaries[i]);
+        }
+    }
+    EXPECT_EQ(nov25, (std::vector<std::string>{"Kati néni névnapja (Katalin)", "Kati\\, a szomszéd névnapja (Katalin)"}));
+}
+
+// A person's events are named from the person's identity: two people alike in everything else get
+// events of their own, and a new form of address keeps the names. A person stored by an earlier
+// release (no identity) keeps the names that release gave.
+TEST(Naptar, EventNamesComeFromThePersonsIdentity) {
+    auto uids = [](const Ismeros& p) {
+        std::vector<std::string> found;
+        for (const std::string& l : Lines(NaptarIcs({p}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+            if (l.rfind("UID:ismeros-", 0) == 0) found.push_back(l);
+        }
+        return found;
+    };
+    const Ismeros first{"Katalin", "Kati", {{4, 30}, {11, 25}}, "0123456789abcdef0123456789abcdef"};
+    Ismeros twin = first;
+    twin.azonosito = "fedcba9876543210fedcba9876543210";
+    Ismeros renamed = first;
+    renamed.becenev = "Kati néni";
+    EXPECT_EQ(uids(first), (std::vector<std::string>{"UID:ismeros-0123456789abcdef0123456789abcdef-0430@kurdop.hu",
+                                                     "UID:ismeros-0123456789abcdef0123456789abcdef-1125@kurdop.hu"}));
+    EXPECT_NE(uids(twin), uids(first));
+    EXPECT_EQ(uids(renamed), uids(first));
+    Ismeros older = first;
+    older.azonosito.clear();
+    EXPECT_EQ(uids(older), (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
+                                                     "UID:ismeros-66cab743d39b1618-1125@kurdop.hu"}));
+    // Two such people stored alike by an earlier release: the first keeps its names, the second
+    // gets its own.
+    std::vector<std::string> both;
+    for (const std::string& l : Lines(NaptarIcs({older, older}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+        if (l.rfind("UID:ismeros-", 0) == 0) both.push_back(l);
+    }
+    EXPECT_EQ(both, (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-1125@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-0430@kurdop.hu",
+                                              "UID:ismeros-66cab743d39b1618-2-1125@kurdop.hu"}));
+}
+
+}  // namespace
+}  // namespace kurdop

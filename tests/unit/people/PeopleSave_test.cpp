@@ -1,0 +1,175 @@
+// The people's store shared by several running copies: which values a save writes and deletes,
+// given what this copy read, its list now and what the store holds at the moment of saving.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "people/PeopleSave.h"
+
+namespace kurdop {
+namespace {
+
+// "Ábel N" on 2 January, the first form (as earlier releases stored people).
+std::string Abel(int n) { return "1|Ábel|Ábel " + std::to_string(n) + "|102"; }
+const std::string kKati = "1|Katalin|Kati|430,1125";
+const std::string kKatiV2 = "2|k1|Katalin|Kati|430,1125";
+const std::string kFeri = "1|Ferenc|Feri|1004";
+const std::string kPali = "1|Pál|Pali|125";
+
+std::string Numbered(int n) {
+    const std::string digits = std::to_string(n);
+    return "Ismeros" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+// This copy's list: what it read, with the people of `changed` replacing, `removed` left out,
+// and `added` new.
+struct Edit {
+    std::vector<std::pair<std::string, Ismeros>> changed;
+    std::vector<std::string> removed;
+    std::vector<Ismeros> added;
+};
+
+std::vector<TaroltIsmeros> Apply(const std::vector<TaroltIsmeros>& read, const Edit& edit) {
+    std::vector<TaroltIsmeros> list;
+    for (TaroltIsmeros r : read) {
+        if (std::count(edit.removed.begin(), edit.removed.end(), r.ertekNev)) continue;
+        for (const auto& [name, person] : edit.changed) {
+            if (name == r.ertekNev) r.person = person;
+        }
+        list.push_back(r);
+    }
+    for (const Ismeros& p : edit.added) list.push_back({"", "", p});
+    return list;
+}
+
+TEST(IsmerosTar, WhatASaveWritesAndDeletes) {
+    const Ismeros feri{"Ferenc", "Feri", {{10, 4}}};
+    const Ismeros katiNeni{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+    std::vector<TaroltErtek> two01;
+    for (int i = 1; i <= 201; ++i) two01.push_back({Numbered(i), Abel(i)});
+    std::vector<TaroltErtek> full = two01;
+    full.pop_back();
+    struct Case {
+        const char* what;
+        std::vector<TaroltErtek> read;
+        Edit edit;
+        std::vector<TaroltErtek> now;
+        std::vector<Valtozas> expected;
+        std::size_t refused = 0;
+    } cases[] = {
+        {"another copy added a person after this one read: the new one takes the next free number",
+         {{"Ismeros001", kKati}}, {{}, {}, {feri}}, {{"Ismeros001", kKati}, {"Ismeros002", kPali}},
+         {{"Ismeros003", "2|id1|Ferenc|Feri|1004"}}},
+        {"201 stored, one removed: that value only", two01, {{}, {"Ismeros001"}, {}}, two01,
+         {{"Ismeros001", std::nullopt}}},
+        {"removed here, changed by another copy meanwhile: the other copy's change stays",
+         {{"Ismeros001", kKati}}, {{}, {"Ismeros001"}, {}}, {{"Ismeros001", "1|Katalin|Katika|430"}}, {}},
+        {"removed here and already gone: nothing", {{"Ismeros001", kKati}}, {{}, {"Ismeros001"}, {}}, {}, {}},
+        {"changed: its own value in place, the first form given an identity",
+         {{"Ismeros001", kKati}, {"Ismeros002", kFeri}}, {{{"Ismeros001", katiNeni}}, {}, {}},
+         {{"Ismeros001", kKati}, {"Ismeros002", kFeri}},
+         {{"Ismeros001", "2|id1|Katalin|Kati néni|430,1125"}}},
+        {"changed, the second form: the identity kept", {{"Ismeros001", kKatiV2}},
+         {{{"Ismeros001", {"Katalin", "Kati néni", {{4, 30}, {11, 25}}, "k1"}}}, {}, {}},
+         {{"Ismeros001", kKatiV2}}, {{"Ismeros001", "2|k1|Katalin|Kati néni|430,1125"}}},
+        {"changed here and by another copy: the same person, so in place",
+         {{"Ismeros001", kKatiV2}}, {{{"Ismeros001", {"Katalin", "Kati néni", {{4, 30}, {11, 25}}, "k1"}}}, {}, {}},
+         {{"Ismeros001", "2|k1|Katalin|Katika|430,1125"}}, {{"Ismeros001", "2|k1|Katalin|Kati néni|430,1125"}}},
+        {"changed, but its number now holds another person: a number of its own",
+         {{"Ismeros001", kKati}}, {{{"Ismeros001", katiNeni}}, {}, {}}, {{"Ismeros001", kPali}},
+         {{"Ismeros002", "2|id1|Katalin|Kati néni|430,1125"}}},
+        {"changed, its value deleted by another copy meanwhile: written again",
+         {{"Ismeros001", kKati}}, {{{"Ismeros001", katiNeni}}, {}, {}}, {},
+         {{"Ismeros001", "2|id1|Katalin|Kati néni|430,1125"}}},
+        {"nothing changed: nothing written, the first form stays", {{"Ismeros001", kKati}}, {}, {{"Ismeros001", kKati}},
+         {}},
+        {"values this copy did not read (damaged, no text, another program's) are neither deleted nor reused",
+         {{"Ismeros002", kKati}}, {{}, {"Ismeros002"}, {feri}},
+         {{"Ismeros001", "1|Nincsilyen|X|101"}, {"Ismeros002", kKati}, {"Ismeros003", std::nullopt},
+          {"IsmerosLista", "x"}, {"Ismeros004", "9|jövő|változat"}},
+         {{"Ismeros002", std::nullopt}, {"Ismeros005", "2|id1|Ferenc|Feri|1004"}}},
+        {"the store already holds 200 (another copy filled it): a new one is refused", {}, {{}, {}, {feri}}, full, {},
+         1},
+        {"201 stored, one removed and one added: still full, the new one refused", two01,
+         {{}, {"Ismeros005"}, {feri}}, two01, {{"Ismeros005", std::nullopt}}, 1},
+        {"199 stored, two added: one fits", {full.begin(), full.end() - 1}, {{}, {}, {feri, katiNeni}},
+         {full.begin(), full.end() - 1}, {{"Ismeros200", "2|id1|Ferenc|Feri|1004"}}, 1},
+        {"another copy stored the same person meanwhile (name, address, days): not stored twice",
+         {{"Ismeros001", kKati}}, {{}, {}, {feri}}, {{"Ismeros001", kKati}, {"Ismeros002", "2|x9|Ferenc|Feri|1004"}},
+         {}},
+        {"the same person stored by another copy but removed here in this save: added again",
+         {{"Ismeros001", kFeri}}, {{}, {"Ismeros001"}, {feri}}, {{"Ismeros001", kFeri}},
+         {{"Ismeros001", std::nullopt}, {"Ismeros002", "2|id1|Ferenc|Feri|1004"}}},
+        {"a value named in other letters' case is the same value to the registry: its number is not taken",
+         {}, {{}, {}, {feri}}, {{"ISMEROS001", kKati}, {"ismeros002", std::nullopt}},
+         {{"Ismeros003", "2|id1|Ferenc|Feri|1004"}}},
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        const std::vector<TaroltIsmeros> read = IsmerosokBol(c.read);
+        const Mentes m = Valtozasok(read, Apply(read, c.edit), c.now, [&] { return "id" + std::to_string(++made); });
+        EXPECT_EQ(m.valtozasok, c.expected) << c.what;
+        EXPECT_EQ(m.elutasitott, c.refused) << c.what;
+    }
+}
+
+TEST(IsmerosTar, EveryStoredPersonIsReadInNumberOrder) {
+    std::vector<TaroltErtek> values;
+    for (int i = 250; i >= 1; --i) values.push_back({Numbered(i), Abel(i)});
+    values.push_back({"Ismeros1000", kFeri});
+    values.push_back({"Ismeros0x1", kPali});  // not a number
+    values.push_back({"Ismeros251", std::nullopt});
+    values.push_back({"Ismeros252", "2|rossz azonosító|Ferenc|Feri|1004"});
+    // The registry's value names know no letter case: this is the 253rd value.
+    values.push_back({"ISMEROS253", kKati});
+    const std::vector<TaroltIsmeros> people = IsmerosokBol(values);
+    ASSERT_EQ(people.size(), 252u) << "none hidden past the list's limit";
+    EXPECT_EQ(people.front().ertekNev, "Ismeros001");
+    EXPECT_EQ(people.front().ertek, Abel(1));
+    EXPECT_EQ(people[249].ertekNev, "Ismeros250");
+    EXPECT_EQ(people[250].ertekNev, "ISMEROS253");
+    EXPECT_EQ(people.back().person.becenev, "Feri");
+}
+
+// Each save: the dialog's list built from the store, one edit, the changes applied to the store.
+// A second list that read before the first saved still keeps the first one's person.
+TEST(IsmerosTar, TwoCopiesSavingInTurn) {
+    std::map<std::string, std::optional<std::string>> store{{"Ismeros001", kKati}};
+    auto values = [&] { return std::vector<TaroltErtek>(store.begin(), store.end()); };
+    auto save = [&](const Ismerosok& list) {
+        int made = 0;
+        for (const Valtozas& v : Valtozasok(list.Olvasott(), list.Lista(), values(),
+                                            [&] { return "c" + std::to_string(++made); })
+                                     .valtozasok) {
+            if (v.ertek) store[v.ertekNev] = v.ertek; else store.erase(v.ertekNev);
+        }
+    };
+    Ismerosok a(IsmerosokBol(values()));
+    Ismerosok b(IsmerosokBol(values()));
+    ASSERT_EQ(a.Hozzaad({"Ferenc", "Feri", {{10, 4}}}), std::nullopt);
+    save(a);
+    ASSERT_EQ(b.Hozzaad({"Pál", "Pali", {{1, 25}}}), std::nullopt);
+    b.Torol(0);  // Kati
+    save(b);
+    std::set<std::string> left;
+    for (const TaroltIsmeros& p : IsmerosokBol(values())) left.insert(p.person.becenev);
+    EXPECT_EQ(left, (std::set<std::string>{"Feri", "Pali"}));
+}
+
+TEST(IsmerosTar, IdentitiesDiffer) {
+    std::set<std::string> seen;
+    for (std::uint32_t counter = 0; counter < 3; ++counter) {
+        for (std::uint64_t random : {0ull, 1ull, 0xFFFFFFFFFFFFFFFFull}) {
+            const std::string id = UjAzonosito(0x0123456789ABCDEFull, counter, random);
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+            EXPECT_TRUE(seen.insert(id).second) << id;
+            EXPECT_TRUE(IsmerosBol("2|" + id + "|Ferenc|Feri|1004").has_value()) << "an identity the store takes";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kurdop
