@@ -8,25 +8,25 @@
 
 #include "Version.h"
 
-namespace kurdop {
+namespace kurdop::app {
 
-inline constexpr std::string_view kFoablakCim = KURDOP_PRODUCT;                       // the hidden main window
-inline constexpr std::string_view kUzenetCim = "Kurdop " KURDOP_VERSION_SHORT " R7K";  // the announcement box
-inline constexpr std::string_view kSugoCim = "Kurdop - Kapcsolók";     // the help box
-inline constexpr std::string_view kProgramNev = "Kurdop";              // what the "-un" sweep looks for
+inline constexpr std::string_view kMainWindowTitle = KURDOP_PRODUCT;                       // the hidden main window
+inline constexpr std::string_view kAnnouncementTitle = "Kurdop " KURDOP_VERSION_SHORT " R7K";  // the announcement box
+inline constexpr std::string_view kHelpTitle = "Kurdop - Kapcsolók";     // the help box
+inline constexpr std::string_view kProgramName = "Kurdop";              // what the "-un" sweep looks for
 
-inline constexpr std::string_view kSugoSzoveg =
+inline constexpr std::string_view kHelpText =
     "-nev : üzenetablakban megjeleníti a mai névnapot és kilép\r\n"
     "-ma : üzenetablakban megjeleníti a mai névnapot\r\n"
     "-? : kapcsolók lekérdezése\r\n"
     "/? : ugyanaz";
 
 // The product name of the version resource; the statistics box carries it as its title.
-inline constexpr std::string_view kTermekNev = KURDOP_PRODUCT;
+inline constexpr std::string_view kProductName = KURDOP_PRODUCT;
 
 // The first-run prompt.
-inline constexpr std::string_view kVelemenyCim = "Kurdop " KURDOP_VERSION_SHORT " R7K - Felhasználó véleménye";
-inline constexpr std::string_view kVelemenySzoveg =
+inline constexpr std::string_view kFeedbackTitle = "Kurdop " KURDOP_VERSION_SHORT " R7K - Felhasználó véleménye";
+inline constexpr std::string_view kFeedbackText =
     "Kedves Felhasználó!\r\n"
     "\r\n"
     "Amennyiben lehetősége van internet\r\n"
@@ -43,21 +43,21 @@ inline constexpr std::string_view kVelemenySzoveg =
 
 
 // The thanks balloon. The tray-icon code it thanks for came from two friends of the program.
-inline constexpr std::string_view kKoszonetSzoveg =
+inline constexpr std::string_view kThanksText =
     "Köszönet a 'SysTray' forráskódjáért:\r\n"
     "Vámos Kende és Bartos Lilla\r\n"
     "\r\n"
     "Köszönet a felhasználóknak is!";
-inline constexpr std::string_view kKoszonetCim = "Kurdop " KURDOP_VERSION_TEXT " (R7K) verzió";
+inline constexpr std::string_view kThanksTitle = "Kurdop " KURDOP_VERSION_TEXT " (R7K) verzió";
 
-inline constexpr std::uint32_t kBuborekIdo = 15000;     // the day balloon, ms
-inline constexpr std::size_t kBuborekHossz = 255;       // what a balloon's text holds, UTF-16 units
-inline constexpr std::size_t kTippHossz = 127;          // what the tip holds
-inline constexpr std::uint32_t kKoszonetIdo = 10000;    // the thanks balloon, ms
-inline constexpr std::uint32_t kInfoIkon = 1;           // the balloon's information icon
+inline constexpr std::uint32_t kDayBalloonMs = 15000;     // the day balloon, ms
+inline constexpr std::size_t kBalloonTextMax = 255;       // what a balloon's text holds, UTF-16 units
+inline constexpr std::size_t kTipTextMax = 127;          // what the tip holds
+inline constexpr std::uint32_t kThanksBalloonMs = 10000;    // the thanks balloon, ms
+inline constexpr std::uint32_t kInfoIcon = 1;           // the balloon's information icon
 
 // The announcement box's auto-close timer.
-inline constexpr unsigned kZaroIdozitoAzonosito = 20480;
-inline constexpr unsigned kZaroIdozitoMs = 6000;
+inline constexpr unsigned kAnnouncementTimerId = 20480;
+inline constexpr unsigned kAnnouncementTimerMs = 6000;
 
-}  // namespace kurdop
+}  // namespace kurdop::app

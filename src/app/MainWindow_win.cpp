@@ -34,18 +34,25 @@
 #include "base/win/ModulePath_win.h"
 #include "base/win/Wide.h"
 
-namespace frmMain {
+using namespace kurdop::win;
+
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+using namespace kurdop::people;
+using namespace kurdop::dialogs;
+
+namespace kurdop::app {
 namespace {
 
-constexpr UINT_PTR kTmrKurdop = 1;
-constexpr UINT kTmrKurdopMs = 1500;
+constexpr UINT_PTR kTrayTimerId = 1;
+constexpr UINT kTrayTimerMs = 1500;
 
 HWND g_window = nullptr;
 HINSTANCE g_instance = nullptr;
 HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
-kurdop::BalloonWatch g_balloonWatch;
-kurdop::TrayEvents g_trayEvents;
+kurdop::app::BalloonWatch g_balloonWatch;
+kurdop::app::TrayEvents g_trayEvents;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -61,8 +68,8 @@ std::uint64_t Ticks() {
 // The clock is read once, so that a midnight passing cannot mix two days in one text.
 std::string Tip() {
     const kurdop::DateTime today = kurdop::Now();
-    std::string tip = kurdop::TippSzoveg(today);
-    tip += kurdop::TippSorok(modIsmerosok::Mind(), today, kurdop::ToUtf16(tip).size(), kurdop::kTippHossz);
+    std::string tip = kurdop::namedays::TipText(today);
+    tip += kurdop::people::TipLines(LoadedPeople(), today, kurdop::ToUtf16(tip).size(), kurdop::app::kTipTextMax);
     return tip;
 }
 
@@ -71,7 +78,7 @@ std::string Tip() {
 // logging off) does not ask again at the next start; the reading and the writing are done under
 // a lock that every copy of the session shares, so that of two copies started together only one
 // asks. A plain name: it is the session's own on systems with sessions, and every Windows takes it.
-bool ElsoKerdesEz() {
+bool ClaimFirstRunQuestion() {
     HANDLE lock = CreateMutexW(nullptr, FALSE, L"Kurdop.ElsoInditas");
     if (lock) {
         // Another copy holds it only for one read and one write.
@@ -81,8 +88,8 @@ bool ElsoKerdesEz() {
             return false;  // asked at a later start rather than twice now
         }
     }
-    const bool ask = BeallitasKulcs::Olvas("Elso", "0") != "1";
-    if (ask) BeallitasKulcs::Ir("Elso", "1");
+    const bool ask = ReadSetting("Elso", "0") != "1";
+    if (ask) WriteSetting("Elso", "1");
     if (lock) {
         ReleaseMutex(lock);
         CloseHandle(lock);
@@ -90,88 +97,88 @@ bool ElsoKerdesEz() {
     return ask;
 }
 
-void ElsoInditas() {
-    if (!ElsoKerdesEz()) return;
-    const int answer = MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(kurdop::kVelemenySzoveg).c_str(),
-                                   kurdop::Wide(kurdop::kVelemenyCim).c_str(), MB_YESNO | MB_ICONINFORMATION);
+void AskFirstRunQuestion() {
+    if (!ClaimFirstRunQuestion()) return;
+    const int answer = MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(kurdop::app::kFeedbackText).c_str(),
+                                   kurdop::win::Wide(kurdop::app::kFeedbackTitle).c_str(), MB_YESNO | MB_ICONINFORMATION);
     if (answer == IDYES) {
-        modError::LevelKuldes(kurdop::kSzerzoCim, kurdop::VelemenyTargy(modVerzio::WindowsVerzio(), modError::NyelvKod()),
+        OpenMailLink(kurdop::diagnostics::kAuthorMail, kurdop::diagnostics::FeedbackSubject(WindowsVersion(), UserLanguageId()),
                               "");
     }
 }
 
 // The load sequence. It has no trap of its own: a failure goes to Form_Initialize's.
-void Form_Load() {
+void RunLoadSequence() {
     const DWORD start = GetTickCount();
-    SetTimer(g_window, kTmrKurdop, kTmrKurdopMs, nullptr);
-    modtray::AddTrayIcon(g_window, g_trayIcon);
-    BuildMenu(g_window, g_instance);
-    modtray::SetTrayTip(Tip());
-    const std::string command = kurdop::ParancssorArgumentum(kurdop::Narrow(GetCommandLineW()));
-    if (!command.empty()) modOthers::Kapcsolok(g_window, command);
-    NapiBuborek();
-    BetoltesiIdo = static_cast<std::int64_t>(GetTickCount() - start);
-    ElsoInditas();
-    modError::HibaKezelo("frmMain.Form_Load()", "", "", "", "", "", "", "");
+    SetTimer(g_window, kTrayTimerId, kTrayTimerMs, nullptr);
+    AddTrayIcon(g_window, g_trayIcon);
+    BuildTrayMenu(g_window, g_instance);
+    SetTrayTip(Tip());
+    const std::string command = kurdop::app::CommandLineArguments(kurdop::win::Narrow(GetCommandLineW()));
+    if (!command.empty()) ActOnSwitches(g_window, command);
+    StartDayBalloon();
+    LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
+    AskFirstRunQuestion();
+    ReportError("frmMain.Form_Load()", "", "", "", "", "", "", "");
 }
 
 // What the tray's handling asks of this window.
-class TrayWindow : public kurdop::TrayUi {
+class TrayWindow : public kurdop::app::TrayUi {
 public:
-    bool BalloonsAvailable() const override { return modtray::BalloonsAvailable(); }
+    bool BalloonsAvailable() const override { return TrayShowsBalloons(); }
     void ShowDayBalloon() override {
         const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
-        std::string text = kurdop::NapiBuborekSzoveg(kurdop::NapiUzenet(today));
+        std::string text = kurdop::namedays::DayBalloonText(kurdop::namedays::DayAnnouncement(today));
         // The user's own people whose name day is today or tomorrow, in what room the balloon has.
-        text += kurdop::BuborekSorok(modIsmerosok::Mind(), today, kurdop::ToUtf16(text).size(), kurdop::kBuborekHossz);
-        modtray::ShowBalloon(text, modFuncs::CimSor(today), kurdop::kInfoIkon, kurdop::kBuborekIdo);
-        g_balloonWatch.Shown(Ticks(), kurdop::kBuborekIdo);
+        text += kurdop::people::BalloonLines(LoadedPeople(), today, kurdop::ToUtf16(text).size(), kurdop::app::kBalloonTextMax);
+        ShowBalloon(text, BalloonTitle(today), kurdop::app::kInfoIcon, kurdop::app::kDayBalloonMs);
+        g_balloonWatch.Shown(Ticks(), kurdop::app::kDayBalloonMs);
     }
-    void OpenMenu() override { ShowMenu(); }
-    void ShowMeanings() override { modJelenetes::MaiJelentesek(); }
+    void OpenMenu() override { ShowTrayMenu(); }
+    void ShowMeanings() override { ShowMeaningsBox(); }
 };
 
 TrayWindow g_trayWindow;
 
-void Form_MouseMove(std::uint32_t code) {
-    modError::RunHandler("frmMain.Form_MouseMove()", [&] { g_trayEvents.Handle(code, g_trayWindow); });
+void OnTrayIconMessage(std::uint32_t code) {
+    RunHandler("frmMain.Form_MouseMove()", [&] { g_trayEvents.Handle(code, g_trayWindow); });
 }
 
-void tmrKurdop_Timer() {
-    modError::RunHandler("frmMain.tmrKurdop_Timer()", [] {
-        kurdop::FaultPoint("tmrKurdop");
-        modtray::SetTrayTip(Tip());
+void OnTrayTimer() {
+    RunHandler("frmMain.tmrKurdop_Timer()", [] {
+        kurdop::diagnostics::FaultPoint("tmrKurdop");
+        SetTrayTip(Tip());
         g_balloonWatch.Tick(Ticks());
     });
 }
 
 LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (HandleMenuMessage(message, wParam, lParam, result)) return result;
+    if (HandleTrayMenuMessage(message, wParam, lParam, result)) return result;
     switch (message) {
         case WM_MOUSEMOVE:  // the tray icon's callback message; lParam holds what happened
-            Form_MouseMove(static_cast<std::uint32_t>(lParam));
+            OnTrayIconMessage(static_cast<std::uint32_t>(lParam));
             return 0;
         case WM_TIMER:
-            if (wParam == kTmrKurdop) tmrKurdop_Timer();
+            if (wParam == kTrayTimerId) OnTrayTimer();
             return 0;
         case WM_TIMECHANGE:  // the clock was set: the tip follows at once, not at the next tick
-            tmrKurdop_Timer();
+            OnTrayTimer();
             return 0;
         case WM_POWERBROADCAST:  // awake again after sleep or hibernation
-            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) tmrKurdop_Timer();
+            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) OnTrayTimer();
             return TRUE;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            if (wParam) Unload();
+            if (wParam) EndProgram();
             return 0;
         case WM_CLOSE:
-            Unload();
+            EndProgram();
             return 0;
         default:
             if (g_taskbarCreated != 0 && message == g_taskbarCreated) {
-                modtray::AddAgain();
+                AddTrayIconAgain();
                 return 0;
             }
 #ifdef KURDOP_TEST_HOOKS
@@ -181,11 +188,11 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
             static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
             if (message == counts) {
-                return MAKELRESULT(kurdop::hooks::Live(kurdop::hooks::Kind::Gdi),
-                                   kurdop::hooks::Live(kurdop::hooks::Kind::User));
+                return MAKELRESULT(LiveHandles(HandleKind::Gdi),
+                                   LiveHandles(HandleKind::User));
             }
             if (message == command) {
-                MenuClick(static_cast<std::int32_t>(wParam));
+                RunTrayMenuCommand(static_cast<std::int32_t>(wParam));
                 return 0;
             }
             if (message == jump) {
@@ -201,7 +208,7 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 // menu's drawing, the icon added again, the handlers' own traps around their bodies).
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    modError::RunHandler("frmMain.WindowProc()", [&] { result = Message(window, message, wParam, lParam); });
+    RunHandler("frmMain.WindowProc()", [&] { result = Message(window, message, wParam, lParam); });
     return result;
 }
 
@@ -210,9 +217,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 // In long names: started through short ones, the start entry and the test whether the file lies
 // in the user's profile would otherwise see a path that compares unlike the profile's and the setup's.
 
-bool Form_Initialize(HINSTANCE instance) {
+bool CreateMainWindow(HINSTANCE instance) {
     g_instance = instance;
-    modError::RunHandler("frmMain.Form_Initialize()", [&] {
+    RunHandler("frmMain.Form_Initialize()", [&] {
         HICON bigIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KURDOP), IMAGE_ICON,
                                                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
         g_trayIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KURDOP), IMAGE_ICON,
@@ -223,71 +230,71 @@ bool Form_Initialize(HINSTANCE instance) {
         wc.hInstance = instance;
         wc.hIcon = bigIcon;
         wc.hIconSm = g_trayIcon;
-        wc.lpszClassName = kWindowClass;
-        if (!RegisterClassExW(&wc)) throw kurdop::KurdopHiba(kurdop::kHibaBelso, "A főablak osztálya nem jegyezhető be.");
+        wc.lpszClassName = kMainWindowClass;
+        if (!RegisterClassExW(&wc)) throw kurdop::diagnostics::KurdopError(kurdop::diagnostics::kErrorInternal, "A főablak osztálya nem jegyezhető be.");
         g_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
         // A tool window never gets a task-bar button, and this one is never shown anyway.
-        g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, kurdop::Wide(kurdop::kFoablakCim).c_str(),
+        g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kMainWindowClass, kurdop::win::Wide(kurdop::app::kMainWindowTitle).c_str(),
                                    WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-        if (!g_window) throw kurdop::KurdopHiba(kurdop::kHibaBelso, "A főablak nem hozható létre.");
-        Form_Load();
-        BeallitasKulcs::Ir("Helye", kurdop::ProgramMappa(kurdop::ProgramPath()));
-        BeallitasKulcs::Ir("Verzio", kurdop::VerzioSzoveg(modVerzio::WindowsVerzio(), modError::NyelvKod()));
+        if (!g_window) throw kurdop::diagnostics::KurdopError(kurdop::diagnostics::kErrorInternal, "A főablak nem hozható létre.");
+        RunLoadSequence();
+        WriteSetting("Helye", kurdop::ProgramFolder(kurdop::win::ProgramPath()));
+        WriteSetting("Verzio", kurdop::diagnostics::VersionValue(WindowsVersion(), UserLanguageId()));
     });
     return g_window != nullptr;
 }
 
 HWND Handle() { return g_window; }
 
-void NapiBuborek() { kurdop::NapiBuborek(g_trayWindow); }
+void StartDayBalloon() { kurdop::app::StartDayBalloon(g_trayWindow); }
 
-void MenuClick(std::int32_t number) {
-    kurdop::FaultPoint("menu");
-    switch (kurdop::MenuParancs(number)) {
-        case kurdop::MenuAction::Buborek:
-            NapiBuborek();
+void RunTrayMenuCommand(std::int32_t number) {
+    kurdop::diagnostics::FaultPoint("menu");
+    switch (kurdop::app::ChosenMenuAction(number)) {
+        case MenuAction::DayBalloon:
+            StartDayBalloon();
             break;
-        case kurdop::MenuAction::Statisztika: {
-            kurdop::FaultPoint("Statisztika");
+        case MenuAction::Statistics: {
+            kurdop::diagnostics::FaultPoint("Statisztika");
             // Chosen again while its box is open (the menu works inside the box's modal loop):
             // the open box comes forward.
-            static kurdop::SingleBox box;
-            box.Show(kurdop::Wide(kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika())),
-                     kurdop::Wide(kurdop::kTermekNev), MB_OK | MB_ICONINFORMATION);
+            static kurdop::win::SingleBox box;
+            box.Show(kurdop::win::Wide(kurdop::namedays::StatisticsBoxText(kurdop::namedays::DateStatistics())),
+                     kurdop::win::Wide(kurdop::app::kProductName), MB_OK | MB_ICONINFORMATION);
             break;
         }
-        case kurdop::MenuAction::Koszonet:
-            modtray::ShowBalloon(std::string(kurdop::kKoszonetSzoveg), std::string(kurdop::kKoszonetCim),
-                                 kurdop::kInfoIkon, kurdop::kKoszonetIdo);
+        case MenuAction::Thanks:
+            ShowBalloon(std::string(kurdop::app::kThanksText), std::string(kurdop::app::kThanksTitle),
+                                 kurdop::app::kInfoIcon, kurdop::app::kThanksBalloonMs);
             break;
-        case kurdop::MenuAction::Kereses:
-            frmKeres::Show();
+        case MenuAction::Search:
+            ShowSearchDialog();
             break;
-        case kurdop::MenuAction::Ismerosok:
-            frmIsmerosok::Show();
+        case MenuAction::People:
+            ShowPeopleDialog();
             break;
-        case kurdop::MenuAction::Nevjegy:
-            frmNevjegy::Show(BetoltesiIdo);
+        case MenuAction::About:
+            ShowAboutDialog(LoadTimeMs);
             break;
-        case kurdop::MenuAction::Beallitasok:
-            frmBeallit::Show();
+        case MenuAction::Settings:
+            ShowSettingsDialog();
             break;
-        case kurdop::MenuAction::Kilepes:
+        case MenuAction::Exit:
             // The menu's own call is still on the stack: the window ends the program once it
             // has returned.
             PostMessageW(g_window, WM_CLOSE, 0, 0);
             break;
-        case kurdop::MenuAction::Semmi:
+        case MenuAction::None:
             break;
     }
 }
 
-void Unload() {
-    modError::RunHandler("frmMain.Form_QueryUnload()", [] {
-        modtray::RemoveTrayIcon();
-        ReleaseMenu();
+void EndProgram() {
+    RunHandler("frmMain.Form_QueryUnload()", [] {
+        RemoveTrayIcon();
+        ReleaseTrayMenu();
     });
     ExitProcess(0);
 }
 
-}  // namespace frmMain
+}  // namespace kurdop::app

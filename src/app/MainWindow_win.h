@@ -8,27 +8,27 @@
 #include <cstdint>
 #include <string>
 
-namespace frmMain {
+namespace kurdop::app {
 
-inline constexpr const wchar_t* kWindowClass = L"Kurdop.frmMain";
+inline constexpr const wchar_t* kMainWindowClass = L"Kurdop.frmMain";
 
 // How long the load sequence took, in whole milliseconds (the about box shows it).
-inline std::int64_t BetoltesiIdo = 0;
+inline std::int64_t LoadTimeMs = 0;
 
 // Creates the hidden window, runs the load sequence and records the program's folder and
 // version. False when the window could not be made.
-bool Form_Initialize(HINSTANCE instance);
+bool CreateMainWindow(HINSTANCE instance);
 
 HWND Handle();
 
 // Sets both balloon flags and shows the day balloon.
-void NapiBuborek();
+void StartDayBalloon();
 
 // The tray menu's Click: the command of the chosen item number.
-void MenuClick(std::int32_t number);
+void RunTrayMenuCommand(std::int32_t number);
 
 // Every way out of the program comes here: the icon leaves the tray, the menu is released and
 // the program ends at once. It does not return.
-[[noreturn]] void Unload();
+[[noreturn]] void EndProgram();
 
-}  // namespace frmMain
+}  // namespace kurdop::app

@@ -8,28 +8,28 @@
 #include "base/win/MessageBoxes_win.h"
 #include "base/win/Wide.h"
 
-namespace modJelenetes {
+namespace kurdop::app {
 namespace {
 
 // Clears the flags however the box ends, a failure to show it included.
 struct FlagsCleared {
     ~FlagsCleared() {
-        kurdop::UzenetJelzo = false;
-        kurdop::BuborekJelzo = false;
+        kurdop::app::DayBalloonLast = false;
+        kurdop::app::DayBalloonUp = false;
     }
 };
 
 }  // namespace
 
-void MaiJelentesek() { MaiJelentesek(kurdop::Now()); }
+void ShowMeaningsBox() { ShowMeaningsBox(kurdop::Now()); }
 
-void MaiJelentesek(const kurdop::DateTime& today) {
+void ShowMeaningsBox(const kurdop::DateTime& today) {
     const FlagsCleared clearFlags;
-    const kurdop::JelentesDoboz doboz = kurdop::MaiJelentesekDatumra(today);
-    if (!doboz.megjelenik) return;
+    const kurdop::namedays::MeaningsBoxContent content = kurdop::namedays::MeaningsBoxOn(today);
+    if (!content.shown) return;
     // A new day balloon clicked while the box is still open brings this box forward.
-    static kurdop::SingleBox box;
-    box.Show(kurdop::Wide(doboz.szoveg), kurdop::Wide(doboz.cim), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    static kurdop::win::SingleBox box;
+    box.Show(kurdop::win::Wide(content.text), kurdop::win::Wide(content.title), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
-}  // namespace modJelenetes
+}  // namespace kurdop::app

@@ -3,11 +3,11 @@
 
 #include "base/Date.h"
 
-namespace modJelenetes {
+namespace kurdop::app {
 
 // Shows the box for today (none on 29 February), waits until the user closes it, and clears
 // both balloon flags in every case.
-void MaiJelentesek();
-void MaiJelentesek(const kurdop::DateTime& today);
+void ShowMeaningsBox();
+void ShowMeaningsBox(const kurdop::DateTime& today);
 
-}  // namespace modJelenetes
+}  // namespace kurdop::app

@@ -3,7 +3,11 @@
 #include "base/win/Handles.h"
 #include "base/win/System_win.h"
 
-using kurdop::Function;
+using namespace kurdop::win;
+
+using kurdop::win::Function;
+
+namespace kurdop::app {
 
 MenuImages::~MenuImages() {
     if (list_ && destroy_) destroy_(list_);
@@ -22,7 +26,7 @@ bool MenuImages::Load() {
     destroy_ = Function<decltype(&ImageList_Destroy)>(comctl32_, "ImageList_Destroy");
     if (!create || !addMasked || !draw_ || !destroy_) return false;
     list_ = create(16, 16, ILC_COLOR24 | ILC_MASK, count_, 0);
-    const kurdop::BitmapHandle strip(static_cast<HBITMAP>(
+    const kurdop::win::BitmapHandle strip(static_cast<HBITMAP>(
         LoadImageW(instance_, MAKEINTRESOURCEW(bitmapId_), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (list_ && strip) addMasked(list_, strip.get(), RGB(192, 192, 192));
     return list_ != nullptr;
@@ -32,3 +36,5 @@ void MenuImages::Draw(int index, HDC dc, int x, int y, bool grayed) {
     if (index < 0 || index >= count_ || !Load()) return;
     draw_(list_, index, dc, x, y, grayed ? ILD_BLEND50 : ILD_TRANSPARENT);
 }
+
+}  // namespace kurdop::app

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+namespace kurdop::app {
+
 class MenuImages {
 public:
     MenuImages(HINSTANCE instance, int bitmapId, int count) : instance_(instance), bitmapId_(bitmapId), count_(count) {}
@@ -29,3 +31,5 @@ private:
     decltype(&ImageList_Draw) draw_ = nullptr;
     decltype(&ImageList_Destroy) destroy_ = nullptr;
 };
+
+}  // namespace kurdop::app

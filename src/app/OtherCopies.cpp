@@ -1,9 +1,9 @@
 #include "app/OtherCopies.h"
 
-namespace kurdop {
+namespace kurdop::app {
 
 bool SweepCloses(const SweepCandidate& window, std::string_view searchText) {
     return window.ourClass && !window.ownProcess && window.title.find(searchText) != std::string_view::npos;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::app

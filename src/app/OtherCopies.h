@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::app {
 
 struct SweepCandidate {
     std::string_view title;      // the window's title (at most 255 characters are read)
@@ -16,4 +16,4 @@ struct SweepCandidate {
 // copy ends by itself after the sweep.
 bool SweepCloses(const SweepCandidate& window, std::string_view searchText);
 
-}  // namespace kurdop
+}  // namespace kurdop::app

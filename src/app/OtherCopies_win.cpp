@@ -8,7 +8,9 @@
 #include "app/OtherCopies.h"
 #include "base/win/Wide.h"
 
-namespace modTerminate {
+using namespace kurdop::diagnostics;
+
+namespace kurdop::app {
 namespace {
 
 // How long "-un" waits for one copy to close before it goes on to the next: a hung copy does not
@@ -27,39 +29,39 @@ BOOL CALLBACK FindAnnouncementBox(HWND window, LPARAM found) {
     if (std::wstring_view(className) != L"#32770") return TRUE;
     wchar_t title[256] = {};
     const int length = GetWindowTextW(window, title, 256);
-    if (kurdop::Narrow(std::wstring_view(title, length)) != kurdop::kUzenetCim) return TRUE;
+    if (kurdop::win::Narrow(std::wstring_view(title, length)) != kurdop::app::kAnnouncementTitle) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
 }
 
 }  // namespace
 
-void CloseByTitle(std::string_view text) {
+void CloseOtherCopies(std::string_view text) {
     const std::string searchText(text);
-    EnumWindows(CloseByTitleProc, reinterpret_cast<LPARAM>(&searchText));
+    EnumWindows(CloseOtherCopyProc, reinterpret_cast<LPARAM>(&searchText));
 }
 
-BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM parameter) {
-    modError::RunHandler("modTerminate.CloseByTitleProc()", [&] {
+BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter) {
+    RunHandler("modTerminate.CloseByTitleProc()", [&] {
         const auto& searchText = *reinterpret_cast<const std::string*>(parameter);
         wchar_t title[256] = {};
         const int length = GetWindowTextW(window, title, 256);
         wchar_t className[64] = {};
         GetClassNameW(window, className, 64);
-        const std::string titleText = kurdop::Narrow(std::wstring_view(title, length));
-        const kurdop::SweepCandidate candidate{titleText, std::wstring_view(className) == frmMain::kWindowClass,
+        const std::string titleText = kurdop::win::Narrow(std::wstring_view(title, length));
+        const kurdop::app::SweepCandidate candidate{titleText, std::wstring_view(className) == kMainWindowClass,
                                                BelongsToThisProcess(window)};
-        if (!kurdop::SweepCloses(candidate, searchText)) return;
+        if (!kurdop::app::SweepCloses(candidate, searchText)) return;
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseWaitMs, &ignored);
     });
     return TRUE;
 }
 
-void CALLBACK CloseBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
-    modError::RunHandler("modTerminate.CloseBoxProc()", [&] {
+void CALLBACK CloseAnnouncementBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
+    RunHandler("modTerminate.CloseBoxProc()", [&] {
         KillTimer(window, id);
-        if (id != kurdop::kZaroIdozitoAzonosito) return;
+        if (id != kurdop::app::kAnnouncementTimerId) return;
         // Only our own thread shows the box, so only its windows are looked at: another copy's
         // box with the same title is not ours to close.
         HWND box = nullptr;
@@ -70,4 +72,4 @@ void CALLBACK CloseBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
     });
 }
 
-}  // namespace modTerminate
+}  // namespace kurdop::app

@@ -5,15 +5,15 @@
 
 #include <string_view>
 
-namespace modTerminate {
+namespace kurdop::app {
 
 // Sends the close message to the main window of every other running copy of the program
 // whose title contains the text, and waits for each to handle it (a copy that does not answer
 // within five seconds, or hangs, is passed over).
-void CloseByTitle(std::string_view text);
-BOOL CALLBACK CloseByTitleProc(HWND window, LPARAM parameter);
+void CloseOtherCopies(std::string_view text);
+BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter);
 
 // The auto-close timer's procedure: closes this process's announcement box, if still open.
-void CALLBACK CloseBoxProc(HWND window, UINT message, UINT_PTR id, DWORD time);
+void CALLBACK CloseAnnouncementBoxProc(HWND window, UINT message, UINT_PTR id, DWORD time);
 
-}  // namespace modTerminate
+}  // namespace kurdop::app

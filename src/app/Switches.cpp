@@ -1,17 +1,17 @@
 #include "app/Switches.h"
 
-namespace kurdop {
+namespace kurdop::app {
 
-Kapcsolo KapcsoloSzovegbol(std::string_view text) {
-    if (text == "-nev") return Kapcsolo::Nev;
-    if (text == "-ma") return Kapcsolo::Ma;
-    if (text == "-?" || text == "/?") return Kapcsolo::Sugo;
-    if (text == "-par") return Kapcsolo::Par;
-    if (text == "-un") return Kapcsolo::Un;
-    return Kapcsolo::Nincs;
+Switch SwitchFromText(std::string_view text) {
+    if (text == "-nev") return Switch::AnnounceAndEnd;
+    if (text == "-ma") return Switch::Announce;
+    if (text == "-?" || text == "/?") return Switch::Help;
+    if (text == "-par") return Switch::Settings;
+    if (text == "-un") return Switch::CloseOthers;
+    return Switch::None;
 }
 
-std::string ParancssorArgumentum(std::string_view commandLine) {
+std::string CommandLineArguments(std::string_view commandLine) {
     std::size_t i = 0;
     if (!commandLine.empty() && commandLine[0] == '"') {
         const std::size_t close = commandLine.find('"', 1);
@@ -22,7 +22,7 @@ std::string ParancssorArgumentum(std::string_view commandLine) {
     return std::string(commandLine.substr(i));
 }
 
-std::optional<std::string> IcsFajlNeve(std::string_view text) {
+std::optional<std::string> IcsFileName(std::string_view text) {
     constexpr std::string_view kSwitch = "-ics ";
     if (text.substr(0, kSwitch.size()) != kSwitch) return std::nullopt;
     std::string_view file = text.substr(kSwitch.size());
@@ -33,4 +33,4 @@ std::optional<std::string> IcsFajlNeve(std::string_view text) {
     return std::string(file);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::app

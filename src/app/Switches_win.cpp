@@ -10,51 +10,55 @@
 #include "app/OtherCopies_win.h"
 #include "base/win/Wide.h"
 
-namespace modOthers {
+using namespace kurdop::dialogs;
+
+using namespace kurdop::people;
+
+namespace kurdop::app {
 namespace {
 
 // Today's announcement in a box that closes itself after six seconds.
-void UzenetAblak(HWND mainWindow) {
-    SetTimer(mainWindow, kurdop::kZaroIdozitoAzonosito, kurdop::kZaroIdozitoMs, modTerminate::CloseBoxProc);
-    MessageBoxW(nullptr, kurdop::Wide(kurdop::NapiUzenet()).c_str(), kurdop::Wide(kurdop::kUzenetCim).c_str(),
+void ShowAnnouncementBox(HWND mainWindow) {
+    SetTimer(mainWindow, kurdop::app::kAnnouncementTimerId, kurdop::app::kAnnouncementTimerMs, CloseAnnouncementBoxProc);
+    MessageBoxW(nullptr, kurdop::win::Wide(kurdop::namedays::DayAnnouncement()).c_str(), kurdop::win::Wide(kurdop::app::kAnnouncementTitle).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
 
-void Kapcsolok(HWND mainWindow, const std::string& text) {
-    if (const auto file = kurdop::IcsFajlNeve(text)) {
-        const naptarMentes::NaptarIras result = naptarMentes::NaptarIr(kurdop::Wide(*file));
+void ActOnSwitches(HWND mainWindow, const std::string& text) {
+    if (const auto file = kurdop::app::IcsFileName(text)) {
+        const CalendarFileWriteResult result = WriteCalendarFile(kurdop::win::Wide(*file));
         if (result.error != kurdop::FileError::None) {
-            MessageBoxW(nullptr, kurdop::Wide(kurdop::NaptarHibaSzoveg(result.error, result.hadOldFile, *file)).c_str(),
-                        kurdop::Wide(kurdop::kTermekNev).c_str(), MB_OK | MB_ICONWARNING);
+            MessageBoxW(nullptr, kurdop::win::Wide(kurdop::people::CalendarFileErrorText(result.error, result.hadOldFile, *file)).c_str(),
+                        kurdop::win::Wide(kurdop::app::kProductName).c_str(), MB_OK | MB_ICONWARNING);
         }
-        frmMain::Unload();
+        EndProgram();
         return;
     }
-    switch (kurdop::KapcsoloSzovegbol(text)) {
-        case kurdop::Kapcsolo::Nev:
-            UzenetAblak(mainWindow);
-            frmMain::Unload();
+    switch (kurdop::app::SwitchFromText(text)) {
+        case kurdop::app::Switch::AnnounceAndEnd:
+            ShowAnnouncementBox(mainWindow);
+            EndProgram();
             return;
-        case kurdop::Kapcsolo::Ma:
-            UzenetAblak(mainWindow);
+        case kurdop::app::Switch::Announce:
+            ShowAnnouncementBox(mainWindow);
             return;
-        case kurdop::Kapcsolo::Sugo:
-            MessageBoxW(nullptr, kurdop::Wide(kurdop::kSugoSzoveg).c_str(), kurdop::Wide(kurdop::kSugoCim).c_str(),
+        case kurdop::app::Switch::Help:
+            MessageBoxW(nullptr, kurdop::win::Wide(kurdop::app::kHelpText).c_str(), kurdop::win::Wide(kurdop::app::kHelpTitle).c_str(),
                         MB_OK | MB_ICONEXCLAMATION);
-            frmMain::Unload();
+            EndProgram();
             return;
-        case kurdop::Kapcsolo::Un:
-            modTerminate::CloseByTitle(kurdop::kProgramNev);
-            frmMain::Unload();
+        case kurdop::app::Switch::CloseOthers:
+            CloseOtherCopies(kurdop::app::kProgramName);
+            EndProgram();
             return;
-        case kurdop::Kapcsolo::Par:
-            frmBeallit::Show();
+        case kurdop::app::Switch::Settings:
+            ShowSettingsDialog();
             return;
-        case kurdop::Kapcsolo::Nincs:
+        case kurdop::app::Switch::None:
             return;
     }
 }
 
-}  // namespace modOthers
+}  // namespace kurdop::app

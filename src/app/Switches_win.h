@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace modOthers {
+namespace kurdop::app {
 
 // Acts on the argument text of the command line. Returns when start-up is to go on;
 // "-nev", "-?" and "-un" end the program instead.
-void Kapcsolok(HWND mainWindow, const std::string& text);
+void ActOnSwitches(HWND mainWindow, const std::string& text);
 
-}  // namespace modOthers
+}  // namespace kurdop::app

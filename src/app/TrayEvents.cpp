@@ -5,12 +5,12 @@
 
 #include "app/BalloonFlags.h"
 
-namespace kurdop {
+namespace kurdop::app {
 
-void NapiBuborek(TrayUi& ui) {
-    UzenetJelzo = true;
+void StartDayBalloon(TrayUi& ui) {
+    DayBalloonLast = true;
     // Where the shell shows no balloons, no balloon is up to hold the menu back.
-    BuborekJelzo = ui.BalloonsAvailable();
+    DayBalloonUp = ui.BalloonsAvailable();
     ui.ShowDayBalloon();
 }
 
@@ -18,38 +18,38 @@ void TrayEvents::Handle(std::uint32_t code, TrayUi& ui) {
     switch (code) {
         case kTrayLeftUp:
         case kTrayKeySelect:
-            NapiBuborek(ui);
+            StartDayBalloon(ui);
             return;
         case kTrayRightDown:
             rightPress_ = true;
-            if (!BuborekJelzo) ui.OpenMenu();
+            if (!DayBalloonUp) ui.OpenMenu();
             return;
         case kTrayContextMenu:
             if (rightPress_) {
                 rightPress_ = false;  // the mouse's own, already answered
                 return;
             }
-            if (!BuborekJelzo) ui.OpenMenu();
+            if (!DayBalloonUp) ui.OpenMenu();
             return;
         case kTrayBalloonHide:
         case kTrayBalloonTimeout:
-            BuborekJelzo = false;
+            DayBalloonUp = false;
             return;
         case kTrayBalloonClick:
-            if (!UzenetJelzo) return;
+            if (!DayBalloonLast) return;
             ui.ShowMeanings();
-            UzenetJelzo = false;
-            BuborekJelzo = false;
+            DayBalloonLast = false;
+            DayBalloonUp = false;
             return;
         default:
             return;
     }
 }
 
-MenuAction MenuParancs(std::int32_t number) {
-    if (number < 1 || number > static_cast<std::int32_t>(std::size(kMenuRows))) return MenuAction::Semmi;
+MenuAction ChosenMenuAction(std::int32_t number) {
+    if (number < 1 || number > static_cast<std::int32_t>(std::size(kMenuRows))) return MenuAction::None;
     const MenuAction action = kMenuRows[number - 1].action;
-    if (action != MenuAction::Semmi && action != MenuAction::Buborek) UzenetJelzo = false;
+    if (action != MenuAction::None && action != MenuAction::DayBalloon) DayBalloonLast = false;
     return action;
 }
 
@@ -62,7 +62,7 @@ void BalloonWatch::Shown(std::uint64_t nowMs, std::uint32_t timeoutMs) {
 void BalloonWatch::Tick(std::uint64_t nowMs) {
     if (!watching_ || nowMs < until_) return;
     watching_ = false;
-    BuborekJelzo = false;
+    DayBalloonUp = false;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::app

@@ -7,7 +7,7 @@
 
 #include "Version.h"
 
-namespace kurdop {
+namespace kurdop::app {
 
 // Notification codes the shell sends in the callback message's lParam.
 inline constexpr std::uint32_t kTrayMouseMove = 512;
@@ -33,21 +33,21 @@ class TrayUi {
 public:
     virtual ~TrayUi() = default;
     virtual bool BalloonsAvailable() const = 0;
-    // The day balloon alone; the flags are set by NapiBuborek.
+    // The day balloon alone; the flags are set by StartDayBalloon.
     virtual void ShowDayBalloon() = 0;
     virtual void OpenMenu() = 0;
     // Today's meanings in their box, until it is closed.
     virtual void ShowMeanings() = 0;
 };
 
-// The day balloon: both flags set (BuborekJelzo only where the shell shows balloons), then the
+// The day balloon: both flags set (DayBalloonUp only where the shell shows balloons), then the
 // balloon shown.
-void NapiBuborek(TrayUi& ui);
+void StartDayBalloon(TrayUi& ui);
 
 // The main window's handling of the icon's notifications: a left click (or Enter or Space on the
 // icon) shows the day balloon, a right press (or the menu key) opens the menu unless a day
 // balloon is up, a click on the day balloon shows today's meanings and clears both flags, the
-// balloon's hide and time-out clear BuborekJelzo. One mouse click does one thing: the code the
+// balloon's hide and time-out clear DayBalloonUp. One mouse click does one thing: the code the
 // shell adds after a mouse click is not taken for the keyboard's.
 class TrayEvents {
 public:
@@ -57,7 +57,7 @@ private:
     bool rightPress_ = false;  // a right press whose WM_CONTEXTMENU is still to come
 };
 
-enum class MenuAction { Semmi, Buborek, Kereses, Ismerosok, Statisztika, Nevjegy, Koszonet, Beallitasok, Kilepes };
+enum class MenuAction { None, DayBalloon, Search, People, Statistics, About, Thanks, Settings, Exit };
 
 // One row of the tray menu: what it shows and the command it runs. Its number is its place in
 // the table, counted from 1; "-" is a separator, "-Text" the heading line.
@@ -70,26 +70,26 @@ struct MenuRow {
 };
 
 inline constexpr MenuRow kMenuRows[] = {
-    {"-" KURDOP_PRODUCT, "", -1, false, MenuAction::Semmi},
-    {"Buborék", "bubi", 0, true, MenuAction::Buborek},
-    {"Keresés", "keres", 1, false, MenuAction::Kereses},
-    {"Ismerőseim", "ismeros", 2, false, MenuAction::Ismerosok},
-    {"-", "", -1, false, MenuAction::Semmi},
-    {"Statisztika", "stat", 3, false, MenuAction::Statisztika},
-    {"Névjegy", "nevjegy", 4, false, MenuAction::Nevjegy},
-    {"Köszönet", "koszi", 5, false, MenuAction::Koszonet},
-    {"Beállítások", "beall", 6, false, MenuAction::Beallitasok},
-    {"-", "", -1, false, MenuAction::Semmi},
-    {"Kilépés", "kilep", 7, false, MenuAction::Kilepes},
+    {"-" KURDOP_PRODUCT, "", -1, false, MenuAction::None},
+    {"Buborék", "bubi", 0, true, MenuAction::DayBalloon},
+    {"Keresés", "keres", 1, false, MenuAction::Search},
+    {"Ismerőseim", "ismeros", 2, false, MenuAction::People},
+    {"-", "", -1, false, MenuAction::None},
+    {"Statisztika", "stat", 3, false, MenuAction::Statistics},
+    {"Névjegy", "nevjegy", 4, false, MenuAction::About},
+    {"Köszönet", "koszi", 5, false, MenuAction::Thanks},
+    {"Beállítások", "beall", 6, false, MenuAction::Settings},
+    {"-", "", -1, false, MenuAction::None},
+    {"Kilépés", "kilep", 7, false, MenuAction::Exit},
 };
 
 // The command of a chosen menu item number, looked up in the table; a number outside it, a
-// separator and the heading do nothing. Every command but "Buborék" clears UzenetJelzo: a click
+// separator and the heading do nothing. Every command but "Buborék" clears DayBalloonLast: a click
 // on the balloon they leave must not show the meanings.
-MenuAction MenuParancs(std::int32_t number);
+MenuAction ChosenMenuAction(std::int32_t number);
 
 // Some shells never report the balloon's hide or time-out (Wine, for one). The program's own
-// timer then clears BuborekJelzo once the balloon's time-out has passed, as the shell counts it.
+// timer then clears DayBalloonUp once the balloon's time-out has passed, as the shell counts it.
 class BalloonWatch {
 public:
     void Shown(std::uint64_t nowMs, std::uint32_t timeoutMs);
@@ -100,4 +100,4 @@ private:
     std::uint64_t until_ = 0;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::app

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kurdop {
+namespace kurdop::app {
 namespace {
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -138,4 +138,4 @@ void TrayKeeper::ShellRestarted() {
     if (in_ && !tip.empty()) Keep(tip);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::app

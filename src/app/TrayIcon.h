@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace kurdop {
+namespace kurdop::app {
 
 // Wide (NT family) or narrow calls, and whether the shell shows balloons, from the packed
 // version that GetVersion returns: low byte major, next byte minor, top bit set outside NT.
@@ -106,4 +106,4 @@ private:
     std::u16string tip_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::app

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace modtray {
+namespace kurdop::app {
 
 // Decides wide or narrow calls and balloons from the Windows version, and adds the icon.
 void AddTrayIcon(HWND window, HICON icon);
@@ -17,9 +17,9 @@ void SetTrayTip(const std::string& tip);
 void ShowBalloon(const std::string& text, const std::string& title, std::uint32_t iconKind, std::uint32_t timeoutMs);
 void RemoveTrayIcon();
 
-bool BalloonsAvailable();
+bool TrayShowsBalloons();
 
 // Explorer started again (the "TaskbarCreated" message): the icon goes back with its tip.
-void AddAgain();
+void AddTrayIconAgain();
 
-}  // namespace modtray
+}  // namespace kurdop::app

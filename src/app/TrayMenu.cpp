@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-namespace kurdop {
+namespace kurdop::app {
 
-std::int32_t PopupMenuModel::Add(const PopupMenuItem& item) {
+std::int32_t TrayMenuModel::Add(const TrayMenuItem& item) {
     if (item.parentIndex != 0) return 0;
     if (item.iconIndex < -1 || item.iconIndex >= imageCount_) return 0;
     items_.push_back(item);
@@ -13,31 +13,31 @@ std::int32_t PopupMenuModel::Add(const PopupMenuItem& item) {
     return Count();
 }
 
-void PopupMenuModel::Remove(std::int32_t number) {
+void TrayMenuModel::Remove(std::int32_t number) {
     if (ValidIndex(*this, number)) items_.erase(items_.begin() + (number - 1));
 }
 
-MenuItemKind PopupMenuModel::Kind(std::int32_t number) const {
+MenuItemKind TrayMenuModel::Kind(std::int32_t number) const {
     const std::string& caption = Item(number).caption;
     if (caption.empty() || caption[0] != '-') return MenuItemKind::Command;
     return titles_ && caption.size() > 1 ? MenuItemKind::Title : MenuItemKind::Separator;
 }
 
-std::string PopupMenuModel::Shown(std::int32_t number) const {
+std::string TrayMenuModel::Shown(std::int32_t number) const {
     const std::string& caption = Item(number).caption;
     return Kind(number) == MenuItemKind::Title ? caption.substr(1) : caption;
 }
 
-void PopupMenuModel::SetDefault(std::int32_t number, bool on) {
+void TrayMenuModel::SetDefault(std::int32_t number, bool on) {
     if (on) {
-        for (PopupMenuItem& item : items_) item.isDefault = false;
+        for (TrayMenuItem& item : items_) item.isDefault = false;
     }
     Item(number).isDefault = on;
 }
 
-bool ValidIndex(const PopupMenuModel& menu, std::int32_t index) { return index > 0 && index <= menu.Count(); }
+bool ValidIndex(const TrayMenuModel& menu, std::int32_t index) { return index > 0 && index <= menu.Count(); }
 
-std::optional<std::int32_t> ValidIndexVar(const PopupMenuModel& menu, const MenuKey& key) {
+std::optional<std::int32_t> ValidIndexVar(const TrayMenuModel& menu, const MenuKey& key) {
     std::int32_t index = 0;
     if (const auto* number = std::get_if<std::int32_t>(&key)) {
         index = *number;
@@ -64,4 +64,4 @@ std::optional<std::int32_t> ValidIndexVar(const PopupMenuModel& menu, const Menu
     return index;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::app

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace kurdop {
+namespace kurdop::app {
 
 enum class MenuItemKind {
     Command,    // an ordinary item
@@ -16,7 +16,7 @@ enum class MenuItemKind {
     Title,      // caption "-Text" with titles on: a heading line that cannot be chosen
 };
 
-struct PopupMenuItem {
+struct TrayMenuItem {
     std::string caption;
     std::string helpText;
     std::int32_t itemData = 0;
@@ -28,7 +28,7 @@ struct PopupMenuItem {
     bool isDefault = false;
 };
 
-class PopupMenuModel {
+class TrayMenuModel {
 public:
     // How many pictures the image list holds; an item may use -1 or one of them.
     void SetImageCount(std::int32_t count) { imageCount_ = count; }
@@ -38,12 +38,12 @@ public:
 
     // The new item's number, or 0 when it is refused: the menu has no submenus (parent must be
     // 0) and an icon index must name a picture of the image list or be -1.
-    std::int32_t Add(const PopupMenuItem& item);
+    std::int32_t Add(const TrayMenuItem& item);
     void Remove(std::int32_t number);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
-    const PopupMenuItem& Item(std::int32_t number) const { return items_.at(static_cast<std::size_t>(number - 1)); }
-    PopupMenuItem& Item(std::int32_t number) { return items_.at(static_cast<std::size_t>(number - 1)); }
+    const TrayMenuItem& Item(std::int32_t number) const { return items_.at(static_cast<std::size_t>(number - 1)); }
+    TrayMenuItem& Item(std::int32_t number) { return items_.at(static_cast<std::size_t>(number - 1)); }
     MenuItemKind Kind(std::int32_t number) const;
     // The caption as shown: a title's text without its dash.
     std::string Shown(std::int32_t number) const;
@@ -52,17 +52,17 @@ public:
     void SetDefault(std::int32_t number, bool on);
 
 private:
-    std::vector<PopupMenuItem> items_;
+    std::vector<TrayMenuItem> items_;
     std::int32_t imageCount_ = 0;
     bool titles_ = false;
 };
 
 // An item number that exists: above 0 and not above the count.
-bool ValidIndex(const PopupMenuModel& menu, std::int32_t index);
+bool ValidIndex(const TrayMenuModel& menu, std::int32_t index);
 
 // An item named by its number, by a number written as text ("3"), or by its key: the number
 // when it exists, nothing otherwise.
 using MenuKey = std::variant<std::int32_t, std::string>;
-std::optional<std::int32_t> ValidIndexVar(const PopupMenuModel& menu, const MenuKey& key);
+std::optional<std::int32_t> ValidIndexVar(const TrayMenuModel& menu, const MenuKey& key);
 
-}  // namespace kurdop
+}  // namespace kurdop::app

@@ -9,137 +9,139 @@
 #include "app/TrayEvents.h"
 #include "app/MainWindow_win.h"
 
-namespace frmMain {
+using namespace kurdop::diagnostics;
+
+namespace kurdop::app {
 namespace {
 
-std::unique_ptr<PopupMenu> m_cM;
-std::unique_ptr<MenuImages> imgList;
+std::unique_ptr<TrayMenu> g_trayMenu;
+std::unique_ptr<MenuImages> g_menuImages;
 
-PopupMenu& Menu() {
-    if (!m_cM) throw kurdop::KurdopHiba(91, "Az objektumváltozó nincs beállítva.");
-    return *m_cM;
+TrayMenu& Menu() {
+    if (!g_trayMenu) throw kurdop::diagnostics::KurdopError(91, "Az objektumváltozó nincs beállítva.");
+    return *g_trayMenu;
 }
 
-[[noreturn]] void OutOfRange() { throw kurdop::KurdopHiba(kurdop::kHibaTartomany, "Az index a tartományon kívül esik."); }
+[[noreturn]] void OutOfRange() { throw kurdop::diagnostics::KurdopError(kurdop::diagnostics::kErrorOutOfRange, "Az index a tartományon kívül esik."); }
 
-std::int32_t Resolve(const kurdop::MenuKey& vKey) {
-    const auto index = kurdop::ValidIndexVar(Menu().Model(), vKey);
+std::int32_t Resolve(const kurdop::app::MenuKey& key) {
+    const auto index = kurdop::app::ValidIndexVar(Menu().Model(), key);
     if (!index) OutOfRange();
     return *index;
 }
 
 }  // namespace
 
-void Initialise(HWND hWndOwner) {
-    modError::RunHandler("frmMain.Initialise()", [&] { m_cM = std::make_unique<PopupMenu>(hWndOwner); });
+void CreateTrayMenu(HWND owner) {
+    RunHandler("frmMain.Initialise()", [&] { g_trayMenu = std::make_unique<TrayMenu>(owner); });
 }
 
-void SetImageList(MenuImages* ils) {
-    modError::RunHandler("frmMain.[Let]ImageList()", [&] { Menu().SetImageList(ils); });
+void SetImageList(MenuImages* images) {
+    RunHandler("frmMain.[Let]ImageList()", [&] { Menu().SetImageList(images); });
 }
 
-PopupMenu* PopupMenuObject() {
-    PopupMenu* menu = nullptr;
-    modError::RunHandler("frmMain.[Get]PopupMenuObject()", [&] { menu = m_cM.get(); });
+TrayMenu* TrayMenuObject() {
+    TrayMenu* menu = nullptr;
+    RunHandler("frmMain.[Get]PopupMenuObject()", [&] { menu = g_trayMenu.get(); });
     return menu;
 }
 
-std::int32_t AddMenuItem(const std::string& sCaption, const std::string& sKey, bool bDefault, std::int32_t lItemData,
-                         std::int32_t lParentIndex, std::int32_t lIconIndex, bool bChecked, bool bEnabled) {
+std::int32_t AddTrayMenuItem(const std::string& caption, const std::string& key, bool isDefault, std::int32_t itemData,
+                         std::int32_t parentIndex, std::int32_t iconIndex, bool checked, bool enabled) {
     std::int32_t number = 0;
-    modError::RunHandler("frmMain.AddMenuItem()", [&] {
-        kurdop::PopupMenuItem item;
-        item.caption = sCaption;
-        item.itemData = lItemData;
-        item.parentIndex = lParentIndex;
-        item.iconIndex = lIconIndex;
-        item.checked = bChecked;
-        item.enabled = bEnabled;
-        item.key = sKey;
+    RunHandler("frmMain.AddMenuItem()", [&] {
+        kurdop::app::TrayMenuItem item;
+        item.caption = caption;
+        item.itemData = itemData;
+        item.parentIndex = parentIndex;
+        item.iconIndex = iconIndex;
+        item.checked = checked;
+        item.enabled = enabled;
+        item.key = key;
         const std::int32_t added = Menu().Model().Add(item);
-        if (added > 0 && bDefault) Menu().Model().SetDefault(added, true);
+        if (added > 0 && isDefault) Menu().Model().SetDefault(added, true);
         number = added > 0 ? added : 0;
     });
     return number;
 }
 
-void EnableMenuItem(std::int32_t lIndex, bool bState) {
-    modError::RunHandler("frmMain.EnableMenuItem()", [&] {
-        if (!kurdop::ValidIndex(Menu().Model(), lIndex)) OutOfRange();
-        Menu().Model().Item(lIndex).enabled = bState;
+void EnableTrayMenuItem(std::int32_t number, bool on) {
+    RunHandler("frmMain.EnableMenuItem()", [&] {
+        if (!kurdop::app::ValidIndex(Menu().Model(), number)) OutOfRange();
+        Menu().Model().Item(number).enabled = on;
     });
 }
 
-void RemoveMenuItem(std::int32_t iIndex) {
-    modError::RunHandler("frmMain.RemoveMenuItem()", [&] {
-        if (!kurdop::ValidIndex(Menu().Model(), iIndex)) OutOfRange();
-        Menu().Model().Remove(iIndex);
+void RemoveTrayMenuItem(std::int32_t number) {
+    RunHandler("frmMain.RemoveMenuItem()", [&] {
+        if (!kurdop::app::ValidIndex(Menu().Model(), number)) OutOfRange();
+        Menu().Model().Remove(number);
     });
 }
 
-bool Default(const kurdop::MenuKey& vKey) {
+bool TrayMenuDefault(const kurdop::app::MenuKey& key) {
     bool on = false;
-    modError::RunHandler("frmMain.[Get]Default()", [&] { on = Menu().Model().Item(Resolve(vKey)).isDefault; });
+    RunHandler("frmMain.[Get]Default()", [&] { on = Menu().Model().Item(Resolve(key)).isDefault; });
     return on;
 }
 
-void Default(const kurdop::MenuKey& vKey, bool bState) {
-    modError::RunHandler("frmMain.[Let]Default()", [&] { Menu().Model().SetDefault(Resolve(vKey), bState); });
+void TrayMenuDefault(const kurdop::app::MenuKey& key, bool on) {
+    RunHandler("frmMain.[Let]Default()", [&] { Menu().Model().SetDefault(Resolve(key), on); });
 }
 
-bool Checked(const kurdop::MenuKey& vKey) {
+bool TrayMenuChecked(const kurdop::app::MenuKey& key) {
     bool on = false;
-    modError::RunHandler("frmMain.[Get]Checked()", [&] { on = Menu().Model().Item(Resolve(vKey)).checked; });
+    RunHandler("frmMain.[Get]Checked()", [&] { on = Menu().Model().Item(Resolve(key)).checked; });
     return on;
 }
 
-void Checked(const kurdop::MenuKey& vKey, bool bState) {
-    modError::RunHandler("frmMain.[Let]Checked()", [&] { Menu().Model().Item(Resolve(vKey)).checked = bState; });
+void TrayMenuChecked(const kurdop::app::MenuKey& key, bool on) {
+    RunHandler("frmMain.[Let]Checked()", [&] { Menu().Model().Item(Resolve(key)).checked = on; });
 }
 
-bool ValidIndex(std::int32_t lIndex) {
+bool ValidIndex(std::int32_t number) {
     bool valid = false;
-    modError::RunHandler("frmMain.ValidIndex()", [&] { valid = kurdop::ValidIndex(Menu().Model(), lIndex); });
+    RunHandler("frmMain.ValidIndex()", [&] { valid = kurdop::app::ValidIndex(Menu().Model(), number); });
     return valid;
 }
 
-bool ValidIndexVar(const kurdop::MenuKey& vKey, std::int32_t& lIndex) {
+bool ValidIndexVar(const kurdop::app::MenuKey& key, std::int32_t& number) {
     bool valid = false;
-    modError::RunHandler("frmMain.ValidIndexVar()", [&] {
-        if (const auto index = kurdop::ValidIndexVar(Menu().Model(), vKey)) {
-            lIndex = *index;
+    RunHandler("frmMain.ValidIndexVar()", [&] {
+        if (const auto index = kurdop::app::ValidIndexVar(Menu().Model(), key)) {
+            number = *index;
             valid = true;
         }
     });
     return valid;
 }
 
-void ShowMenu() {
-    modError::RunHandler("frmmain.ShowMenu()", [&] {
+void ShowTrayMenu() {
+    RunHandler("frmmain.ShowMenu()", [&] {
         POINT at{};
         GetCursorPos(&at);
         Menu().Show(at.x, at.y);
     });
 }
 
-void BuildMenu(HWND owner, HINSTANCE instance) {
-    Initialise(owner);
-    imgList = std::make_unique<MenuImages>(instance, IDB_MENUKEPEK, 8);
-    Menu().SetImageList(imgList.get());
+void BuildTrayMenu(HWND owner, HINSTANCE instance) {
+    CreateTrayMenu(owner);
+    g_menuImages = std::make_unique<MenuImages>(instance, IDB_MENU_IMAGES, 8);
+    Menu().SetImageList(g_menuImages.get());
     Menu().SetTitles(true);
-    Menu().Click = MenuClick;
-    for (const kurdop::MenuRow& row : kurdop::kMenuRows) {
-        AddMenuItem(std::string(row.caption), std::string(row.key), row.isDefault, 0, 0, row.picture, false, true);
+    Menu().Click = RunTrayMenuCommand;
+    for (const kurdop::app::MenuRow& row : kurdop::app::kMenuRows) {
+        AddTrayMenuItem(std::string(row.caption), std::string(row.key), row.isDefault, 0, 0, row.picture, false, true);
     }
 }
 
-void ReleaseMenu() {
-    m_cM.reset();
-    imgList.reset();
+void ReleaseTrayMenu() {
+    g_trayMenu.reset();
+    g_menuImages.reset();
 }
 
-bool HandleMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    return m_cM && m_cM->HandleMessage(message, wParam, lParam, result);
+bool HandleTrayMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return g_trayMenu && g_trayMenu->HandleMessage(message, wParam, lParam, result);
 }
 
-}  // namespace frmMain
+}  // namespace kurdop::app

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's tray menu: the menu object m_cM with its image list, and the members that
-// wrap it. Each member reports its own failures through HibaKezelo with its location text.
+// wrap it. Each member reports its own failures through ReportError with its location text.
 
 #include <windows.h>
 
@@ -9,34 +9,34 @@
 
 #include "app/TrayMenu.h"
 
-class PopupMenu;
+namespace kurdop::app {
+
+class TrayMenu;
 class MenuImages;
 
-namespace frmMain {
-
-void Initialise(HWND hWndOwner);
-void SetImageList(MenuImages* ils);                       // "[Let]ImageList"
-PopupMenu* PopupMenuObject();                            // "[Get]PopupMenuObject"
-std::int32_t AddMenuItem(const std::string& sCaption, const std::string& sKey, bool bDefault, std::int32_t lItemData,
-                         std::int32_t lParentIndex, std::int32_t lIconIndex, bool bChecked, bool bEnabled);
-void EnableMenuItem(std::int32_t lIndex, bool bState);
-void RemoveMenuItem(std::int32_t iIndex);
-bool Default(const kurdop::MenuKey& vKey);
-void Default(const kurdop::MenuKey& vKey, bool bState);
-bool Checked(const kurdop::MenuKey& vKey);
-void Checked(const kurdop::MenuKey& vKey, bool bState);
-bool ValidIndex(std::int32_t lIndex);
-bool ValidIndexVar(const kurdop::MenuKey& vKey, std::int32_t& lIndex);
+void CreateTrayMenu(HWND owner);
+void SetImageList(MenuImages* images);                       // "[Let]ImageList"
+TrayMenu* TrayMenuObject();                            // "[Get]PopupMenuObject"
+std::int32_t AddTrayMenuItem(const std::string& caption, const std::string& key, bool isDefault, std::int32_t itemData,
+                         std::int32_t parentIndex, std::int32_t iconIndex, bool checked, bool enabled);
+void EnableTrayMenuItem(std::int32_t number, bool on);
+void RemoveTrayMenuItem(std::int32_t number);
+bool TrayMenuDefault(const MenuKey& key);
+void TrayMenuDefault(const MenuKey& key, bool on);
+bool TrayMenuChecked(const MenuKey& key);
+void TrayMenuChecked(const MenuKey& key, bool on);
+bool ValidIndex(std::int32_t number);
+bool ValidIndexVar(const MenuKey& key, std::int32_t& number);
 // Shows the menu at the mouse cursor; the chosen command runs through the Click handler.
-void ShowMenu();
+void ShowTrayMenu();
 
 // Builds the tray menu: the object, its pictures, headings on, and the ten items.
-void BuildMenu(HWND owner, HINSTANCE instance);
+void BuildTrayMenu(HWND owner, HINSTANCE instance);
 
 // Releases the menu object (at shutdown).
-void ReleaseMenu();
+void ReleaseTrayMenu();
 
 // The main window passes WM_MEASUREITEM and WM_DRAWITEM here for the menu's pictures.
-bool HandleMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+bool HandleTrayMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-}  // namespace frmMain
+}  // namespace kurdop::app

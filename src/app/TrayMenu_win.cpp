@@ -3,17 +3,19 @@
 #include "base/win/Handles.h"
 #include "base/win/Wide.h"
 
+namespace kurdop::app {
+
 namespace {
 
 constexpr int kPicture = 16;
 
-kurdop::FontHandle MenuFont(bool bold) {
+kurdop::win::FontHandle MenuFont(bool bold) {
     NONCLIENTMETRICSW metrics{};
     // The XP-sized record: newer systems accept it, XP refuses the larger one.
     metrics.cbSize = offsetof(NONCLIENTMETRICSW, lfMessageFont) + sizeof(LOGFONTW);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
-    return kurdop::FontHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+    return kurdop::win::FontHandle(CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
 // The heading's bold font, selected into a device context for as long as it lives.
@@ -26,39 +28,39 @@ public:
 
 private:
     HDC dc_;
-    kurdop::FontHandle font_;
+    kurdop::win::FontHandle font_;
     HGDIOBJ old_;
 };
 
 }  // namespace
 
-void PopupMenu::SetImageList(MenuImages* images) {
+void TrayMenu::SetImageList(MenuImages* images) {
     images_ = images;
     model_.SetImageCount(images ? images->Count() : 0);
 }
 
-std::int32_t PopupMenu::Show(int x, int y) {
-    kurdop::MenuHandle menu(CreatePopupMenu());
-    if (kurdop::hooks::Leak("menu")) {  // planted on purpose in the test build
+std::int32_t TrayMenu::Show(int x, int y) {
+    kurdop::win::MenuHandle menu(CreatePopupMenu());
+    if (LeakPlanted("menu")) {  // planted on purpose in the test build
         CreatePopupMenu();
-        kurdop::hooks::Count(kurdop::hooks::Kind::User, 1);
+        CountLiveHandles(HandleKind::User, 1);
     }
     for (std::int32_t n = 1; n <= model_.Count(); ++n) {
-        const kurdop::PopupMenuItem& item = model_.Item(n);
-        const std::wstring caption = kurdop::Wide(model_.Shown(n));
+        const kurdop::app::TrayMenuItem& item = model_.Item(n);
+        const std::wstring caption = kurdop::win::Wide(model_.Shown(n));
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE;
         info.wID = static_cast<UINT>(n);
         switch (model_.Kind(n)) {
-            case kurdop::MenuItemKind::Separator:
+            case kurdop::app::MenuItemKind::Separator:
                 info.fType = MFT_SEPARATOR;
                 break;
-            case kurdop::MenuItemKind::Title:
+            case kurdop::app::MenuItemKind::Title:
                 info.fType = MFT_OWNERDRAW;  // drawn as a heading in WM_DRAWITEM
                 info.fState = MFS_DISABLED;
                 break;
-            case kurdop::MenuItemKind::Command:
+            case kurdop::app::MenuItemKind::Command:
                 info.fMask |= MIIM_STRING | MIIM_BITMAP;
                 info.fType = MFT_STRING;
                 info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
@@ -79,19 +81,19 @@ std::int32_t PopupMenu::Show(int x, int y) {
     return number;
 }
 
-bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool TrayMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message == WM_MEASUREITEM) {
         auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        if (measure->CtlType != ODT_MENU || !kurdop::ValidIndex(model_, static_cast<std::int32_t>(measure->itemID))) {
+        if (measure->CtlType != ODT_MENU || !kurdop::app::ValidIndex(model_, static_cast<std::int32_t>(measure->itemID))) {
             return false;
         }
         const auto n = static_cast<std::int32_t>(measure->itemID);
-        if (model_.Kind(n) == kurdop::MenuItemKind::Title) {
-            const kurdop::WindowDc dc(owner_);
+        if (model_.Kind(n) == kurdop::app::MenuItemKind::Title) {
+            const kurdop::win::WindowDc dc(owner_);
             SIZE size{};
             {
                 const HeadingFont bold(dc.get());
-                const std::wstring text = kurdop::Wide(model_.Shown(n));
+                const std::wstring text = kurdop::win::Wide(model_.Shown(n));
                 GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
             }
             measure->itemWidth = static_cast<UINT>(size.cx + 8);
@@ -105,17 +107,17 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
     }
     if (message == WM_DRAWITEM) {
         auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (draw->CtlType != ODT_MENU || !kurdop::ValidIndex(model_, static_cast<std::int32_t>(draw->itemID))) {
+        if (draw->CtlType != ODT_MENU || !kurdop::app::ValidIndex(model_, static_cast<std::int32_t>(draw->itemID))) {
             return false;
         }
         const auto n = static_cast<std::int32_t>(draw->itemID);
-        if (model_.Kind(n) == kurdop::MenuItemKind::Title) {
+        if (model_.Kind(n) == kurdop::app::MenuItemKind::Title) {
             RECT r = draw->rcItem;
             FillRect(draw->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
             const HeadingFont bold(draw->hDC);
             SetBkMode(draw->hDC, TRANSPARENT);
             SetTextColor(draw->hDC, GetSysColor(COLOR_BTNTEXT));
-            const std::wstring text = kurdop::Wide(model_.Shown(n));
+            const std::wstring text = kurdop::win::Wide(model_.Shown(n));
             DrawTextW(draw->hDC, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         } else if (images_ && model_.Item(n).iconIndex >= 0) {
             const int top = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - kPicture) / 2;
@@ -127,3 +129,5 @@ bool PopupMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
     }
     return false;
 }
+
+}  // namespace kurdop::app

@@ -10,13 +10,15 @@
 #include "app/MenuImages_win.h"
 #include "app/TrayMenu.h"
 
-class PopupMenu {
+namespace kurdop::app {
+
+class TrayMenu {
 public:
-    explicit PopupMenu(HWND owner) : owner_(owner) {}
+    explicit TrayMenu(HWND owner) : owner_(owner) {}
 
     void SetImageList(MenuImages* images);
     void SetTitles(bool on) { model_.SetTitles(on); }
-    kurdop::PopupMenuModel& Model() { return model_; }
+    TrayMenuModel& Model() { return model_; }
 
     // Shows the menu at the screen point until the user chooses or dismisses it; the chosen
     // item's number, or 0. The Click handler gets the number first.
@@ -30,5 +32,7 @@ public:
 private:
     HWND owner_;
     MenuImages* images_ = nullptr;
-    kurdop::PopupMenuModel model_;
+    TrayMenuModel model_;
 };
+
+}  // namespace kurdop::app

@@ -6,15 +6,15 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kurdop::StartClock();
-    if (!frmMain::Form_Initialize(instance)) return 1;
+    if (!kurdop::app::CreateMainWindow(instance)) return 1;
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // The open dialogs get their keyboard first: Tab, the arrow keys, access keys, Enter, Esc.
-        if (kurdop::Dialog::PreTranslate(msg)) continue;
+        if (kurdop::dialogs::DialogFrame::PreTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
     // A quit message that someone else posted ends the program the same way as the others do:
     // the icon leaves the tray.
-    frmMain::Unload();
+    kurdop::app::EndProgram();
 }

@@ -5,23 +5,23 @@
 
 namespace kurdop {
 
-std::string ProgramUtvonal(std::string_view folder, std::string_view fileName) {
+std::string StartListPath(std::string_view folder, std::string_view fileName) {
     const std::size_t dot = fileName.find_last_of('.');
     const std::string_view stem = dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
     const std::string path = std::string(folder) + "\\" + std::string(stem) + ".exe";
     return ToUtf8(LowerCase(ToUtf16(path)));
 }
 
-std::string InditasiErtek(std::string_view path) { return "\"" + std::string(path) + "\""; }
+std::string QuotedStartValue(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
-bool IndithatoErtek(std::string_view startValue) {
-    return !startValue.empty() && ToUtf16(startValue).size() <= kInditasiErtekMax;
+bool IsRunnableStartValue(std::string_view startValue) {
+    return !startValue.empty() && ToUtf16(startValue).size() <= kStartValueMax;
 }
 
 namespace {
 
 // A path as compared: lower case, one kind of separator, without the "\\?\" of a long path.
-std::u16string Osszevetheto(std::string_view path) {
+std::u16string ComparablePath(std::string_view path) {
     std::u16string p = LowerCase(ToUtf16(path));
     for (char16_t& c : p) {
         if (c == u'/') c = u'\\';
@@ -37,58 +37,58 @@ std::u16string Osszevetheto(std::string_view path) {
 
 }  // namespace
 
-bool ProfilbanVan(std::string_view programPath, std::string_view profileFolder) {
-    std::u16string profile = Osszevetheto(profileFolder);
+bool InsideProfile(std::string_view programPath, std::string_view profileFolder) {
+    std::u16string profile = ComparablePath(profileFolder);
     while (!profile.empty() && profile.back() == u'\\') profile.pop_back();
     if (profile.empty()) return false;
-    const std::u16string path = Osszevetheto(programPath);
+    const std::u16string path = ComparablePath(programPath);
     return path.size() > profile.size() + 1 && path.starts_with(profile) && path[profile.size()] == u'\\';
 }
 
-MentEredmeny Ment(std::int32_t chkAuto, bool optOMe, std::string_view startValue, StartList& registry) {
-    using enum MentFigyelmeztetes;
-    const auto deleteFrom = [&](Gyoker root) { return registry.DeleteRegValue(root, kRunKulcs, kRunErtek); };
-    if (chkAuto != 1) {
+StartChoiceResult SaveStartChoice(std::int32_t startCheck, bool justMeOption, std::string_view startValue, StartList& registry) {
+    using enum SaveWarning;
+    const auto deleteFrom = [&](RegistryRoot root) { return registry.DeleteRegValue(root, kRunKey, kRunValue); };
+    if (startCheck != 1) {
         // Both go, whatever the first answered: a user entry beside a machine-wide one that stays
         // would start the program twice.
-        const bool machineGone = deleteFrom(Gyoker::LocalMachine);
-        const bool userGone = deleteFrom(Gyoker::CurrentUser);
-        if (!machineGone) return {"2", GepiMarad};
-        if (!userGone) return {"1", SajatLista};
+        const bool machineGone = deleteFrom(RegistryRoot::LocalMachine);
+        const bool userGone = deleteFrom(RegistryRoot::CurrentUser);
+        if (!machineGone) return {"2", MachineEntryStays};
+        if (!userGone) return {"1", OwnListLocked};
         return {"0"};
     }
-    if (!IndithatoErtek(startValue)) return {std::nullopt, TulHosszu};
-    if (optOMe) {
-        if (!registry.SaveRegString(Gyoker::CurrentUser, kRunKulcs, kRunErtek, startValue)) {
-            return {std::nullopt, SajatLista};
+    if (!IsRunnableStartValue(startValue)) return {std::nullopt, PathTooLong};
+    if (justMeOption) {
+        if (!registry.SaveRegString(RegistryRoot::CurrentUser, kRunKey, kRunValue, startValue)) {
+            return {std::nullopt, OwnListLocked};
         }
-        if (!deleteFrom(Gyoker::LocalMachine)) {
+        if (!deleteFrom(RegistryRoot::LocalMachine)) {
             // The machine-wide entry starts the program for this user too: the user's own entry
             // would start a second copy.
-            deleteFrom(Gyoker::CurrentUser);
-            return {"2", GepiMarad};
+            deleteFrom(RegistryRoot::CurrentUser);
+            return {"2", MachineEntryStays};
         }
         return {"1"};
     }
-    if (!registry.SaveRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek, startValue)) {
+    if (!registry.SaveRegString(RegistryRoot::LocalMachine, kRunKey, kRunValue, startValue)) {
         // Saved again as it stands (an administrator made the entry, the user presses "Ok"): the
         // entry that could not be written is already there. The list cannot be changed, so the
         // user's own entry beside it is only removed.
-        const std::optional<std::string> held = registry.ReadRegString(Gyoker::LocalMachine, kRunKulcs, kRunErtek);
-        if (!held || LowerCase(ToUtf16(*held)) != LowerCase(ToUtf16(startValue))) return {std::nullopt, JogHiany};
-        if (!deleteFrom(Gyoker::CurrentUser)) return {"2", SajatLista};
+        const std::optional<std::string> held = registry.ReadRegString(RegistryRoot::LocalMachine, kRunKey, kRunValue);
+        if (!held || LowerCase(ToUtf16(*held)) != LowerCase(ToUtf16(startValue))) return {std::nullopt, MachineListRefused};
+        if (!deleteFrom(RegistryRoot::CurrentUser)) return {"2", OwnListLocked};
         return {"2"};
     }
-    if (!deleteFrom(Gyoker::CurrentUser)) {
+    if (!deleteFrom(RegistryRoot::CurrentUser)) {
         // The user's own entry that stays starts the program for this user: the machine-wide one
         // beside it would start a second copy.
-        if (deleteFrom(Gyoker::LocalMachine)) return {"1", SajatLista};
-        return {"2", SajatLista};
+        if (deleteFrom(RegistryRoot::LocalMachine)) return {"1", OwnListLocked};
+        return {"2", OwnListLocked};
     }
     return {"2"};
 }
 
-std::string ProgramMappa(std::string_view programPath) {
+std::string ProgramFolder(std::string_view programPath) {
     const std::size_t slash = programPath.find_last_of("\\/");
     if (slash == std::string_view::npos) return std::string(programPath);
     std::string folder(programPath.substr(0, slash));

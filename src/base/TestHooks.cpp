@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace kurdop::hooks {
+namespace kurdop {
 namespace {
 
 int live[2] = {0, 0};
@@ -17,16 +17,16 @@ bool Names(const char* variable, std::string_view what) {
 
 }  // namespace
 
-void Count(Kind kind, int delta) { live[static_cast<int>(kind)] += delta; }
+void CountLiveHandles(HandleKind kind, int delta) { live[static_cast<int>(kind)] += delta; }
 
-int Live(Kind kind) { return live[static_cast<int>(kind)]; }
+int LiveHandles(HandleKind kind) { return live[static_cast<int>(kind)]; }
 
-bool Leak(std::string_view what) { return Names("KURDOP_LEAK", what); }
+bool LeakPlanted(std::string_view what) { return Names("KURDOP_LEAK", what); }
 
-bool Pause(std::string_view where) { return Names("KURDOP_PAUSE", where); }
+bool PausePlanted(std::string_view where) { return Names("KURDOP_PAUSE", where); }
 
-bool Planted(std::string_view what) { return Names("KURDOP_HOOK", what); }
+bool HookPlanted(std::string_view what) { return Names("KURDOP_HOOK", what); }
 
-}  // namespace kurdop::hooks
+}  // namespace kurdop
 
 #endif

@@ -6,27 +6,27 @@
 
 #include <string_view>
 
-namespace kurdop::hooks {
+namespace kurdop {
 
-enum class Kind { Gdi, User };
+enum class HandleKind { Gdi, User };
 
 #ifdef KURDOP_TEST_HOOKS
-void Count(Kind kind, int delta);
-int Live(Kind kind);
+void CountLiveHandles(HandleKind kind, int delta);
+int LiveHandles(HandleKind kind);
 // True when KURDOP_LEAK names this leak.
-bool Leak(std::string_view what);
+bool LeakPlanted(std::string_view what);
 // True when KURDOP_PAUSE names this place: the caller stops there so that a test can end the
 // program at that very point.
-bool Pause(std::string_view where);
+bool PausePlanted(std::string_view where);
 // True when KURDOP_HOOK names this place: the test build does there what a test asks for (such
 // as a message loop run where the system may run one).
-bool Planted(std::string_view what);
+bool HookPlanted(std::string_view what);
 #else
-inline void Count(Kind, int) {}
-inline int Live(Kind) { return 0; }
-inline bool Leak(std::string_view) { return false; }
-inline bool Pause(std::string_view) { return false; }
-inline bool Planted(std::string_view) { return false; }
+inline void CountLiveHandles(HandleKind, int) {}
+inline int LiveHandles(HandleKind) { return 0; }
+inline bool LeakPlanted(std::string_view) { return false; }
+inline bool PausePlanted(std::string_view) { return false; }
+inline bool HookPlanted(std::string_view) { return false; }
 #endif
 
-}  // namespace kurdop::hooks
+}  // namespace kurdop

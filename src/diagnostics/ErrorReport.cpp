@@ -10,12 +10,12 @@
 #include "base/Percent.h"
 #include "base/Utf16.h"
 
-namespace kurdop {
+namespace kurdop::diagnostics {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// True while a report box of HibaKezelo is on screen.
+// True while a report box of ReportError is on screen.
 bool reportBoxOpen = false;
 
 class BoxOpenScope {
@@ -27,7 +27,7 @@ public:
 };
 
 PendingError OwnError(std::int32_t number, std::string description) {
-    return PendingError{number, std::string(kHibaForras), std::move(description), 0};
+    return PendingError{number, std::string(kErrorSource), std::move(description), 0};
 }
 
 // An exception's text is the library's, in whatever encoding; the report wants valid UTF-8.
@@ -58,55 +58,55 @@ bool NeedsEncoding(unsigned char c) {
 
 }  // namespace
 
-PendingError& Err() {
+PendingError& CurrentError() {
     static PendingError pending;
     return pending;
 }
 
-void ClearErr() { Err() = PendingError{}; }
+void ClearCurrentError() { CurrentError() = PendingError{}; }
 
-KurdopHiba::KurdopHiba(std::int32_t number, std::string description)
+KurdopError::KurdopError(std::int32_t number, std::string description)
     : number_(number), description_(std::move(description)) {}
 
 PendingError ErrorFromException(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const KurdopHiba& e) {
+    } catch (const KurdopError& e) {
         // Number 0 would read as "no error" and the failure would vanish.
-        return OwnError(e.number() != 0 ? e.number() : kHibaBelso, e.description());
+        return OwnError(e.number() != 0 ? e.number() : kErrorInternal, e.description());
     } catch (const std::bad_alloc&) {
-        return OwnError(kHibaMemoria, "Elfogyott a memória.");
+        return OwnError(kErrorOutOfMemory, "Elfogyott a memória.");
     } catch (const std::out_of_range&) {
-        return OwnError(kHibaTartomany, "Az index a tartományon kívül esik.");
+        return OwnError(kErrorOutOfRange, "Az index a tartományon kívül esik.");
     } catch (const std::overflow_error&) {
-        return OwnError(kHibaTulcsordulas, "Túlcsordulás.");
+        return OwnError(kErrorOverflow, "Túlcsordulás.");
     } catch (const std::invalid_argument&) {
-        return OwnError(kHibaArgumentum, "Érvénytelen eljáráshívás vagy argumentum.");
+        return OwnError(kErrorInvalidArgument, "Érvénytelen eljáráshívás vagy argumentum.");
     } catch (const std::exception& e) {
-        return OwnError(kHibaBelso, "Belső hiba: " + ValidUtf8(e.what()));
+        return OwnError(kErrorInternal, "Belső hiba: " + ValidUtf8(e.what()));
     } catch (...) {
-        return OwnError(kHibaBelso, "Ismeretlen belső hiba.");
+        return OwnError(kErrorInternal, "Ismeretlen belső hiba.");
     }
 }
 
 void RememberCurrentException() noexcept {
     try {
-        Err() = ErrorFromException(std::current_exception());
+        CurrentError() = ErrorFromException(std::current_exception());
     } catch (...) {
         // No memory left even for the description: keep at least the number.
-        Err().number = kHibaMemoria;
+        CurrentError().number = kErrorOutOfMemory;
     }
 }
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string HibaJelentes(const PendingError& error, std::string_view location, std::string_view title,
-                         std::string_view remark, std::string_view file, std::string_view windowsVerzio,
-                         std::int32_t nyelvKod) {
-    const std::string_view cim = IsBlank(title) ? kAlkalmazasCim : title;
-    std::string report = "Program: [" + std::string(cim) + " (V." + std::to_string(kFoVerzio) + "." +
-                         std::to_string(kAlVerzio) + ".0." + std::to_string(kRevizio) + ") / " +
-                         std::string(windowsVerzio) + " @ " + std::to_string(nyelvKod) + "]";
+std::string ErrorReportText(const PendingError& error, std::string_view location, std::string_view title,
+                         std::string_view remark, std::string_view file, std::string_view windowsVersion,
+                         std::int32_t languageId) {
+    const std::string_view shownTitle = IsBlank(title) ? kAppTitle : title;
+    std::string report = "Program: [" + std::string(shownTitle) + " (V." + std::to_string(kVersionMajor) + "." +
+                         std::to_string(kVersionMinor) + ".0." + std::to_string(kVersionBuild) + ") / " +
+                         std::string(windowsVersion) + " @ " + std::to_string(languageId) + "]";
     report += kCrLf + ("Hiba történt: " + error.source);
     report += kCrLf + ("Hiba száma: " + std::to_string(error.number));
     report += kCrLf + ("Hiba leírása: " + error.description);
@@ -130,23 +130,23 @@ void FaultPoint(std::string_view place) {
     if (!wanted || place != wanted) return;
     if (std::find(fired.begin(), fired.end(), place) != fired.end()) return;
     fired.emplace_back(place);
-    throw KurdopHiba(kHibaArgumentum, "Szándékos hiba a próbához: " + std::string(place));
+    throw KurdopError(kErrorInvalidArgument, "Szándékos hiba a próbához: " + std::string(place));
 }
 #endif
 
-std::string HibaCim(std::string_view title) {
-    return std::string(IsBlank(title) ? kAlkalmazasCim : title) + " - Hiba";
+std::string ReportBoxTitle(std::string_view title) {
+    return std::string(IsBlank(title) ? kAppTitle : title) + " - Hiba";
 }
 
-std::string KuldesKerdes(std::string_view report) {
+std::string MailQuestion(std::string_view report) {
     return std::string(report) + kCrLf + kCrLf + "Elküldi a hibajelentést?";
 }
 
-std::string NaploBejegyzes(std::string_view dateTime, std::string_view report) {
+std::string LogEntry(std::string_view dateTime, std::string_view report) {
     return "Hibajelentés (" + std::string(dateTime) + ")" + kCrLf + std::string(report) + kCrLf + kCrLf;
 }
 
-void NaplobaIr(std::string_view path, std::string_view text) noexcept {
+void AppendToLog(std::string_view path, std::string_view text) noexcept {
     // Plain C files: the C++ streams would add a megabyte to a small program. A log that cannot
     // be written is no reason to fail the report.
     try {
@@ -163,7 +163,7 @@ void NaplobaIr(std::string_view path, std::string_view text) noexcept {
     }
 }
 
-std::string LevelLink(std::string_view address, std::string_view subject, std::string_view body) {
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body) {
     std::string link = StartsWithMailto(address) ? "" : "mailto:";
     link += PercentEncode(address, NeedsEncoding);
     if (!subject.empty()) link += "?Subject=" + PercentEncode(subject, NeedsEncoding);
@@ -171,26 +171,26 @@ std::string LevelLink(std::string_view address, std::string_view subject, std::s
     return link;
 }
 
-void HibaKezelo(const ErrorUi& ui, std::string_view location, std::string_view title, std::string_view remark,
+void ReportError(const ErrorUi& ui, std::string_view location, std::string_view title, std::string_view remark,
                 std::string_view file, std::string_view address, std::string_view subject, std::string_view body,
                 std::string_view logFile) noexcept {
-    if (Err().number == 0) return;
+    if (CurrentError().number == 0) return;
     try {
         const std::string report =
-            HibaJelentes(Err(), location, title, remark, file, ui.windowsVerzio(), ui.nyelvKod());
+            ErrorReportText(CurrentError(), location, title, remark, file, ui.windowsVersion(), ui.languageId());
         if (!reportBoxOpen) {
             BoxOpenScope open;
             if (IsBlank(address)) {
-                ui.showError(HibaCim(title), report);
-            } else if (ui.askYesNo(HibaCim(title), KuldesKerdes(report))) {
+                ui.showError(ReportBoxTitle(title), report);
+            } else if (ui.askYesNo(ReportBoxTitle(title), MailQuestion(report))) {
                 ui.sendMail(std::string(address), std::string(subject), std::string(body));
             }
         }
-        if (!IsBlank(logFile)) NaplobaIr(logFile, NaploBejegyzes(ui.nowText(), report));
+        if (!IsBlank(logFile)) AppendToLog(logFile, LogEntry(ui.nowText(), report));
     } catch (...) {
         // The reporter itself must not fail its caller; the error is cleared all the same.
     }
-    ClearErr();
+    ClearCurrentError();
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::diagnostics

@@ -1,6 +1,6 @@
 #pragma once
 // The program's one error reporter. A handler's failure is caught into the pending error; the
-// handler's closing call of HibaKezelo turns it into the report box (and, on request, a mail
+// handler's closing call of ReportError turns it into the report box (and, on request, a mail
 // and a log entry) and clears it. Texts, decisions and the log file live here; the boxes, the
 // shell and the user's regional formats come in through ErrorUi (modError_win.h fills it).
 
@@ -12,20 +12,20 @@
 
 #include "Version.h"
 
-namespace kurdop {
+namespace kurdop::diagnostics {
 
-inline constexpr std::string_view kAlkalmazasCim = "Kurdop";        // the application title
-inline constexpr std::string_view kHibaForras = "KurdopV" KURDOP_VERSION_MAJOR_TEXT "_R7K_SE";  // our own failures
-inline constexpr int kFoVerzio = KURDOP_VERSION_MAJOR;
-inline constexpr int kAlVerzio = KURDOP_VERSION_MINOR;
-inline constexpr int kRevizio = KURDOP_VERSION_BUILD;
+inline constexpr std::string_view kAppTitle = "Kurdop";        // the application title
+inline constexpr std::string_view kErrorSource = "KurdopV" KURDOP_VERSION_MAJOR_TEXT "_R7K_SE";  // our own failures
+inline constexpr int kVersionMajor = KURDOP_VERSION_MAJOR;
+inline constexpr int kVersionMinor = KURDOP_VERSION_MINOR;
+inline constexpr int kVersionBuild = KURDOP_VERSION_BUILD;
 
 // Numbers of the failures the program names itself (the classic run-time numbers).
-inline constexpr std::int32_t kHibaArgumentum = 5;    // "Érvénytelen eljáráshívás vagy argumentum."
-inline constexpr std::int32_t kHibaTulcsordulas = 6;  // "Túlcsordulás."
-inline constexpr std::int32_t kHibaMemoria = 7;       // "Elfogyott a memória."
-inline constexpr std::int32_t kHibaTartomany = 9;     // "Az index a tartományon kívül esik."
-inline constexpr std::int32_t kHibaBelso = 51;        // any other failure
+inline constexpr std::int32_t kErrorInvalidArgument = 5;    // "Érvénytelen eljáráshívás vagy argumentum."
+inline constexpr std::int32_t kErrorOverflow = 6;  // "Túlcsordulás."
+inline constexpr std::int32_t kErrorOutOfMemory = 7;       // "Elfogyott a memória."
+inline constexpr std::int32_t kErrorOutOfRange = 9;     // "Az index a tartományon kívül esik."
+inline constexpr std::int32_t kErrorInternal = 51;        // any other failure
 
 // The pending error; number 0 means none.
 struct PendingError {
@@ -36,13 +36,13 @@ struct PendingError {
 };
 
 // The program-wide pending error (one user-interface thread).
-PendingError& Err();
-void ClearErr();
+PendingError& CurrentError();
+void ClearCurrentError();
 
 // A failure of the program's own code with its number and Hungarian description.
-class KurdopHiba : public std::exception {
+class KurdopError : public std::exception {
 public:
-    KurdopHiba(std::int32_t number, std::string description);
+    KurdopError(std::int32_t number, std::string description);
     std::int32_t number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
@@ -53,7 +53,7 @@ private:
 };
 
 // What an exception becomes as the pending error: its number, the source and a Hungarian
-// description. Unknown exceptions get kHibaBelso and a fixed text.
+// description. Unknown exceptions get kErrorInternal and a fixed text.
 PendingError ErrorFromException(std::exception_ptr failure);
 
 // Keeps the exception being handled as the pending error. Call only inside a catch block.
@@ -83,36 +83,36 @@ inline void FaultPoint(std::string_view) {}
 // True for the empty text and a text of blanks only.
 bool IsBlank(std::string_view text);
 
-// The report of HibaKezelo, lines joined with CR LF: the program line, source, number,
+// The report of ReportError, lines joined with CR LF: the program line, source, number,
 // description, place, then the remark and file lines when those are not blank. A blank title
 // is the application title.
-std::string HibaJelentes(const PendingError& error, std::string_view location, std::string_view title,
-                         std::string_view remark, std::string_view file, std::string_view windowsVerzio,
-                         std::int32_t nyelvKod);
+std::string ErrorReportText(const PendingError& error, std::string_view location, std::string_view title,
+                         std::string_view remark, std::string_view file, std::string_view windowsVersion,
+                         std::int32_t languageId);
 
 // The title of the report box: the title (or the application title) and " - Hiba".
-std::string HibaCim(std::string_view title);
+std::string ReportBoxTitle(std::string_view title);
 
 // The question box's text: the report and the question whether to mail it.
-std::string KuldesKerdes(std::string_view report);
+std::string MailQuestion(std::string_view report);
 
 // One log entry: the heading line with the date and time, the report, and an empty line.
-std::string NaploBejegyzes(std::string_view dateTime, std::string_view report);
+std::string LogEntry(std::string_view dateTime, std::string_view report);
 
 // Appends text to the file (created when missing). A path that cannot be opened or written is
 // ignored. The path is UTF-8.
-void NaplobaIr(std::string_view path, std::string_view text) noexcept;
+void AppendToLog(std::string_view path, std::string_view text) noexcept;
 
 // The mailto: link for an address, a subject and a body. "mailto:" is put in front unless the
 // address starts with it in any mix of cases. Characters a URI cannot hold, and "%", "&", "?"
 // and "#", are percent-encoded (non-ASCII as UTF-8 bytes), so the mail program gets the exact
 // texts back and nothing in them can end the link or the mail program's command line.
-std::string LevelLink(std::string_view address, std::string_view subject, std::string_view body);
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body);
 
-// What HibaKezelo needs of the system.
+// What ReportError needs of the system.
 struct ErrorUi {
-    std::function<std::string()> windowsVerzio;
-    std::function<std::int32_t()> nyelvKod;
+    std::function<std::string()> windowsVersion;
+    std::function<std::int32_t()> languageId;
     // The critical-error box with one OK button.
     std::function<void(const std::string& title, const std::string& text)> showError;
     // The question box; true when the user answers Yes.
@@ -127,7 +127,7 @@ struct ErrorUi {
 // to the address with the given subject and body. A non-blank log file gets the entry. While
 // one report box is open (its modal loop runs timers) a further failure is not shown again:
 // it is logged and cleared. Never throws.
-void HibaKezelo(const ErrorUi& ui, std::string_view location, std::string_view title, std::string_view remark,
+void ReportError(const ErrorUi& ui, std::string_view location, std::string_view title, std::string_view remark,
                 std::string_view file, std::string_view address, std::string_view subject, std::string_view body,
                 std::string_view logFile) noexcept;
 
@@ -135,7 +135,7 @@ void HibaKezelo(const ErrorUi& ui, std::string_view location, std::string_view t
 template <class Body>
 void RunHandler(const ErrorUi& ui, std::string_view location, Body&& body) noexcept {
     RunCatching(body);
-    HibaKezelo(ui, location, "", "", "", "", "", "", "");
+    ReportError(ui, location, "", "", "", "", "", "", "");
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::diagnostics

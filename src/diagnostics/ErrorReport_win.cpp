@@ -9,7 +9,7 @@
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
 
-namespace modError {
+namespace kurdop::diagnostics {
 namespace {
 
 using FormatCall = int(WINAPI*)(LCID, DWORD, const SYSTEMTIME*, LPCWSTR, LPWSTR, int);
@@ -22,42 +22,42 @@ std::wstring LocaleText(FormatCall format, DWORD flags, const SYSTEMTIME& moment
 
 }  // namespace
 
-const kurdop::ErrorUi& Ui() {
-    static const kurdop::ErrorUi ui{
-        [] { return modVerzio::WindowsVerzio(); },
-        [] { return NyelvKod(); },
+const kurdop::diagnostics::ErrorUi& SystemErrorUi() {
+    static const kurdop::diagnostics::ErrorUi ui{
+        [] { return WindowsVersion(); },
+        [] { return UserLanguageId(); },
         [](const std::string& title, const std::string& text) {
-            MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(),
+            MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(text).c_str(), kurdop::win::Wide(title).c_str(),
                         MB_OK | MB_ICONERROR);
         },
         [](const std::string& title, const std::string& text) {
-            return MessageBoxW(kurdop::BoxOwner(), kurdop::Wide(text).c_str(), kurdop::Wide(title).c_str(),
+            return MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(text).c_str(), kurdop::win::Wide(title).c_str(),
                                MB_YESNO | MB_ICONQUESTION) == IDYES;
         },
         [](const std::string& address, const std::string& subject, const std::string& body) {
-            LevelKuldes(address, subject, body);
+            OpenMailLink(address, subject, body);
         },
-        [] { return DatumIdoSzoveg(kurdop::Now()); },
+        [] { return DateTimeText(kurdop::Now()); },
     };
     return ui;
 }
 
-void HibaKezelo(std::string_view location, std::string_view title, std::string_view remark, std::string_view file,
+void ReportError(std::string_view location, std::string_view title, std::string_view remark, std::string_view file,
                 std::string_view address, std::string_view subject, std::string_view body,
                 std::string_view logFile) noexcept {
-    kurdop::HibaKezelo(Ui(), location, title, remark, file, address, subject, body, logFile);
+    kurdop::diagnostics::ReportError(SystemErrorUi(), location, title, remark, file, address, subject, body, logFile);
 }
 
-void LevelKuldes(std::string_view address, std::string_view subject, std::string_view body) {
+void OpenMailLink(std::string_view address, std::string_view subject, std::string_view body) {
     // The shell's answer is not looked at: a link that cannot be opened is not reported.
-    kurdop::EnsureCom();
-    ShellExecuteW(nullptr, L"open", kurdop::Wide(kurdop::LevelLink(address, subject, body)).c_str(), nullptr,
+    kurdop::win::EnsureCom();
+    ShellExecuteW(nullptr, L"open", kurdop::win::Wide(kurdop::diagnostics::MailLink(address, subject, body)).c_str(), nullptr,
                   nullptr, SW_SHOW);
 }
 
-std::int32_t NyelvKod() { return static_cast<std::int16_t>(GetUserDefaultLangID()); }
+std::int32_t UserLanguageId() { return static_cast<std::int16_t>(GetUserDefaultLangID()); }
 
-std::string DatumIdoSzoveg(const kurdop::DateTime& moment) {
+std::string DateTimeText(const kurdop::DateTime& moment) {
     SYSTEMTIME st{};
     st.wYear = static_cast<WORD>(moment.year);
     st.wMonth = static_cast<WORD>(moment.month);
@@ -66,7 +66,7 @@ std::string DatumIdoSzoveg(const kurdop::DateTime& moment) {
     st.wMinute = static_cast<WORD>(moment.minute);
     st.wSecond = static_cast<WORD>(moment.second);
     // The weekday is worked out by GetDateFormat itself; it is not part of the short date.
-    return kurdop::Narrow(LocaleText(GetDateFormatW, DATE_SHORTDATE, st) + L" " + LocaleText(GetTimeFormatW, 0, st));
+    return kurdop::win::Narrow(LocaleText(GetDateFormatW, DATE_SHORTDATE, st) + L" " + LocaleText(GetTimeFormatW, 0, st));
 }
 
-}  // namespace modError
+}  // namespace kurdop::diagnostics

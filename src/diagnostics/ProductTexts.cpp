@@ -2,19 +2,19 @@
 
 #include "diagnostics/ErrorReport.h"
 
-namespace kurdop {
+namespace kurdop::diagnostics {
 
-std::string ProgramVerzio() {
-    return std::to_string(kFoVerzio) + "." + std::to_string(kAlVerzio) + ".0." + std::to_string(kRevizio);
+std::string ProgramVersion() {
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + ".0." + std::to_string(kVersionBuild);
 }
 
-std::string VerzioSzoveg(std::string_view windowsVerzio, std::int32_t nyelvKod) {
-    return ProgramVerzio() + " [" + std::string(windowsVerzio) + " / " + std::to_string(nyelvKod) + "]";
+std::string VersionValue(std::string_view windowsVersion, std::int32_t languageId) {
+    return ProgramVersion() + " [" + std::string(windowsVersion) + " / " + std::to_string(languageId) + "]";
 }
 
-std::string VelemenyTargy(std::string_view windowsVerzio, std::int32_t nyelvKod) {
-    return "A Kurdopról " + ProgramVerzio() + " verzió [" + std::string(windowsVerzio) + " / " +
-           std::to_string(nyelvKod) + "]";
+std::string FeedbackSubject(std::string_view windowsVersion, std::int32_t languageId) {
+    return "A Kurdopról " + ProgramVersion() + " verzió [" + std::string(windowsVersion) + " / " +
+           std::to_string(languageId) + "]";
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::diagnostics

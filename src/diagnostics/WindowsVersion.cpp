@@ -1,8 +1,8 @@
 #include "diagnostics/WindowsVersion.h"
 
-namespace kurdop {
+namespace kurdop::diagnostics {
 
-std::string WindowsVerzio(std::uint32_t platformId, std::uint32_t major, std::uint32_t minor) {
+std::string WindowsVersion(std::uint32_t platformId, std::uint32_t major, std::uint32_t minor) {
     switch (platformId) {
         case 1:  // the Windows 95 family: only the minor version tells them apart
             switch (minor) {
@@ -29,4 +29,4 @@ std::string WindowsVerzio(std::uint32_t platformId, std::uint32_t major, std::ui
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::diagnostics

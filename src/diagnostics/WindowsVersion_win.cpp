@@ -6,17 +6,17 @@
 
 #include "diagnostics/WindowsVersion.h"
 
-namespace modVerzio {
+namespace kurdop::diagnostics {
 
 static_assert(sizeof(OSVERSIONINFOA) == 148, "the narrow version record of 32-bit Windows");
 
-std::string WindowsVerzio() {
+std::string WindowsVersion() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof info;
     std::memset(info.szCSDVersion, ' ', sizeof info.szCSDVersion);
     // The call's result is not looked at: a failed query leaves platform id 0, "Ismeretlen".
     GetVersionExA(&info);
-    return kurdop::WindowsVerzio(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
+    return kurdop::diagnostics::WindowsVersion(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
-}  // namespace modVerzio
+}  // namespace kurdop::diagnostics

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace modVerzio {
+namespace kurdop::diagnostics {
 
-// The name of the running Windows version (see kurdop::WindowsVerzio), possibly empty.
-std::string WindowsVerzio();
+// The name of the running Windows version (see kurdop::WindowsVersion), possibly empty.
+std::string WindowsVersion();
 
-}  // namespace modVerzio
+}  // namespace kurdop::diagnostics

@@ -10,7 +10,10 @@
 #include "namedays/VersionSuffix.h"
 #include "ui/Raster.h"
 
-namespace kurdop {
+using namespace kurdop::namedays;
+using namespace kurdop::ui;
+
+namespace kurdop::dialogs {
 namespace {
 
 // The light look of the dialogs' buttons: blue-grey rims, white-to-grey faces.
@@ -384,7 +387,7 @@ void PaintLogo(PixelCanvas& c, Colour back) {
 // ---------------------------------------------------------------------------------------- badge
 
 std::string BadgeLine1() {
-    const std::string minor = RagozottVerzio(KURDOP_VERSION_MINOR);  // "6-os verzió"
+    const std::string minor = SuffixedVersion(KURDOP_VERSION_MINOR);  // "6-os verzió"
     return std::to_string(KURDOP_VERSION_MAJOR) + "." + minor;
 }
 
@@ -527,4 +530,4 @@ void PaintAuthor(PixelCanvas& c, Colour back) {
               Rgb(168, 78, 68));
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -11,23 +11,23 @@
 
 #include "ui/Canvas.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
 // Nominal sizes at 96 dots per inch.
-inline constexpr Point kLogoSize{150, 50};
-inline constexpr Point kBadgeSize{110, 40};
-inline constexpr Point kAuthorSize{71, 69};
+inline constexpr ui::Point kLogoSize{150, 50};
+inline constexpr ui::Point kBadgeSize{110, 40};
+inline constexpr ui::Point kAuthorSize{71, 69};
 
 // In the dialog the badge covers the logo from 5 % to 79 % of its width and from 78 % of its
 // height downwards; the logo keeps that part plain.
 inline constexpr double kBadgeOverLogoLeft = 0.05;
 
 // "Kurdop" in large blue letters with a white rim and a soft shadow, and a calendar leaf.
-void PaintLogo(PixelCanvas& canvas, Colour back);
+void PaintLogo(ui::PixelCanvas& canvas, ui::Colour back);
 // A ribbon with the version, "3.6-os verzió" over "[R7K SE]".
-void PaintBadge(PixelCanvas& canvas, Colour back);
+void PaintBadge(ui::PixelCanvas& canvas, ui::Colour back);
 // Tolmavik as a cartoon, head and shoulders, in a soft rounded frame.
-void PaintAuthor(PixelCanvas& canvas, Colour back);
+void PaintAuthor(ui::PixelCanvas& canvas, ui::Colour back);
 
 // The texts of the badge and the logo, for the tests and for the dialog's accessible names.
 inline constexpr const char* kLogoText = "Kurdop";
@@ -35,4 +35,4 @@ inline constexpr const char* kLogoText = "Kurdop";
 std::string BadgeLine1();
 inline constexpr const char* kBadgeLine2 = "[R7K SE]";
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

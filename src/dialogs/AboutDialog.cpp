@@ -5,24 +5,27 @@
 #include "diagnostics/ErrorReport.h"
 #include "diagnostics/ProductTexts.h"
 
-namespace kurdop {
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+using namespace kurdop::ui;
 
-std::string VerzioBlokk(std::string_view windowsVerzio, std::int32_t nyelvKod, std::int64_t betoltesiIdo) {
-    return NevjegyLevelTargy(windowsVerzio, nyelvKod) + "\r\n" + "Betöltve: " + std::to_string(betoltesiIdo) + " ms" +
+namespace kurdop::dialogs {
+
+std::string AboutVersionBlock(std::string_view windowsVersion, std::int32_t languageId, std::int64_t loadMilliseconds) {
+    return AboutMailSubject(windowsVersion, languageId) + "\r\n" + "Betöltve: " + std::to_string(loadMilliseconds) + " ms" +
            "\r\n\r\n";
 }
 
-std::string VerTipp() { return ProgramVerzio() + " (R7K SE) verzió"; }
+std::string VersionBadgeToolTip() { return ProgramVersion() + " (R7K SE) verzió"; }
 
-std::string NevjegyLevelTargy(std::string_view windowsVerzio, std::int32_t nyelvKod) {
-    // The revision is inflected here ("502-es verzió"), so the plain ProgramVerzio does not do.
-    return "Kurdop " + std::to_string(kFoVerzio) + "." + std::to_string(kAlVerzio) + ".0." + RagozottVerzio(kRevizio) +
-           "\r\n[" + std::string(windowsVerzio) + " / " + std::to_string(nyelvKod) + "]";
+std::string AboutMailSubject(std::string_view windowsVersion, std::int32_t languageId) {
+    // The revision is inflected here ("502-es verzió"), so the plain ProgramVersion does not do.
+    return "Kurdop " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + ".0." + SuffixedVersion(kVersionBuild) +
+           "\r\n[" + std::string(windowsVersion) + " / " + std::to_string(languageId) + "]";
 }
 
-namespace nevjegy {
 
-std::vector<ControlDesc> Vezerlok() {
+std::vector<ControlDesc> AboutControls() {
     std::vector<ControlDesc> controls;
     auto picture = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags) {
         ControlDesc d = Desc(ControlKind::Picture, id, name, caption, r);  // the caption: what a screen reader says
@@ -31,31 +34,30 @@ std::vector<ControlDesc> Vezerlok() {
     };
     // The links in the dialogs' own colours and font, not the system's.
     auto link = [](int id, const char* name, std::string caption, TwipsRect r, unsigned flags) {
-        ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), r);
+        ControlDesc d = Desc(ControlKind::LinkLabel, id, name, std::move(caption), r);
         d.flags = flags | kTransparent;
         return d;
     };
     ControlDesc text =
-        Desc(ControlKind::TextBox, kTxtLicenc, "txtLicenc", std::string(kLicencSzoveg), {240, 1440, 3255, 865});
+        Desc(ControlKind::TextBox, kAboutLicenceText, "txtLicenc", std::string(kLicenceText), {240, 1440, 3255, 865});
     text.fore = Rgb(128, 0, 0);  // &H00000080&
     text.flags = kReadOnly | kVScroll | kCentre;
-    const ControlDesc ok = NavyButtonDesc(kCmdOkes, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
+    const ControlDesc ok = NavyButtonDesc(kAboutOk, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
     controls = {
-        picture(kEn, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
-        picture(kLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),
-        picture(kVer, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable),
+        picture(kAboutAuthor, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
+        picture(kAboutLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),
+        picture(kAboutBadge, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable),
         text,
-        link(kLnkMail, "lnkMail", "E-mail: " + std::string(kSzerzoCim), {840, 2400, 2055, 195}, 0),
-        link(kLnkHome, "lnkHome", "Honlap: " + std::string(kHonlapFelirat), {780, 2640, 2175, 195},
+        link(kAboutMailLink, "lnkMail", "E-mail: " + std::string(kAuthorMail), {840, 2400, 2055, 195}, 0),
+        link(kAboutHomeLink, "lnkHome", "Honlap: " + std::string(kHomePageCaption), {780, 2640, 2175, 195},
              kCentre | kAutoSize),
         ok,
     };
-    controls[0].toolTip = std::string(kSzerzoTipp);
+    controls[0].toolTip = std::string(kAuthorToolTip);
     controls[2].toolTip = "Freeware";
-    controls[4].toolTip = std::string(kLevelTipp);
+    controls[4].toolTip = std::string(kMailLinkToolTip);
     return controls;
 }
 
-}  // namespace nevjegy
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

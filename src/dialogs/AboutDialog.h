@@ -9,20 +9,20 @@
 
 #include "dialogs/Layout.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
 // "Kurdop 3.6.0.502-es verzió", "[Windows XP / 1038]", "Betöltve: 120 ms", joined by CR LF and
 // closed by an empty line.
-std::string VerzioBlokk(std::string_view windowsVerzio, std::int32_t nyelvKod, std::int64_t betoltesiIdo);
+std::string AboutVersionBlock(std::string_view windowsVersion, std::int32_t languageId, std::int64_t loadMilliseconds);
 
 // The version badge's tool tip: "3.6.0.502 (R7K SE) verzió".
-std::string VerTipp();
+std::string VersionBadgeToolTip();
 
 // The feedback mail's subject: the version block's first two lines with a line break between.
-std::string NevjegyLevelTargy(std::string_view windowsVerzio, std::int32_t nyelvKod);
+std::string AboutMailSubject(std::string_view windowsVersion, std::int32_t languageId);
 
 // The text box's own text, after the version block.
-inline constexpr std::string_view kLicencSzoveg =
+inline constexpr std::string_view kLicenceText =
     "A Kurdop ingyenes program: bárki szabadon használhatja, és változatlan formában, díj nélkül "
     "továbbadhatja.\r\n"
     "Eladni, bérbe adni vagy más program részeként terjeszteni csak a szerző engedélyével lehet.\r\n"
@@ -35,20 +35,18 @@ inline constexpr std::string_view kLicencSzoveg =
     "© Tolmavik & Co.";
 
 // The box a click on the version badge shows.
-inline constexpr std::string_view kLicencCim = "Licenc";
+inline constexpr std::string_view kLicenceBoxTitle = "Licenc";
 
 // The picture of the author: its tool tip, and the title of the age box it opens.
-inline constexpr std::string_view kSzerzoTipp = "Én írtam ezt a programot (Tolmavik)";
-inline constexpr std::string_view kSzerzoCimke = "Tolmavik";
-inline constexpr std::string_view kLevelTipp = "E-mail küldése Tolmaviknek";
+inline constexpr std::string_view kAuthorToolTip = "Én írtam ezt a programot (Tolmavik)";
+inline constexpr std::string_view kAuthorBoxTitle = "Tolmavik";
+inline constexpr std::string_view kMailLinkToolTip = "E-mail küldése Tolmaviknek";
 
 // The about box's layout: its client area in twips and its controls, with the identifiers the
 // Win32 half gives them (the Ok button is 1, the dialog's IDOK).
-namespace nevjegy {
-enum Id { kEn = 10, kLogo, kVer, kTxtLicenc, kLnkMail, kLnkHome, kCmdOkes = 1 };
-inline constexpr int kSzelesseg = 3735;
-inline constexpr int kMagassag = 3450;
-std::vector<ControlDesc> Vezerlok();
-}  // namespace nevjegy
+enum AboutControlId { kAboutAuthor = 10, kAboutLogo, kAboutBadge, kAboutLicenceText, kAboutMailLink, kAboutHomeLink, kAboutOk = 1 };
+inline constexpr int kAboutWidthTwips = 3735;
+inline constexpr int kAboutHeightTwips = 3450;
+std::vector<ui::ControlDesc> AboutControls();
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -11,91 +11,95 @@
 #include "diagnostics/ProductTexts.h"
 #include "base/win/Wide.h"
 
-namespace frmNevjegy {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
+namespace kurdop::dialogs {
 namespace {
 
-using namespace kurdop;
 
-using namespace nevjegy;
-static_assert(kCmdOkes == IDOK);
+static_assert(kAboutOk == IDOK);
 
-class Nevjegy : public Dialog {
+class AboutDialog : public DialogFrame {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmNevjegy";
         s.title = "Névjegy";
-        s.widthTwips = nevjegy::kSzelesseg;
-        s.heightTwips = nevjegy::kMagassag;
-        s.iconId = IDI_NEVJEGY;
-        s.controls = nevjegy::Vezerlok();
-        s.initialFocus = kCmdOkes;
+        s.widthTwips = kAboutWidthTwips;
+        s.heightTwips = kAboutHeightTwips;
+        s.iconId = IDI_ABOUT_DIALOG;
+        s.controls = AboutControls();
+        s.initialFocus = kAboutOk;
         return s;
     }
 
     void Load() override {
-        modError::RunHandler("frmNevjegy.Form_Load()", [&] {
-            const std::string text = VerzioBlokk(modVerzio::WindowsVerzio(), modError::NyelvKod(), loadMs_) +
-                                     std::string(kLicencSzoveg);
-            SetWindowTextW(Item(kTxtLicenc), Wide(text).c_str());
-            SetToolTip(kVer, VerTipp());
+        RunHandler("frmNevjegy.Form_Load()", [&] {
+            const std::string text = AboutVersionBlock(WindowsVersion(), UserLanguageId(), loadMs_) +
+                                     std::string(kLicenceText);
+            SetWindowTextW(Item(kAboutLicenceText), Wide(text).c_str());
+            SetToolTip(kAboutBadge, VersionBadgeToolTip());
         });
-        Control<LinkWindow>(kLnkMail)->OnClick = [this] { lnkMail_Click(); };
-        Control<LinkWindow>(kLnkHome)->OnClick = [this] { lnkHome_Click(); };
+        Control<LinkLabelWindow>(kAboutMailLink)->OnClick = [this] { OnMailLinkClick(); };
+        Control<LinkLabelWindow>(kAboutHomeLink)->OnClick = [this] { OnHomeLinkClick(); };
     }
 
     void Command(int id, int code, HWND) override {
         if (code != BN_CLICKED) return;
         switch (id) {
-            case kEn: en_Click(); break;
-            case kVer: ver_Click(); break;
-            case kCmdOkes: cmdOkes_Click(); break;
+            case kAboutAuthor: OnAuthorClick(); break;
+            case kAboutBadge: OnBadgeClick(); break;
+            case kAboutOk: OnOkClick(); break;
             default: break;
         }
     }
 
     void PaintPicture(int id, GdiCanvas& canvas) override {
         switch (id) {
-            case kEn: PaintAuthor(canvas, kDialogBack); break;
-            case kLogo: PaintLogo(canvas, kDialogBack); break;
-            case kVer: PaintBadge(canvas, kDialogBack); break;
+            case kAboutAuthor: PaintAuthor(canvas, kDialogBack); break;
+            case kAboutLogo: PaintLogo(canvas, kDialogBack); break;
+            case kAboutBadge: PaintBadge(canvas, kDialogBack); break;
             default: break;
         }
     }
 
-    void en_Click() {
-        modError::RunHandler("frmNevjegy.en_Click()", [&] {
-            MessageBoxW(Handle(), Wide(Eletkor()).c_str(), Wide(kSzerzoCimke).c_str(), MB_OK | MB_ICONINFORMATION);
+    void OnAuthorClick() {
+        RunHandler("frmNevjegy.en_Click()", [&] {
+            MessageBoxW(Handle(), Wide(AgeText()).c_str(), Wide(kAuthorBoxTitle).c_str(), MB_OK | MB_ICONINFORMATION);
         });
     }
 
-    void ver_Click() {
-        modError::RunHandler("frmNevjegy.ver_Click", [&] {
-            MessageBoxW(Handle(), Wide(kLicencSzoveg).c_str(), Wide(kLicencCim).c_str(), MB_OK | MB_ICONINFORMATION);
+    void OnBadgeClick() {
+        RunHandler("frmNevjegy.ver_Click", [&] {
+            MessageBoxW(Handle(), Wide(kLicenceText).c_str(), Wide(kLicenceBoxTitle).c_str(), MB_OK | MB_ICONINFORMATION);
         });
     }
 
-    void lnkHome_Click() { Control<LinkWindow>(kLnkHome)->Net(kHonlapCim, Handle()); }
+    void OnHomeLinkClick() { Control<LinkLabelWindow>(kAboutHomeLink)->OpenInBrowser(kHomePageUrl, Handle()); }
 
-    void lnkMail_Click() {
-        Control<LinkWindow>(kLnkMail)->Email(kSzerzoCim,
-                                             NevjegyLevelTargy(modVerzio::WindowsVerzio(), modError::NyelvKod()));
+    void OnMailLinkClick() {
+        Control<LinkLabelWindow>(kAboutMailLink)->Email(kAuthorMail,
+                                             AboutMailSubject(WindowsVersion(), UserLanguageId()));
     }
 
 public:
     std::int64_t loadMs_ = 0;  // how long the program took to start, shown in the version block
 
 private:
-    void cmdOkes_Click() {
-        modError::RunHandler("frmNevjegy.cmdOkes_Click()", [&] { Unload(); });
+    void OnOkClick() {
+        RunHandler("frmNevjegy.cmdOkes_Click()", [&] { Unload(); });
     }
 };
 
 }  // namespace
 
-void Show(std::int64_t loadMs) {
-    Nevjegy& dialog = Single<Nevjegy>();
+void ShowAboutDialog(std::int64_t loadMs) {
+    AboutDialog& dialog = Single<AboutDialog>();
     dialog.loadMs_ = loadMs;
     dialog.Open();
 }
 
-}  // namespace frmNevjegy
+}  // namespace kurdop::dialogs

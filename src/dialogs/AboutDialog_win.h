@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-namespace frmNevjegy {
+namespace kurdop::dialogs {
 
 // Loads and shows the dialog, or brings the open one forward. loadMs: how long the program took
 // to start.
-void Show(std::int64_t loadMs);
+void ShowAboutDialog(std::int64_t loadMs);
 
-}  // namespace frmNevjegy
+}  // namespace kurdop::dialogs

@@ -15,7 +15,12 @@
 #include "ui/Screen_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
+namespace kurdop::dialogs {
 namespace {
 
 constexpr UINT kUnloadMessage = WM_APP + 0x4B;
@@ -26,8 +31,8 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 // The drop-down part of a list, below its field.
 constexpr int kDropTwips = 2400;
 
-std::vector<Dialog*>& OpenDialogs() {
-    static std::vector<Dialog*> open;
+std::vector<DialogFrame*>& OpenDialogs() {
+    static std::vector<DialogFrame*> open;
     return open;
 }
 
@@ -79,10 +84,10 @@ RECT WindowRectFor(const Point& client, int dpi) {
 
 }  // namespace
 
-Dialog::~Dialog() { Destroy(); }
+DialogFrame::~DialogFrame() { Destroy(); }
 
-void Dialog::Open() {
-    SetPreTranslate(&Dialog::PreTranslate);
+void DialogFrame::Open() {
+    SetPreTranslate(&DialogFrame::PreTranslate);
     if (window_) {
         // Closed, but not gone yet (a control's handler still ran): it stays, as it was.
         unloadPosted_ = false;
@@ -92,12 +97,12 @@ void Dialog::Open() {
     }
     CommonControls();
     // Leaks planted on purpose in the test build, to show that the long-run test sees each.
-    if (hooks::Leak("gdi")) {
+    if (LeakPlanted("gdi")) {
         CreateSolidBrush(RGB(1, 2, 3));
-        hooks::Count(hooks::Kind::Gdi, 1);
+        CountLiveHandles(HandleKind::Gdi, 1);
     }
-    if (hooks::Leak("window")) CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (hooks::Leak("memory")) {
+    if (LeakPlanted("window")) CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (LeakPlanted("memory")) {
         auto* block = new char[1 << 20];
         for (int i = 0; i < (1 << 20); i += 4096) block[i] = 1;
     }
@@ -110,7 +115,7 @@ void Dialog::Open() {
     SetForegroundWindow(window_);
 }
 
-void Dialog::Unload() {
+void DialogFrame::Unload() {
     if (!window_ || unloadPosted_) return;
     // A click handler of one of the dialog's own controls asks for this: the controls go
     // after their message is done.
@@ -119,7 +124,7 @@ void Dialog::Unload() {
     PostMessageW(window_, kUnloadMessage, 0, 0);
 }
 
-void Dialog::Destroy() {
+void DialogFrame::Destroy() {
     if (!window_) return;
     Unloading();
     auto& open = OpenDialogs();
@@ -135,8 +140,8 @@ void Dialog::Destroy() {
     unloadPosted_ = false;
 }
 
-bool Dialog::PreTranslate(MSG& msg) {
-    for (Dialog* d : OpenDialogs()) {
+bool DialogFrame::PreTranslate(MSG& msg) {
+    for (DialogFrame* d : OpenDialogs()) {
         if (!d->window_) continue;
         // Enter held down repeats its key-down, and the dialog manager would press the default
         // button again for each repeat (one person added, then the emptied fields warned about,
@@ -152,20 +157,20 @@ bool Dialog::PreTranslate(MSG& msg) {
     return false;
 }
 
-INT_PTR CALLBACK Dialog::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DialogFrame::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<Dialog*>(lParam);
+        auto* self = reinterpret_cast<DialogFrame*>(lParam);
         self->window_ = window;
         SetWindowLongPtrW(window, DWLP_USER, lParam);
     }
-    auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
+    auto* self = reinterpret_cast<DialogFrame*>(GetWindowLongPtrW(window, DWLP_USER));
     if (!self || self->window_ != window) return FALSE;
     INT_PTR result = FALSE;
-    modError::RunHandler(self->table_.name + ".DialogProc", [&] { result = self->Handle(message, wParam, lParam); });
+    RunHandler(self->table_.name + ".DialogProc", [&] { result = self->Handle(message, wParam, lParam); });
     return result;
 }
 
-INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
             table_ = Describe();
@@ -275,7 +280,7 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void Dialog::MakeControls() {
+void DialogFrame::MakeControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::vector<ControlDesc>& table = table_.controls;
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -342,10 +347,10 @@ void Dialog::MakeControls() {
                 own = std::make_unique<CheckButtonWindow>(window_, d, r, dpi_);
                 break;
             case ControlKind::OptionButton:
-                own = std::make_unique<RadioButtonWindow>(window_, d, r, dpi_);
+                own = std::make_unique<OptionButtonWindow>(window_, d, r, dpi_);
                 break;
-            case ControlKind::Link:
-                own = std::make_unique<LinkWindow>(window_, d, r, dpi_);
+            case ControlKind::LinkLabel:
+                own = std::make_unique<LinkLabelWindow>(window_, d, r, dpi_);
                 break;
         }
         if (own) {
@@ -366,7 +371,7 @@ void Dialog::MakeControls() {
     }
 }
 
-void Dialog::Place(int dpi) {
+void DialogFrame::Place(int dpi) {
     const Point client = ClientSize(table_.widthTwips, table_.heightTwips, dpi);
     const RECT frame = WindowRectFor(client, dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -386,7 +391,7 @@ void Dialog::Place(int dpi) {
     }
 }
 
-HBRUSH Dialog::Brush(Colour c) {
+HBRUSH DialogFrame::Brush(Colour c) {
     const COLORREF rgb = Resolve(c);
     for (auto& [colour, brush] : brushes_) {
         if (colour == rgb) return brush.get();
@@ -395,7 +400,7 @@ HBRUSH Dialog::Brush(Colour c) {
     return brushes_.back().second.get();
 }
 
-INT_PTR Dialog::Colours(HDC dc, HWND control) {
+INT_PTR DialogFrame::Colours(HDC dc, HWND control) {
     // A list's drop-down part belongs to its list.
     const ControlDesc* desc = nullptr;
     for (const ControlDesc& d : table_.controls) {
@@ -427,7 +432,7 @@ INT_PTR Dialog::Colours(HDC dc, HWND control) {
     return reinterpret_cast<INT_PTR>(Brush(back));
 }
 
-void Dialog::SetToolTip(int id, const std::string& text) {
+void DialogFrame::SetToolTip(int id, const std::string& text) {
     HWND control = Item(id);
     if (!control) return;
     if (!toolTip_) {
@@ -451,4 +456,4 @@ void Dialog::SetToolTip(int id, const std::string& text) {
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

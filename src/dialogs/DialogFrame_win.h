@@ -15,24 +15,24 @@
 #include "dialogs/Layout.h"
 #include "base/win/Handles.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
 struct DialogTable {
     std::string name;      // "frmKeres"
     std::string title;
     int widthTwips = 0;    // the client area
     int heightTwips = 0;
-    Colour back = kDialogBack;
+    ui::Colour back = ui::kDialogBack;
     int iconId = 0;        // the window's icon resource
-    std::vector<ControlDesc> controls;
+    std::vector<ui::ControlDesc> controls;
     int initialFocus = 0;  // the control that has the focus first; 0: the first tab stop
 };
 
-class Dialog {
+class DialogFrame {
 public:
-    virtual ~Dialog();
-    Dialog(const Dialog&) = delete;
-    Dialog& operator=(const Dialog&) = delete;
+    virtual ~DialogFrame();
+    DialogFrame(const DialogFrame&) = delete;
+    DialogFrame& operator=(const DialogFrame&) = delete;
 
     // Loads and shows the dialog, or brings the open one forward.
     void Open();
@@ -45,7 +45,7 @@ public:
     static bool PreTranslate(MSG& msg);
 
 protected:
-    Dialog() = default;
+    DialogFrame() = default;
 
     virtual DialogTable Describe() = 0;
     // After the controls are made, before the dialog shows (Form_Load).
@@ -56,7 +56,7 @@ protected:
         (void)control;
     }
     // A picture of the table, painted whole into the canvas.
-    virtual void PaintPicture(int id, GdiCanvas& canvas) {
+    virtual void PaintPicture(int id, ui::GdiCanvas& canvas) {
         (void)id;
         (void)canvas;
     }
@@ -75,7 +75,7 @@ protected:
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     template <class T>
     T* Control(int id) const {
-        return dynamic_cast<T*>(ControlWindow::From(Item(id)));
+        return dynamic_cast<T*>(ui::ControlWindow::From(Item(id)));
     }
     void SetToolTip(int id, const std::string& text);
 
@@ -84,7 +84,7 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void MakeControls();
     void Place(int dpi);
-    HBRUSH Brush(Colour c);
+    HBRUSH Brush(ui::Colour c);
     INT_PTR Colours(HDC dc, HWND control);
     void Destroy();
 
@@ -93,10 +93,10 @@ private:
     std::vector<HWND> tipped_;
     int dpi_ = 96;
     DialogTable table_;
-    std::vector<std::unique_ptr<ControlWindow>> controls_;
-    std::vector<std::pair<COLORREF, BrushHandle>> brushes_;
-    std::vector<IconHandle> icons_;
-    std::map<int, std::unique_ptr<GdiCanvas>> pictures_;  // the owner-drawn pictures, by control
+    std::vector<std::unique_ptr<ui::ControlWindow>> controls_;
+    std::vector<std::pair<COLORREF, win::BrushHandle>> brushes_;
+    std::vector<win::IconHandle> icons_;
+    std::map<int, std::unique_ptr<ui::GdiCanvas>> pictures_;  // the owner-drawn pictures, by control
     bool unloadPosted_ = false;
 };
 
@@ -107,4 +107,4 @@ D& Single() {
     return dialog;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -6,7 +6,10 @@
 
 #include "ui/controls/LinkLabel.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
+namespace kurdop::dialogs {
 
 ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
                  int container) {
@@ -22,7 +25,7 @@ ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string ca
 
 ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
     ControlDesc d = Desc(ControlKind::FlatButton, id, name, std::move(caption), rect);
-    // ForeHover, when nothing else is given, is the ForeColor.
+    // HoverForeColor, when nothing else is given, is the ForeColor.
     d.fore = kSysButtonText;
     d.hover = d.fore;
     return d;
@@ -37,7 +40,7 @@ ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, T
 
 namespace {
 
-ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+ControlDesc ChoiceButtonDesc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
                        int container) {
     ControlDesc d = Desc(kind, id, name, std::move(caption), rect, container);
     d.back = kSysButtonFace;
@@ -49,19 +52,19 @@ ControlDesc ChoiceDesc(ControlKind kind, int id, std::string_view name, std::str
 }  // namespace
 
 ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
-    return ChoiceDesc(ControlKind::CheckButton, id, name, std::move(caption), rect, container);
+    return ChoiceButtonDesc(ControlKind::CheckButton, id, name, std::move(caption), rect, container);
 }
 
 ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
-    return ChoiceDesc(ControlKind::OptionButton, id, name, std::move(caption), rect, container);
+    return ChoiceButtonDesc(ControlKind::OptionButton, id, name, std::move(caption), rect, container);
 }
 
-ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
-    ControlDesc d = Desc(ControlKind::Link, id, name, std::move(caption), rect);
+ControlDesc LinkLabelDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
+    ControlDesc d = Desc(ControlKind::LinkLabel, id, name, std::move(caption), rect);
     d.back = kSysButtonFace;
     d.fore = kSysButtonText;
     d.hover = kSysButtonText;
-    d.font = LinkFont();
+    d.font = LinkLabelFont();
     return d;
 }
 
@@ -110,7 +113,7 @@ bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
         case ControlKind::DropDownList:
         case ControlKind::TextBox:
         case ControlKind::ListBox:
-        case ControlKind::Link:
+        case ControlKind::LinkLabel:
             return true;
         case ControlKind::Picture:
             return d.Has(kClickable);
@@ -132,4 +135,4 @@ bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
     return false;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -11,32 +11,32 @@
 #include "ui/Canvas.h"
 #include "ui/ControlDesc.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
 
 // The descriptions with the defaults a new control reads when nothing else is given.
-ControlDesc Desc(ControlKind kind, int id, std::string_view name, std::string caption, TwipsRect rect,
+ui::ControlDesc Desc(ui::ControlKind kind, int id, std::string_view name, std::string caption, ui::TwipsRect rect,
                  int container = -1);
-ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+ui::ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
 // The dialogs' own buttons: navy text that turns blue under the mouse.
-ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
-ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
-ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container);
-ControlDesc LinkDesc(int id, std::string_view name, std::string caption, TwipsRect rect);
+ui::ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
+ui::ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect, int container);
+ui::ControlDesc OptionButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect, int container);
+ui::ControlDesc LinkLabelDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
 
 
 // The control's rectangle in pixels in its window's client area.
-Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi);
+ui::Rect PixelRect(std::span<const ui::ControlDesc> table, std::size_t index, int dpi);
 
 // A client area of that many twips, in pixels.
-Point ClientSize(int widthTwips, int heightTwips, int dpi);
+ui::Point ClientSize(int widthTwips, int heightTwips, int dpi);
 
 // Whether the control opens a group of the dialog's keyboard navigation: option buttons placed
 // one after another in the same container form one group; every other control stands alone.
-bool StartsGroup(std::span<const ControlDesc> table, std::size_t index);
+bool StartsGroup(std::span<const ui::ControlDesc> table, std::size_t index);
 
 // Whether Tab stops at the control at creation (an option group's stop then follows its checked
 // button).
-bool TabStop(std::span<const ControlDesc> table, std::size_t index);
+bool TabStop(std::span<const ui::ControlDesc> table, std::size_t index);
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -4,25 +4,27 @@
 #include <string>
 #include <vector>
 
-namespace kurdop {
+using namespace kurdop::people;
+
+namespace kurdop::dialogs {
 namespace {
 
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The days as a set: the list gives them in calendar order, a stored person keeps them sorted,
 // but neither order is the point.
-std::vector<NapDatum> Sorted(std::vector<NapDatum> days) {
+std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
     std::sort(days.begin(), days.end());
     return days;
 }
 
 }  // namespace
 
-Unsaved UnsavedPerson(const Ismeros& fields, const Ismeros* chosen) {
-    if (Blank(fields.nev) && Blank(fields.becenev)) return Unsaved::None;
+Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
+    if (Blank(fields.name) && Blank(fields.formOfAddress)) return Unsaved::None;
     if (!chosen) return Unsaved::New;
-    const bool same = fields.nev == chosen->nev && fields.becenev == chosen->becenev &&
-                      Sorted(fields.napok) == Sorted(chosen->napok);
+    const bool same = fields.name == chosen->name && fields.formOfAddress == chosen->formOfAddress &&
+                      Sorted(fields.days) == Sorted(chosen->days);
     return same ? Unsaved::None : Unsaved::Changed;
 }
 
@@ -35,4 +37,4 @@ std::string_view CloseQuestion(Unsaved state) {
     return {};
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

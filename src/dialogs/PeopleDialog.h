@@ -6,7 +6,7 @@
 
 #include "people/People.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
 // What closing the dialog would drop.
 enum class Unsaved {
@@ -17,9 +17,9 @@ enum class Unsaved {
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
 // Fields whose name and form of address are both blank hold nothing, whatever is chosen.
-Unsaved UnsavedPerson(const Ismeros& fields, const Ismeros* chosen);
+Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen);
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
 std::string_view CloseQuestion(Unsaved state);
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

@@ -20,23 +20,28 @@
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
 
-namespace frmIsmerosok {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+using namespace kurdop::people;
+using namespace kurdop::ui;
+
+namespace kurdop::dialogs {
 namespace {
 
-using namespace kurdop;
 
-enum Id {
-    kFrame = 10, kNevCimke, kNev, kBecenevCimke, kBecenev, kNapokCimke, kNapok, kHozzaad, kModosit, kTorol,
-    kListaKeret, kLista, kNaptar, kOk = IDOK,
+enum PeopleDialogId {
+    kPeoplePersonFrame = 10, kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress, kPeopleDaysLabel, kPeopleDays, kPeopleAdd, kPeopleChange, kPeopleRemove,
+    kPeopleListFrame, kPeopleList, kPeopleCalendar, kPeopleOk = IDOK,
     // Enter where no button has the focus: the dialog's default button, never shown.
-    kEnter = 100
+    kPeopleEnter = 100
 };
 
 constexpr UINT_PTR kDayTimer = 1;
 
-constexpr std::string_view kCim = "Ismerőseim";
+constexpr std::string_view kPeopleDialogTitle = "Ismerőseim";
 
-std::string Datum(int month, int day) { return modFuncs::HonapNeve(month) + " " + std::to_string(day) + "."; }
+std::string DateText(int month, int day) { return MonthName(month) + " " + std::to_string(day) + "."; }
 
 std::wstring ListText(HWND list, LRESULT index) {
     const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -53,11 +58,11 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-class Ismerosok_ : public Dialog {
+class PeopleDialog : public DialogFrame {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmIsmerosok";
-        s.title = std::string(kCim);
+        s.title = std::string(kPeopleDialogTitle);
         s.widthTwips = 5520;
         s.heightTwips = 4560;
         s.iconId = IDI_KURDOP;
@@ -74,51 +79,51 @@ class Ismerosok_ : public Dialog {
             d.flags = flags;
             return d;
         };
-        ControlDesc frame = Desc(ControlKind::Frame, kFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
+        ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
         frame.fore = kNavy;
         ControlDesc listFrame =
-            Desc(ControlKind::Frame, kListaKeret, "fraLista", "&Ismerőseim, a legközelebbi névnap szerint",
+            Desc(ControlKind::Frame, kPeopleListFrame, "fraLista", "&Ismerőseim, a legközelebbi névnap szerint",
                  {120, 2400, 5280, 1560});
         listFrame.fore = kNavy;
         s.controls = {
             frame,
-            label(kNevCimke, "lblNev", "&Név:", {120, 300, 1080, 255}),
-            field(ControlKind::DropDownList, kNev, "cmbNev", {1260, 240, 3900, 315}, 0, kEditable),
-            label(kBecenevCimke, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
-            field(ControlKind::TextBox, kBecenev, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
-            label(kNapokCimke, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
-            field(ControlKind::ListBox, kNapok, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
-            NavyButtonDesc(kHozzaad, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
-            NavyButtonDesc(kModosit, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
-            NavyButtonDesc(kTorol, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
+            label(kPeopleNameLabel, "lblNev", "&Név:", {120, 300, 1080, 255}),
+            field(ControlKind::DropDownList, kPeopleName, "cmbNev", {1260, 240, 3900, 315}, 0, kEditable),
+            label(kPeopleFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
+            field(ControlKind::TextBox, kPeopleFormOfAddress, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
+            label(kPeopleDaysLabel, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
+            field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
+            NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
+            NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
+            NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
             listFrame,
-            field(ControlKind::ListBox, kLista, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
-            NavyButtonDesc(kNaptar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
-            NavyButtonDesc(kOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
+            field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
+            NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
+            NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
         };
-        s.initialFocus = kNev;
+        s.initialFocus = kPeopleName;
         return s;
     }
 
     void Load() override {
-        modError::RunHandler("frmIsmerosok.Form_Load()", [&] {
+        RunHandler("frmIsmerosok.Form_Load()", [&] {
             // The dialog object outlives its window: each opening starts from the stored list.
-            people_ = Ismerosok(modIsmerosok::Beolvas());
+            people_ = People(ReadPeople());
             typedLength_ = 0;
-            HWND names = Item(kNev);
+            HWND names = Item(kPeopleName);
             std::string last;
             for (const RegisterEntry& e : Register()) {
                 if (e.name == last) continue;  // a doubled name once
                 last = std::string(e.name);
                 SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
             }
-            SendMessageW(Item(kBecenev), EM_LIMITTEXT, kBecenevMax, 0);
+            SendMessageW(Item(kPeopleFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
             // Without a default button of its own, Enter would close the dialog as Ok does and drop
             // the person being typed. The dialog manager sends Enter only to a default button that
             // exists and is enabled; this one has no size, no tab stop and is never shown.
             CreateWindowExW(0, L"Button", L"", WS_CHILD | BS_DEFPUSHBUTTON, 0, 0, 0, 0, Handle(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEnter)), GetModuleHandleW(nullptr), nullptr);
-            SendMessageW(Handle(), DM_SETDEFID, kEnter, 0);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPeopleEnter)), GetModuleHandleW(nullptr), nullptr);
+            SendMessageW(Handle(), DM_SETDEFID, kPeopleEnter, 0);
             FillList();
             NameChosen(L"");
         });
@@ -130,12 +135,12 @@ class Ismerosok_ : public Dialog {
         // question decides, no second one is asked over it.
         if (asking_) return false;
         bool close = true;
-        modError::RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
+        RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
             const auto chosen = Chosen();
-            const Unsaved state = UnsavedPerson(FromFields(), chosen ? &people_.Mind()[*chosen] : nullptr);
+            const Unsaved state = UnsavedPerson(FromFields(), chosen ? &people_.All()[*chosen] : nullptr);
             if (state == Unsaved::None) return;
             asking_ = true;
-            const int answer = MessageBoxW(Handle(), Wide(CloseQuestion(state)).c_str(), Wide(kCim).c_str(),
+            const int answer = MessageBoxW(Handle(), Wide(CloseQuestion(state)).c_str(), Wide(kPeopleDialogTitle).c_str(),
                                            MB_YESNOCANCEL | MB_ICONQUESTION);
             asking_ = false;
             // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
@@ -147,7 +152,7 @@ class Ismerosok_ : public Dialog {
     // The list is ordered from today: it is ordered afresh when the day changes while it is open.
     bool OtherMessage(UINT message, WPARAM wParam, LPARAM) override {
         if (dayTimer_.NewDay(Handle(), message, wParam)) {
-            modError::RunHandler("frmIsmerosok.tmrNap_Timer()", [&] { Refill(); });
+            RunHandler("frmIsmerosok.tmrNap_Timer()", [&] { Refill(); });
         }
         return dayTimer_.IsTick(message, wParam);
     }
@@ -156,36 +161,36 @@ class Ismerosok_ : public Dialog {
     // buttons take their own Enter, and elsewhere (the list of people) it does nothing.
     void EnterPressed() {
         HWND focus = GetFocus();
-        const bool field = focus && (focus == Item(kBecenev) || focus == Item(kNapok) || focus == Item(kNev) ||
-                                     IsChild(Item(kNev), focus));
+        const bool field = focus && (focus == Item(kPeopleFormOfAddress) || focus == Item(kPeopleDays) || focus == Item(kPeopleName) ||
+                                     IsChild(Item(kPeopleName), focus));
         if (field) Save(Chosen().has_value());
     }
 
     void Command(int id, int code, HWND) override {
         switch (id) {
-            case kNev:
-                if (code == CBN_SELCHANGE) NameChosen(ListText(Item(kNev), SendMessageW(Item(kNev), CB_GETCURSEL, 0, 0)));
+            case kPeopleName:
+                if (code == CBN_SELCHANGE) NameChosen(ListText(Item(kPeopleName), SendMessageW(Item(kPeopleName), CB_GETCURSEL, 0, 0)));
                 if (code == CBN_EDITCHANGE) NameTyped();
                 break;
-            case kLista:
+            case kPeopleList:
                 if (code == LBN_SELCHANGE) PersonChosen();
                 break;
-            case kHozzaad:
+            case kPeopleAdd:
                 if (code == BN_CLICKED) Save(false);
                 break;
-            case kModosit:
+            case kPeopleChange:
                 if (code == BN_CLICKED) Save(true);
                 break;
-            case kTorol:
+            case kPeopleRemove:
                 if (code == BN_CLICKED) Remove();
                 break;
-            case kNaptar:
+            case kPeopleCalendar:
                 if (code == BN_CLICKED) Calendar();
                 break;
-            case kOk:
+            case kPeopleOk:
                 if (code == BN_CLICKED && QueryUnload()) Unload();
                 break;
-            case kEnter:
+            case kPeopleEnter:
                 if (code == BN_CLICKED) EnterPressed();
                 break;
             default:
@@ -195,12 +200,12 @@ class Ismerosok_ : public Dialog {
 
     // The days of the name, each ticked: the person keeps all of them unless the user says not.
     void NameChosen(const std::wstring& name) {
-        modError::RunHandler("frmIsmerosok.cmbNev_Click()", [&] {
-            HWND days = Item(kNapok);
+        RunHandler("frmIsmerosok.cmbNev_Click()", [&] {
+            HWND days = Item(kPeopleDays);
             SendMessageW(days, LB_RESETCONTENT, 0, 0);
-            days_ = NevNapjai(Narrow(name));
-            for (const NapDatum& d : days_) {
-                SendMessageW(days, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Datum(d.month, d.day)).c_str()));
+            days_ = DaysOfName(Narrow(name));
+            for (const MonthDay& d : days_) {
+                SendMessageW(days, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(DateText(d.month, d.day)).c_str()));
             }
             SendMessageW(days, LB_SETSEL, TRUE, -1);
             // Nothing to tick until a name is known; a disabled list also keeps Space off an empty one.
@@ -210,7 +215,7 @@ class Ismerosok_ : public Dialog {
 
     // Typing completes the name from the register; deleting does not.
     void NameTyped() {
-        HWND names = Item(kNev);
+        HWND names = Item(kPeopleName);
         const std::wstring typed = WindowText(names);
         const bool grew = typed.size() > typedLength_;
         typedLength_ = typed.size();
@@ -228,14 +233,14 @@ class Ismerosok_ : public Dialog {
         NameChosen(typed);
     }
 
-    Ismeros FromFields() {
-        Ismeros p;
-        p.nev = Narrow(WindowText(Item(kNev)));
+    Person FromFields() {
+        Person p;
+        p.name = Narrow(WindowText(Item(kPeopleName)));
         // The field's limit can cut a pasted pair in two: its lone first half is not kept.
-        const std::wstring becenev = WindowText(Item(kBecenev));
-        p.becenev = ToUtf8(Utf16Prefix(std::u16string(becenev.begin(), becenev.end()), kBecenevMax));
+        const std::wstring formOfAddress = WindowText(Item(kPeopleFormOfAddress));
+        p.formOfAddress = ToUtf8(Utf16Prefix(std::u16string(formOfAddress.begin(), formOfAddress.end()), kFormOfAddressMax));
         for (std::size_t i = 0; i < days_.size(); ++i) {
-            if (SendMessageW(Item(kNapok), LB_GETSEL, i, 0) > 0) p.napok.push_back(days_[i]);
+            if (SendMessageW(Item(kPeopleDays), LB_GETSEL, i, 0) > 0) p.days.push_back(days_[i]);
         }
         return p;
     }
@@ -243,41 +248,41 @@ class Ismerosok_ : public Dialog {
     // True when the person is saved.
     bool Save(bool change) {
         bool saved = false;
-        modError::RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
-            std::optional<IsmerosHiba> error;
+        RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
+            std::optional<PersonError> error;
             if (change) {
                 const auto chosen = Chosen();
                 if (!chosen) return;
-                error = people_.Modosit(*chosen, FromFields());
+                error = people_.Change(*chosen, FromFields());
             } else {
-                error = people_.Hozzaad(FromFields());
+                error = people_.Add(FromFields());
             }
             if (error) {
-                MessageBoxW(Handle(), Wide(HibaSzoveg(*error)).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+                MessageBoxW(Handle(), Wide(PersonErrorText(*error)).c_str(), Wide(kPeopleDialogTitle).c_str(), MB_OK | MB_ICONWARNING);
                 return;
             }
             if (!Store()) return;
             saved = true;
             ClearFields();
-            SetFocus(Item(kNev));
+            SetFocus(Item(kPeopleName));
         });
         return saved;
     }
 
     // Ready for the next person: no name, no form of address, no days.
     void ClearFields() {
-        SendMessageW(Item(kNev), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        SetWindowTextW(Item(kNev), L"");
+        SendMessageW(Item(kPeopleName), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetWindowTextW(Item(kPeopleName), L"");
         typedLength_ = 0;
         NameChosen(L"");
-        SetWindowTextW(Item(kBecenev), L"");
+        SetWindowTextW(Item(kPeopleFormOfAddress), L"");
     }
 
     void Remove() {
-        modError::RunHandler("frmIsmerosok.cmdTorol_Click()", [&] {
+        RunHandler("frmIsmerosok.cmdTorol_Click()", [&] {
             const auto chosen = Chosen();
             if (!chosen) return;
-            people_.Torol(*chosen);
+            people_.Remove(*chosen);
             if (Store()) ClearFields();
         });
     }
@@ -285,12 +290,12 @@ class Ismerosok_ : public Dialog {
     // Saves the change; the list then shows what the store holds (another copy's people too).
     // False, after one box, when the change did not reach the store.
     bool Store() {
-        const modIsmerosok::Eredmeny saved = modIsmerosok::Ment(people_);
-        people_ = Ismerosok(saved.most);
+        const PeopleSaveResult saved = SavePeople(people_);
+        people_ = People(saved.stored);
         FillList();
-        if (!saved.mentve || saved.tele) {
-            const std::string_view text = saved.mentve ? HibaSzoveg(IsmerosHiba::Tele) : kMentesiHiba;
-            MessageBoxW(Handle(), Wide(text).c_str(), Wide(kCim).c_str(), MB_OK | MB_ICONWARNING);
+        if (!saved.allWritten || saved.full) {
+            const std::string_view text = saved.allWritten ? PersonErrorText(PersonError::Full) : kSaveFailedText;
+            MessageBoxW(Handle(), Wide(text).c_str(), Wide(kPeopleDialogTitle).c_str(), MB_OK | MB_ICONWARNING);
             return false;
         }
         return true;
@@ -298,7 +303,7 @@ class Ismerosok_ : public Dialog {
 
     // The person of the list's chosen line (an index into people_), or nothing.
     std::optional<std::size_t> Chosen() {
-        const auto at = SendMessageW(Item(kLista), LB_GETCURSEL, 0, 0);
+        const auto at = SendMessageW(Item(kPeopleList), LB_GETCURSEL, 0, 0);
         if (at < 0 || static_cast<std::size_t>(at) >= order_.size()) return std::nullopt;
         return order_[static_cast<std::size_t>(at)];
     }
@@ -306,28 +311,28 @@ class Ismerosok_ : public Dialog {
     void PersonChosen() {
         const auto chosen = Chosen();
         if (!chosen) return;
-        const Ismeros& p = people_.Mind()[*chosen];
-        SetWindowTextW(Item(kNev), Wide(p.nev).c_str());
-        typedLength_ = WindowText(Item(kNev)).size();
-        NameChosen(Wide(p.nev));
+        const Person& p = people_.All()[*chosen];
+        SetWindowTextW(Item(kPeopleName), Wide(p.name).c_str());
+        typedLength_ = WindowText(Item(kPeopleName)).size();
+        NameChosen(Wide(p.name));
         for (std::size_t i = 0; i < days_.size(); ++i) {
-            const bool kept = std::find(p.napok.begin(), p.napok.end(), days_[i]) != p.napok.end();
-            SendMessageW(Item(kNapok), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
+            const bool kept = std::find(p.days.begin(), p.days.end(), days_[i]) != p.days.end();
+            SendMessageW(Item(kPeopleDays), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
         }
-        SetWindowTextW(Item(kBecenev), Wide(p.becenev).c_str());
+        SetWindowTextW(Item(kPeopleFormOfAddress), Wide(p.formOfAddress).c_str());
     }
 
     // Soonest name day first: the words the user calls the person by, the name, the date.
     void FillList() {
-        HWND list = Item(kLista);
+        HWND list = Item(kPeopleList);
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
         const DateTime today = Now();
         dayTimer_.Shown(Handle(), today);
-        order_ = Sorrend(people_.Mind(), today);
+        order_ = OrderByNextNameDay(people_.All(), today);
         for (const std::size_t i : order_) {
-            const Ismeros& p = people_.Mind()[i];
-            std::string line = p.becenev + " (" + p.nev + ")";
-            if (const auto next = KovetkezoNevnap(p, today)) line += " – " + Datum(next->month, next->day);
+            const Person& p = people_.All()[i];
+            std::string line = p.formOfAddress + " (" + p.name + ")";
+            if (const auto next = NextNameDay(p, today)) line += " – " + DateText(next->month, next->day);
             SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
         }
     }
@@ -338,16 +343,16 @@ class Ismerosok_ : public Dialog {
         FillList();
         if (!chosen) return;
         const auto at = std::find(order_.begin(), order_.end(), *chosen);
-        if (at != order_.end()) SendMessageW(Item(kLista), LB_SETCURSEL, static_cast<WPARAM>(at - order_.begin()), 0);
+        if (at != order_.end()) SendMessageW(Item(kPeopleList), LB_SETCURSEL, static_cast<WPARAM>(at - order_.begin()), 0);
     }
 
     void Calendar() {
-        modError::RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { naptarMentes::NaptarbaMent(Handle(), kCim); });
+        RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { SaveCalendarFileAs(Handle(), kPeopleDialogTitle); });
     }
 
-    kurdop::Ismerosok people_;
+    kurdop::people::People people_;
     std::vector<std::size_t> order_;
-    std::vector<NapDatum> days_;
+    std::vector<MonthDay> days_;
     std::size_t typedLength_ = 0;
     bool asking_ = false;  // the question before closing is open
     DayTimer dayTimer_{kDayTimer};
@@ -355,6 +360,6 @@ class Ismerosok_ : public Dialog {
 
 }  // namespace
 
-void Show() { Single<Ismerosok_>().Open(); }
+void ShowPeopleDialog() { Single<PeopleDialog>().Open(); }
 
-}  // namespace frmIsmerosok
+}  // namespace kurdop::dialogs

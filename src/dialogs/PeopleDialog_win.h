@@ -1,9 +1,9 @@
 #pragma once
 // "Ismerőseim": the user's people, whose name days the program reminds of.
 
-namespace frmIsmerosok {
+namespace kurdop::dialogs {
 
 // Loads and shows the dialog, or brings the open one forward.
-void Show();
+void ShowPeopleDialog();
 
-}  // namespace frmIsmerosok
+}  // namespace kurdop::dialogs

@@ -4,15 +4,17 @@
 #include "base/Utf16.h"
 #include "namedays/DateStatistics.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
 
-std::vector<DatumSor> DatumLista(int year, const std::array<std::string, 12>& honapNevek) {
-    std::vector<DatumSor> lines;
+namespace kurdop::dialogs {
+
+std::vector<DateLine> DateList(int year, const std::array<std::string, 12>& monthNames) {
+    std::vector<DateLine> lines;
     lines.reserve(366);
     for (int month = 1; month <= 12; ++month) {
         // Only the first letter is made a capital: the rest of the name stays as the user's
         // language writes it.
-        const std::string name = honapNevek[static_cast<std::size_t>(month - 1)];
+        const std::string name = monthNames[static_cast<std::size_t>(month - 1)];
         const std::u16string wide = ToUtf16(name);
         const std::string first = wide.empty() ? std::string() : ProperCase(ToUtf8(wide.substr(0, 1)));
         const std::string shown = first + (wide.empty() ? std::string() : ToUtf8(wide.substr(1)));
@@ -24,13 +26,12 @@ std::vector<DatumSor> DatumLista(int year, const std::array<std::string, 12>& ho
     return lines;
 }
 
-HonapNap DatumAdat(std::int32_t adat) { return {adat / 100, adat % 100}; }
+ItemDate SplitItemData(std::int32_t itemData) { return {itemData / 100, itemData % 100}; }
 
-int MaiSor(const DateTime& today) { return DayOfYear(today) - 1; }
+int TodaysLine(const DateTime& today) { return DayOfYear(today) - 1; }
 
-namespace keres {
 
-std::vector<ControlDesc> Vezerlok() {
+std::vector<ControlDesc> SearchDialogControls() {
     std::vector<ControlDesc> controls;
     auto frame = [](int id, const char* name, const char* caption, TwipsRect r) {
         ControlDesc d = Desc(ControlKind::Frame, id, name, caption, r);
@@ -51,24 +52,23 @@ std::vector<ControlDesc> Vezerlok() {
     };
     const Colour nameText = Rgb(56, 108, 163);  // &H00A36C38&
     controls = {
-        frame(kDatumsz, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
-        list(kCmbDatum, "cmbDatum", {120, 240, 2535, 315}, 0, Rgb(0, 0, 192)),
-        label(kLszov, "lszov", "", {120, 600, 2535, 255}, 0, kBorder, nameText),
-        frame(kFrame2, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
-        list(kNev, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
-        label(kLnszov, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
-        label(kOsszz, "osszz", std::string(kOsszesenKezdo), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
+        frame(kSearchByDateFrame, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
+        list(kSearchDateList, "cmbDatum", {120, 240, 2535, 315}, 0, Rgb(0, 0, 192)),
+        label(kSearchDateNames, "lszov", "", {120, 600, 2535, 255}, 0, kBorder, nameText),
+        frame(kSearchByNameFrame, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
+        list(kSearchNameList, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
+        label(kSearchMeaning, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
+        label(kSearchCountLine, "osszz", std::string(kCountLineAtStart), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
     };
     // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
     controls.back().font.points = 7.5;
-    controls.push_back(NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}));
+    controls.push_back(NavyButtonDesc(kSearchOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}));
     return controls;
 }
 
-}  // namespace keres
 
-std::string OsszesenSzoveg(std::size_t nevekSzama) {
-    return "Összesen " + std::to_string(nevekSzama) + " név van az adatbázisban.";
+std::string CountLineText(std::size_t nameCount) {
+    return "Összesen " + std::to_string(nameCount) + " név van az adatbázisban.";
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

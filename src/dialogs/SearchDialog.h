@@ -11,40 +11,38 @@
 #include "base/Date.h"
 #include "dialogs/Layout.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
-struct DatumSor {
-    std::string szoveg;   // "Január 1"
-    std::int32_t adat;    // month * 100 + day: 101, 229, 1231
-    friend bool operator==(const DatumSor&, const DatumSor&) = default;
+struct DateLine {
+    std::string text;   // "Január 1"
+    std::int32_t itemData;    // month * 100 + day: 101, 229, 1231
+    friend bool operator==(const DateLine&, const DateLine&) = default;
 };
 
 // Every real date of the year in calendar order, the month's name (as given, with a capital
 // initial) and the day; 365 lines, 366 in a leap year.
-std::vector<DatumSor> DatumLista(int year, const std::array<std::string, 12>& honapNevek);
+std::vector<DateLine> DateList(int year, const std::array<std::string, 12>& monthNames);
 
-struct HonapNap {
+struct ItemDate {
     int month;
     int day;
-    friend bool operator==(const HonapNap&, const HonapNap&) = default;
+    friend bool operator==(const ItemDate&, const ItemDate&) = default;
 };
 // A line's item data split into month and day: the digits before the last two, the last two.
-HonapNap DatumAdat(std::int32_t adat);
+ItemDate SplitItemData(std::int32_t itemData);
 
 // Today's line in the date list: the day of the year, counted from 0.
-int MaiSor(const DateTime& today);
+int TodaysLine(const DateTime& today);
 
 // The dialog's layout: its client area in twips and its controls, with the identifiers the
 // Win32 half gives them (the Ok button is 1, the dialog's IDOK).
-namespace keres {
-enum Id { kDatumsz = 10, kCmbDatum, kLszov, kFrame2, kNev, kLnszov, kOsszz, kCmdOk = 1 };
-inline constexpr int kSzelesseg = 3135;
-inline constexpr int kMagassag = 3510;
-std::vector<ControlDesc> Vezerlok();
-}  // namespace keres
+enum SearchDialogId { kSearchByDateFrame = 10, kSearchDateList, kSearchDateNames, kSearchByNameFrame, kSearchNameList, kSearchMeaning, kSearchCountLine, kSearchOk = 1 };
+inline constexpr int kSearchDialogWidth = 3135;
+inline constexpr int kSearchDialogHeight = 3510;
+std::vector<ui::ControlDesc> SearchDialogControls();
 
 // The count line before the dialog is filled, and after.
-inline constexpr std::string_view kOsszesenKezdo = "Összesen 449 név van az adatbázisban!";
-std::string OsszesenSzoveg(std::size_t nevekSzama);
+inline constexpr std::string_view kCountLineAtStart = "Összesen 449 név van az adatbázisban!";
+std::string CountLineText(std::size_t nameCount);
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

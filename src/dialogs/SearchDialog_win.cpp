@@ -14,87 +14,89 @@
 #include "res/resource.h"
 #include "base/win/Wide.h"
 
-namespace frmKeres {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+
+namespace kurdop::dialogs {
 namespace {
 
-using namespace kurdop;
 
-using namespace keres;
-static_assert(kCmdOk == IDOK);
+static_assert(kSearchOk == IDOK);
 
 // The month names of the user's language.
-std::array<std::string, 12> HonapNevek() {
+std::array<std::string, 12> UserMonthNames() {
     std::array<std::string, 12> names;
-    for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = modFuncs::HonapNeve(i + 1);
+    for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = MonthName(i + 1);
     return names;
 }
 
-class Keres : public Dialog {
+class SearchDialog : public DialogFrame {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmKeres";
         s.title = "Keresés";
-        s.widthTwips = keres::kSzelesseg;
-        s.heightTwips = keres::kMagassag;
-        s.iconId = IDI_KERES;
-        s.controls = keres::Vezerlok();
-        s.initialFocus = kCmbDatum;
+        s.widthTwips = kSearchDialogWidth;
+        s.heightTwips = kSearchDialogHeight;
+        s.iconId = IDI_SEARCH_DIALOG;
+        s.controls = SearchDialogControls();
+        s.initialFocus = kSearchDateList;
         return s;
     }
 
     void Load() override {
-        modError::RunHandler("frmKeres.Form_Load", [&] {
-            HWND nev = Item(kNev);
-            SendMessageW(nev, WM_SETREDRAW, FALSE, 0);
+        RunHandler("frmKeres.Form_Load", [&] {
+            HWND names = Item(kSearchNameList);
+            SendMessageW(names, WM_SETREDRAW, FALSE, 0);
             for (const RegisterEntry& e : Register()) {
-                SendMessageW(nev, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
+                SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
             }
-            SendMessageW(nev, WM_SETREDRAW, TRUE, 0);
-            HWND datum = Item(kCmbDatum);
+            SendMessageW(names, WM_SETREDRAW, TRUE, 0);
+            HWND dates = Item(kSearchDateList);
             const DateTime today = Now();
-            SendMessageW(datum, WM_SETREDRAW, FALSE, 0);
-            for (const DatumSor& line : DatumLista(today.year, HonapNevek())) {
-                const auto at = SendMessageW(datum, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line.szoveg).c_str()));
-                SendMessageW(datum, CB_SETITEMDATA, static_cast<WPARAM>(at), line.adat);
+            SendMessageW(dates, WM_SETREDRAW, FALSE, 0);
+            for (const DateLine& line : DateList(today.year, UserMonthNames())) {
+                const auto at = SendMessageW(dates, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line.text).c_str()));
+                SendMessageW(dates, CB_SETITEMDATA, static_cast<WPARAM>(at), line.itemData);
             }
-            SendMessageW(datum, WM_SETREDRAW, TRUE, 0);
-            SendMessageW(datum, CB_SETCURSEL, static_cast<WPARAM>(MaiSor(today)), 0);
-            cmbDatum_Click();
-            const auto count = SendMessageW(nev, CB_GETCOUNT, 0, 0);
-            SetWindowTextW(Item(kOsszz), Wide(OsszesenSzoveg(static_cast<std::size_t>(count))).c_str());
-            SendMessageW(nev, CB_SETCURSEL, 0, 0);
-            nev_Click();
+            SendMessageW(dates, WM_SETREDRAW, TRUE, 0);
+            SendMessageW(dates, CB_SETCURSEL, static_cast<WPARAM>(TodaysLine(today)), 0);
+            DateChosen();
+            const auto count = SendMessageW(names, CB_GETCOUNT, 0, 0);
+            SetWindowTextW(Item(kSearchCountLine), Wide(CountLineText(static_cast<std::size_t>(count))).c_str());
+            SendMessageW(names, CB_SETCURSEL, 0, 0);
+            NameChosen();
         });
     }
 
     void Command(int id, int code, HWND) override {
-        if (id == kCmbDatum && code == CBN_SELCHANGE) cmbDatum_Click();
-        if (id == kNev && code == CBN_SELCHANGE) nev_Click();
-        if (id == kCmdOk && code == BN_CLICKED) Unload();
+        if (id == kSearchDateList && code == CBN_SELCHANGE) DateChosen();
+        if (id == kSearchNameList && code == CBN_SELCHANGE) NameChosen();
+        if (id == kSearchOk && code == BN_CLICKED) Unload();
     }
 
-    void cmbDatum_Click() {
-        modError::RunHandler("frmKeres.cmbDatum_Click()", [&] {
+    void DateChosen() {
+        RunHandler("frmKeres.cmbDatum_Click()", [&] {
             FaultPoint("cmbDatum");
-            HWND datum = Item(kCmbDatum);
-            const auto at = SendMessageW(datum, CB_GETCURSEL, 0, 0);
+            HWND dates = Item(kSearchDateList);
+            const auto at = SendMessageW(dates, CB_GETCURSEL, 0, 0);
             if (at < 0) return;
-            const HonapNap date = DatumAdat(static_cast<std::int32_t>(SendMessageW(datum, CB_GETITEMDATA, at, 0)));
+            const ItemDate date = SplitItemData(static_cast<std::int32_t>(SendMessageW(dates, CB_GETITEMDATA, at, 0)));
             // The year plays no part: a leap year keeps 29 February a real date.
-            SetWindowTextW(Item(kLszov), Wide(NapiNevek(DateTime{2000, date.month, date.day})).c_str());
+            SetWindowTextW(Item(kSearchDateNames), Wide(NamesOfDay(DateTime{2000, date.month, date.day})).c_str());
         });
     }
 
-    void nev_Click() {
-        modError::RunHandler("frmKeres.nev_Click", [&] {
-            const auto at = SendMessageW(Item(kNev), CB_GETCURSEL, 0, 0);
-            SetWindowTextW(Item(kLnszov), Wide(NevJelentese(static_cast<std::int16_t>(at))).c_str());
+    void NameChosen() {
+        RunHandler("frmKeres.nev_Click", [&] {
+            const auto at = SendMessageW(Item(kSearchNameList), CB_GETCURSEL, 0, 0);
+            SetWindowTextW(Item(kSearchMeaning), Wide(MeaningAt(static_cast<std::int16_t>(at))).c_str());
         });
     }
 };
 
 }  // namespace
 
-void Show() { Single<Keres>().Open(); }
+void ShowSearchDialog() { Single<SearchDialog>().Open(); }
 
-}  // namespace frmKeres
+}  // namespace kurdop::dialogs

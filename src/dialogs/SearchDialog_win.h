@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-namespace frmKeres {
+namespace kurdop::dialogs {
 
 // Loads and shows the dialog, or brings the open one forward.
-void Show();
+void ShowSearchDialog();
 
-}  // namespace frmKeres
+}  // namespace kurdop::dialogs

@@ -10,40 +10,40 @@
 
 #include "base/StartLists.h"
 
-namespace kurdop {
+namespace kurdop::dialogs {
 
-inline constexpr std::string_view kJogHianySzoveg =
+inline constexpr std::string_view kMachineListRefusedText =
     "Az összes felhasználó indítási listájába csak rendszergazda írhat, ezért ez a választás nem menthető.\r\n"
     "Az Ön saját indítási beállítása változatlan maradt.";
-inline constexpr std::string_view kGepiMaradSzoveg =
+inline constexpr std::string_view kMachineEntryStaysText =
     "Az összes felhasználó indítási listájából csak rendszergazda törölheti a Kurdopot.\r\n"
     "A Kurdop ezért továbbra is elindul a Windows-zal minden felhasználónak, Önnek is.";
-inline constexpr std::string_view kSajatListaSzoveg =
+inline constexpr std::string_view kOwnListLockedText =
     "Az Ön saját indítási listáját nem sikerült módosítani.\r\n"
     "A Beállítások ablak azt mutatja, hogyan indul most valóban a Kurdop a Windows-zal.";
-inline constexpr std::string_view kTulHosszuSzoveg =
+inline constexpr std::string_view kPathTooLongText =
     "A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres "
     "parancsot futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
     "Ha így szeretné, tegye a kurdop.exe-t egy rövidebb elérési útú mappába.";
-inline constexpr std::string_view kJogHianyCim = "Beállítások";
+inline constexpr std::string_view kSaveWarningTitle = "Beállítások";
 // The tool tip of "Az összes felhasználónak is" where other users cannot start the program.
-inline constexpr std::string_view kCsakSajatMappaTipp =
+inline constexpr std::string_view kProfileFolderTip =
     "A Kurdop az Ön saját felhasználói mappájában van, ezt a többi felhasználó nem érheti el, "
     "így nekik innen nem indulhat.";
 
 // The controls as a saved "Auto" sets them: the check box, and which option button is chosen.
-struct AutoAllapot {
-    std::int32_t chkAuto;
-    std::optional<bool> optOMe;  // nothing: the option buttons stay as they are
-    friend bool operator==(const AutoAllapot&, const AutoAllapot&) = default;
+struct AutoControls {
+    std::int32_t startCheck;
+    std::optional<bool> justMeOption;  // nothing: the option buttons stay as they are
+    friend bool operator==(const AutoControls&, const AutoControls&) = default;
 };
 // "0", "1" or "2"; any other text (an absent value reads as empty) leaves the controls alone.
-std::optional<AutoAllapot> AutoBeallitas(std::string_view autoValue);
+std::optional<AutoControls> ControlsForAuto(std::string_view autoValue);
 
 // "Csak nekem [name]": an ampersand of the name is shown, not taken as an access key.
-std::string CsakNekemFelirat(std::string_view felhasznaloNev);
+std::string JustMeCaption(std::string_view logonName);
 
 // What the user is told after saving.
-std::string_view FigyelmeztetesSzoveg(MentFigyelmeztetes which);
+std::string_view SaveWarningText(SaveWarning which);
 
-}  // namespace kurdop
+}  // namespace kurdop::dialogs

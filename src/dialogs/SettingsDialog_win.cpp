@@ -16,12 +16,16 @@
 #include "base/win/StartLists_win.h"
 #include "base/win/Wide.h"
 
-namespace frmBeallit {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
+namespace kurdop::dialogs {
 namespace {
 
-using namespace kurdop;
 
-enum Id { kFraAuto = 10, kChkAuto, kOptOMe, kOptAll, kCmdBubiEnged, kCmdOk = IDOK };
+enum Id { kStartFrame = 10, kStartCheck, kJustMeOption, kAllUsersOption, kBalloonsButton, kOkButton = IDOK };
 
 // The program file as the start list names it.
 std::string StartValue() {
@@ -29,7 +33,7 @@ std::string StartValue() {
     if (full.empty()) return {};  // the system did not give it: nothing that could be started
     const std::size_t slash = full.find_last_of('\\');
     const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
-    return InditasiErtek(ProgramUtvonal(ProgramMappa(full), file));
+    return QuotedStartValue(StartListPath(ProgramFolder(full), file));
 }
 
 // The user's own profile folder, as the system gives it.
@@ -39,58 +43,58 @@ std::string ProfileFolder() {
     return {};
 }
 
-class Beallit : public Dialog {
+class SettingsDialog : public DialogFrame {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmBeallit";
         s.title = "Beállítások";
         s.widthTwips = 3390;
         s.heightTwips = 1830;
-        s.iconId = IDI_BEALLIT;
-        ControlDesc frame = Desc(ControlKind::Frame, kFraAuto, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
+        s.iconId = IDI_SETTINGS_DIALOG;
+        ControlDesc frame = Desc(ControlKind::Frame, kStartFrame, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
         frame.fore = Rgb(0, 23, 129);  // &H00811700&
         // The check and option buttons in the dialogs' own colours and font, not the system's.
         s.controls = {
             frame,
-            Desc(ControlKind::CheckButton, kChkAuto, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0),
-            Desc(ControlKind::OptionButton, kOptOMe, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
-            Desc(ControlKind::OptionButton, kOptAll, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0),
-            NavyButtonDesc(kCmdBubiEnged, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
-            NavyButtonDesc(kCmdOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+            Desc(ControlKind::CheckButton, kStartCheck, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0),
+            Desc(ControlKind::OptionButton, kJustMeOption, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
+            Desc(ControlKind::OptionButton, kAllUsersOption, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0),
+            NavyButtonDesc(kBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
+            NavyButtonDesc(kOkButton, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
         };
         s.controls[3].flags |= kChecked;
-        s.initialFocus = kChkAuto;
+        s.initialFocus = kStartCheck;
         return s;
     }
 
-    XPCheckButton& chkAuto() { return Control<CheckButtonWindow>(kChkAuto)->Core(); }
-    RadioButtonWindow& optOMe() { return *Control<RadioButtonWindow>(kOptOMe); }
-    RadioButtonWindow& optAll() { return *Control<RadioButtonWindow>(kOptAll); }
+    CheckButton& startCheck() { return Control<CheckButtonWindow>(kStartCheck)->Core(); }
+    OptionButtonWindow& justMeOption() { return *Control<OptionButtonWindow>(kJustMeOption); }
+    OptionButtonWindow& allUsersOption() { return *Control<OptionButtonWindow>(kAllUsersOption); }
 
     void Load() override {
-        modError::RunHandler("frmBeallit.Form_Load()", [&] {
-            SetWindowTextW(optOMe().Handle(), Wide(CsakNekemFelirat(modStat::FelhasznaloNev())).c_str());
+        RunHandler("frmBeallit.Form_Load()", [&] {
+            SetWindowTextW(justMeOption().Handle(), Wide(JustMeCaption(LogonName())).c_str());
             // Other users cannot read a program file inside this user's profile (where the setup
             // puts it), so an entry for all of them would fail at each of their logons.
-            forAll_ = !ProfilbanVan(ProgramPath(), ProfileFolder());
+            forAll_ = !InsideProfile(ProgramPath(), ProfileFolder());
         });
         // The controls follow the saved choice once, as the dialog first shows; a window passing
         // over it later does not undo what the user has chosen and not yet saved.
-        modError::RunHandler("frmBeallit.Form_Paint()", [&] {
-            if (const auto state = AutoBeallitas(BeallitasKulcs::Olvas("Auto", ""))) {
-                chkAuto().Value(state->chkAuto);
-                if (state->optOMe) {
-                    optOMe().Core().Value(*state->optOMe);
-                    optAll().Core().Value(!*state->optOMe);
+        RunHandler("frmBeallit.Form_Paint()", [&] {
+            if (const auto state = ControlsForAuto(ReadSetting("Auto", ""))) {
+                startCheck().Value(state->startCheck);
+                if (state->justMeOption) {
+                    justMeOption().Core().Value(*state->justMeOption);
+                    allUsersOption().Core().Value(!*state->justMeOption);
                 }
             }
             // Where all users cannot be chosen, "Csak nekem" is, unless the stored choice says
             // that the machine-wide entry is there.
-            if (!forAll_ && optAll().Core().Value() && BeallitasKulcs::Olvas("Auto", "") != "2") {
-                optOMe().Core().Value(true);
-                optAll().Core().Value(false);
+            if (!forAll_ && allUsersOption().Core().Value() && ReadSetting("Auto", "") != "2") {
+                justMeOption().Core().Value(true);
+                allUsersOption().Core().Value(false);
             }
-            chkAuto_Click();
+            OnStartCheckClick();
         });
     }
 
@@ -102,8 +106,8 @@ class Beallit : public Dialog {
         TTTOOLINFOW info{};
         info.cbSize = sizeof info;
         info.hwnd = Handle();
-        info.uId = kOptAll;
-        GetWindowRect(optAll().Handle(), &info.rect);
+        info.uId = kAllUsersOption;
+        GetWindowRect(allUsersOption().Handle(), &info.rect);
         MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&info.rect), 2);
         if (tip_) {
             SendMessageW(tip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
@@ -113,7 +117,7 @@ class Beallit : public Dialog {
                                Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!tip_) return;
         SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 300);
-        const std::wstring text = Wide(kCsakSajatMappaTipp);
+        const std::wstring text = Wide(kProfileFolderTip);
         info.uFlags = TTF_SUBCLASS;
         info.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
@@ -127,42 +131,42 @@ class Beallit : public Dialog {
     void Command(int id, int code, HWND) override {
         if (code != BN_CLICKED) return;
         switch (id) {
-            case kChkAuto: chkAuto_Click(); break;
-            case kCmdBubiEnged: cmdBubiEnged_Click(); break;
-            case kCmdOk: cmdOk_Click(); break;
+            case kStartCheck: OnStartCheckClick(); break;
+            case kBalloonsButton: OnBalloonsButtonClick(); break;
+            case kOkButton: OnOkButtonClick(); break;
             default: break;
         }
     }
 
-    void chkAuto_Click() {
-        modError::RunHandler("frmBeallit.chkAuto_Click()", [&] {
-            const bool on = chkAuto().Value() != 0;
-            optOMe().Enabled(on);
-            optAll().Enabled(on && forAll_);
+    void OnStartCheckClick() {
+        RunHandler("frmBeallit.chkAuto_Click()", [&] {
+            const bool on = startCheck().Value() != 0;
+            justMeOption().Enabled(on);
+            allUsersOption().Enabled(on && forAll_);
             if (!forAll_) ExplainForAll();
         });
     }
 
-    void cmdBubiEnged_Click() {
-        modError::RunHandler("frmBeallit.cmdBubienged_Click()", [&] {
-            modRegistry::Registry().SaveRegDword(Gyoker::CurrentUser, kBuborekKulcs, kBuborekErtek, 1);
+    void OnBalloonsButtonClick() {
+        RunHandler("frmBeallit.cmdBubienged_Click()", [&] {
+            RegistryStartList().SaveRegDword(RegistryRoot::CurrentUser, kBalloonTipsKey, kBalloonTipsValue, 1);
         });
     }
 
-    void cmdOk_Click() {
-        modError::RunHandler("frmBeallit.oke_Click()", [&] {
-            Ment();
+    void OnOkButtonClick() {
+        RunHandler("frmBeallit.oke_Click()", [&] {
+            SaveStartChoice();
             Unload();
         });
     }
 
-    void Ment() {
-        modError::RunHandler("frmBeallit.Ment()", [&] {
-            modRegistry::Registry registry;
-            const MentEredmeny result = kurdop::Ment(chkAuto().Value(), optOMe().Core().Value(), StartValue(), registry);
-            if (result.autoValue) BeallitasKulcs::Ir("Auto", *result.autoValue);
-            if (result.figyelmeztetes != MentFigyelmeztetes::Nincs) {
-                MessageBoxW(Handle(), Wide(FigyelmeztetesSzoveg(result.figyelmeztetes)).c_str(), Wide(kJogHianyCim).c_str(),
+    void SaveStartChoice() {
+        RunHandler("frmBeallit.Ment()", [&] {
+            RegistryStartList registry;
+            const StartChoiceResult result = kurdop::SaveStartChoice(startCheck().Value(), justMeOption().Core().Value(), StartValue(), registry);
+            if (result.autoValue) WriteSetting("Auto", *result.autoValue);
+            if (result.warning != SaveWarning::None) {
+                MessageBoxW(Handle(), Wide(SaveWarningText(result.warning)).c_str(), Wide(kSaveWarningTitle).c_str(),
                             MB_OK | MB_ICONWARNING);
             }
         });
@@ -174,6 +178,6 @@ class Beallit : public Dialog {
 
 }  // namespace
 
-void Show() { Single<Beallit>().Open(); }
+void ShowSettingsDialog() { Single<SettingsDialog>().Open(); }
 
-}  // namespace frmBeallit
+}  // namespace kurdop::dialogs

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-namespace frmBeallit {
+namespace kurdop::dialogs {
 
 // Loads and shows the dialog, or brings the open one forward.
-void Show();
+void ShowSettingsDialog();
 
-}  // namespace frmBeallit
+}  // namespace kurdop::dialogs

@@ -6,10 +6,10 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 // "Kurdop 3.6 - " + "<Month> <day>. (" + "<Weekday>" + ")", the names given in the user's
 // language and put into proper case. The version is fixed text of the title.
-std::string CimSor(const DateTime& date, std::string_view monthName, std::string_view weekdayName);
+std::string BalloonTitle(const DateTime& date, std::string_view monthName, std::string_view weekdayName);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -7,26 +7,26 @@
 #include "namedays/DateStatistics.h"
 #include "base/win/Wide.h"
 
-namespace modFuncs {
+namespace kurdop::namedays {
 namespace {
 
 std::string LocaleName(LCTYPE item) {
     wchar_t buffer[80] = {};
     const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 80);
-    return n > 0 ? kurdop::Narrow(buffer) : std::string();
+    return n > 0 ? kurdop::win::Narrow(buffer) : std::string();
 }
 
 }  // namespace
 
 // The month's own name, as the date picture "mmmm" gives it.
-std::string HonapNeve(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1)); }
+std::string MonthName(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1)); }
 
-std::string CimSor(const kurdop::DateTime& date) {
+std::string BalloonTitle(const kurdop::DateTime& date) {
     // LOCALE_SDAYNAME1 is Monday.
-    const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + kurdop::WeekdayNumber(date) - 1));
-    return kurdop::CimSor(date, HonapNeve(date.month), day);
+    const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + kurdop::namedays::WeekdayNumber(date) - 1));
+    return kurdop::namedays::BalloonTitle(date, MonthName(date.month), day);
 }
 
-std::string CimSor() { return CimSor(kurdop::Now()); }
+std::string BalloonTitle() { return BalloonTitle(kurdop::Now()); }
 
-}  // namespace modFuncs
+}  // namespace kurdop::namedays

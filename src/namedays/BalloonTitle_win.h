@@ -6,13 +6,13 @@
 
 #include "base/Date.h"
 
-namespace modFuncs {
+namespace kurdop::namedays {
 
 // "Kurdop 3.6 - December 12. (Szombat)" on a Hungarian system.
-std::string CimSor(const kurdop::DateTime& date);
-std::string CimSor();
+std::string BalloonTitle(const kurdop::DateTime& date);
+std::string BalloonTitle();
 
 // The month's name in the user's language, as the language writes it (1 to 12).
-std::string HonapNeve(int month);
+std::string MonthName(int month);
 
-}  // namespace modFuncs
+}  // namespace kurdop::namedays

@@ -2,10 +2,10 @@
 
 #include "base/Clock.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
-constexpr int kSzuletesiEv = 1986;
+constexpr int kBirthYear = 1986;
 
 // Monday 1 .. Sunday 7; 1 January 1970 was a Thursday.
 int DayOfWeek(int year, int month, int day) {
@@ -15,56 +15,56 @@ int DayOfWeek(int year, int month, int day) {
 
 }  // namespace
 
-std::string Evszak(bool kisbetus, const DateTime& date) {
-    static constexpr const char* kNagy[] = {"Tél", "Tavasz", "Nyár", "Ősz"};
-    static constexpr const char* kKis[] = {"tél", "tavasz", "nyár", "ősz"};
+std::string SeasonName(bool lowerCase, const DateTime& date) {
+    static constexpr const char* kCapitalNames[] = {"Tél", "Tavasz", "Nyár", "Ősz"};
+    static constexpr const char* kLowerNames[] = {"tél", "tavasz", "nyár", "ősz"};
     const int quarter = (date.month - 1) / 3;
-    return kisbetus ? kKis[quarter] : kNagy[quarter];
+    return lowerCase ? kLowerNames[quarter] : kCapitalNames[quarter];
 }
-std::string Evszak(bool kisbetus) { return Evszak(kisbetus, Now()); }
+std::string SeasonName(bool lowerCase) { return SeasonName(lowerCase, Now()); }
 
-std::string HonapSzama(const DateTime& date) { return std::to_string(date.month); }
-std::string HonapSzama() { return HonapSzama(Now()); }
+std::string MonthNumberText(const DateTime& date) { return std::to_string(date.month); }
+std::string MonthNumberText() { return MonthNumberText(Now()); }
 
-std::string EvNapja(const DateTime& date) { return std::to_string(DayOfYear(date)); }
-std::string EvNapja() { return EvNapja(Now()); }
+std::string DayOfYearText(const DateTime& date) { return std::to_string(DayOfYear(date)); }
+std::string DayOfYearText() { return DayOfYearText(Now()); }
 
-std::string EvHete(const DateTime& date) {
+std::string WeekOfYearText(const DateTime& date) {
     const int firstWeekday = DayOfWeek(date.year, 1, 1) - 1;  // Monday 0
     return std::to_string((DayOfYear(date) - 1 + firstWeekday) / 7 + 1);
 }
-std::string EvHete() { return EvHete(Now()); }
+std::string WeekOfYearText() { return WeekOfYearText(Now()); }
 
 int WeekdayNumber(const DateTime& date) { return DayOfWeek(date.year, date.month, date.day); }
 
-std::string HetNapja(const DateTime& date) { return std::to_string(WeekdayNumber(date)); }
-std::string HetNapja() { return HetNapja(Now()); }
+std::string DayOfWeekText(const DateTime& date) { return std::to_string(WeekdayNumber(date)); }
+std::string DayOfWeekText() { return DayOfWeekText(Now()); }
 
-std::string HonapNapja(const DateTime& date) { return std::to_string(date.day); }
-std::string HonapNapja() { return HonapNapja(Now()); }
+std::string DayOfMonthText(const DateTime& date) { return std::to_string(date.day); }
+std::string DayOfMonthText() { return DayOfMonthText(Now()); }
 
-std::string Statisztika(const DateTime& date) {
-    return "Most " + Evszak(true, date) + " van és a " + HonapSzama(date) + ". hónapot írjuk.\r\n" +
-           "Ma van az év " + EvNapja(date) + ". napja és az év " + EvHete(date) + ". hete.\r\n" +
-           "A hét " + HetNapja(date) + ". napja van ma és a hónap " + HonapNapja(date) + ". napja.";
+std::string DateStatistics(const DateTime& date) {
+    return "Most " + SeasonName(true, date) + " van és a " + MonthNumberText(date) + ". hónapot írjuk.\r\n" +
+           "Ma van az év " + DayOfYearText(date) + ". napja és az év " + WeekOfYearText(date) + ". hete.\r\n" +
+           "A hét " + DayOfWeekText(date) + ". napja van ma és a hónap " + DayOfMonthText(date) + ". napja.";
 }
-std::string Statisztika() { return Statisztika(Now()); }
+std::string DateStatistics() { return DateStatistics(Now()); }
 
-std::string Eletkor(const DateTime& date) {
+std::string AgeText(const DateTime& date) {
     const int year = date.year;
-    if (year == kSzuletesiEv) return "Ebben az évben születek meg!";
-    if (year > kSzuletesiEv && year <= 2999) {
-        return "Most vagyok kereken " + std::to_string(year - kSzuletesiEv) + " éves!";
+    if (year == kBirthYear) return "Ebben az évben születek meg!";
+    if (year > kBirthYear && year <= 2999) {
+        return "Most vagyok kereken " + std::to_string(year - kBirthYear) + " éves!";
     }
-    if (year >= 1000 && year < kSzuletesiEv) {
-        return "Csak gondolatban vagyok még! [" + std::to_string(year - kSzuletesiEv) + " éves]";
+    if (year >= 1000 && year < kBirthYear) {
+        return "Csak gondolatban vagyok még! [" + std::to_string(year - kBirthYear) + " éves]";
     }
     return "";
 }
-std::string Eletkor() { return Eletkor(Now()); }
+std::string AgeText() { return AgeText(Now()); }
 
-std::string StatisztikaDobozSzoveg(std::string_view statisztika) {
-    return "Egy kis információ: \r\n\r\n" + std::string(statisztika);
+std::string StatisticsBoxText(std::string_view statistics) {
+    return "Egy kis információ: \r\n\r\n" + std::string(statistics);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

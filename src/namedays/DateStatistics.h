@@ -11,33 +11,33 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 // "Tél", "Tavasz", "Nyár" or "Ősz" for the date's quarter; lower case when asked.
-std::string Evszak(bool kisbetus, const DateTime& date);
-std::string Evszak(bool kisbetus);
+std::string SeasonName(bool lowerCase, const DateTime& date);
+std::string SeasonName(bool lowerCase);
 
-std::string HonapSzama(const DateTime& date);  // 1..12
-std::string HonapSzama();
-std::string EvNapja(const DateTime& date);     // 1..366
-std::string EvNapja();
-std::string EvHete(const DateTime& date);      // 1..54
-std::string EvHete();
-std::string HetNapja(const DateTime& date);    // Monday 1 .. Sunday 7
-std::string HetNapja();
+std::string MonthNumberText(const DateTime& date);  // 1..12
+std::string MonthNumberText();
+std::string DayOfYearText(const DateTime& date);     // 1..366
+std::string DayOfYearText();
+std::string WeekOfYearText(const DateTime& date);      // 1..54
+std::string WeekOfYearText();
+std::string DayOfWeekText(const DateTime& date);    // Monday 1 .. Sunday 7
+std::string DayOfWeekText();
 int WeekdayNumber(const DateTime& date);       // the same as a number
-std::string HonapNapja(const DateTime& date);  // 1..31
-std::string HonapNapja();
+std::string DayOfMonthText(const DateTime& date);  // 1..31
+std::string DayOfMonthText();
 
 // The three lines of the tray menu's statistics message, joined with CR LF.
-std::string Statisztika(const DateTime& date);
-std::string Statisztika();
+std::string DateStatistics(const DateTime& date);
+std::string DateStatistics();
 
 // The about box's age text, counted from 1986; empty before 1000 and after 2999.
-std::string Eletkor(const DateTime& date);
-std::string Eletkor();
+std::string AgeText(const DateTime& date);
+std::string AgeText();
 
 // The statistics box: "Egy kis információ: ", an empty line and the statistics.
-std::string StatisztikaDobozSzoveg(std::string_view statisztika);
+std::string StatisticsBoxText(std::string_view statistics);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -4,7 +4,7 @@
 #include "namedays/Observances.h"
 #include "base/Clock.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
@@ -12,60 +12,60 @@ constexpr const char* kLfCr = "\n\r";
 
 // 0 outside the leap-day window, else the day of February (27, 28 or 29).
 int LeapWindowDay(const DateTime& today) {
-    if (today.month != 2 || !SzokoEv(today.year)) return 0;
+    if (today.month != 2 || !IsLeap(today.year)) return 0;
     return today.day >= 27 ? today.day : 0;
 }
 
 }  // namespace
 
-bool SzokoEv(int year) { return IsLeapYear(year); }
-bool SzokoEv() { return SzokoEv(Now().year); }
+bool IsLeap(int year) { return IsLeapYear(year); }
+bool IsLeap() { return IsLeap(Now().year); }
 
-std::string HolnapiNevek(const DateTime& today) { return NapiNevek(AddDays(today, 1)); }
-std::string HolnapiNevek() { return HolnapiNevek(Now()); }
+std::string NamesOfTomorrow(const DateTime& today) { return NamesOfDay(AddDays(today, 1)); }
+std::string NamesOfTomorrow() { return NamesOfTomorrow(Now()); }
 
-std::string HolnaputaniNevek(const DateTime& today) { return NapiNevek(AddDays(today, 2)); }
-std::string HolnaputaniNevek() { return HolnaputaniNevek(Now()); }
+std::string NamesOfDayAfterTomorrow(const DateTime& today) { return NamesOfDay(AddDays(today, 2)); }
+std::string NamesOfDayAfterTomorrow() { return NamesOfDayAfterTomorrow(Now()); }
 
-std::string NapiUzenet(const DateTime& today) {
+std::string DayAnnouncement(const DateTime& today) {
     switch (LeapWindowDay(today)) {
         case 27:
-            return "Ma " + NapiNevek(today) + " névnapja van. " + kLfCr + "Holnap " + HolnapiNevek(today) +
+            return "Ma " + NamesOfDay(today) + " névnapja van. " + kLfCr + "Holnap " + NamesOfTomorrow(today) +
                    " névnapja lesz. " + kLfCr + "Holnapután szökőnap lesz.";
         case 28:
-            return "Ma " + NapiNevek(today) + " névnapja van. " + kLfCr + "Holnap szökőnap lesz. " + kLfCr +
-                   "Holnapután " + HolnaputaniNevek(today) + " névnapja lesz.";
+            return "Ma " + NamesOfDay(today) + " névnapja van. " + kLfCr + "Holnap szökőnap lesz. " + kLfCr +
+                   "Holnapután " + NamesOfDayAfterTomorrow(today) + " névnapja lesz.";
         case 29:
-            return std::string("Ma szökőnap van. ") + kLfCr + "Holnap " + HolnapiNevek(today) + " névnapja lesz. " +
-                   kLfCr + "Holnapután " + HolnaputaniNevek(today) + " névnapja lesz.";
+            return std::string("Ma szökőnap van. ") + kLfCr + "Holnap " + NamesOfTomorrow(today) + " névnapja lesz. " +
+                   kLfCr + "Holnapután " + NamesOfDayAfterTomorrow(today) + " névnapja lesz.";
         default:
             break;
     }
-    std::string text = "Ma " + NapiNevek(today) + " névnapja van. " + kCrLf + "Holnap " + HolnapiNevek(today) +
-                       " névnapja lesz. " + kCrLf + "Holnapután " + HolnaputaniNevek(today) + " névnapja lesz.";
-    const std::string vilagnap = VilagnapDatumra(today);
-    if (!vilagnap.empty()) text += kCrLf + vilagnap;
+    std::string text = "Ma " + NamesOfDay(today) + " névnapja van. " + kCrLf + "Holnap " + NamesOfTomorrow(today) +
+                       " névnapja lesz. " + kCrLf + "Holnapután " + NamesOfDayAfterTomorrow(today) + " névnapja lesz.";
+    const std::string observance = ObservanceOn(today);
+    if (!observance.empty()) text += kCrLf + observance;
     return text;
 }
 
-std::string NapiUzenet() { return NapiUzenet(Now()); }
+std::string DayAnnouncement() { return DayAnnouncement(Now()); }
 
-std::string TippSzoveg(const DateTime& today) {
-    const std::string ma = "Ma:" + NapiNevek(today) + " ";
-    const std::string holnap = "Holnap:" + HolnapiNevek(today) + " ";
-    const std::string holnaputan = "Holnapután:" + HolnaputaniNevek(today);
+std::string TipText(const DateTime& today) {
+    const std::string todayLine = "Ma:" + NamesOfDay(today) + " ";
+    const std::string tomorrowLine = "Holnap:" + NamesOfTomorrow(today) + " ";
+    const std::string dayAfterLine = "Holnapután:" + NamesOfDayAfterTomorrow(today);
     switch (LeapWindowDay(today)) {
-        case 27: return ma + kCrLf + holnap + kCrLf + "Holnapután szökőnap.";
-        case 28: return ma + kCrLf + "Holnap szökőnap. " + kCrLf + holnaputan;
-        case 29: return std::string("Ma szökőnap. ") + kCrLf + holnap + kCrLf + holnaputan;
-        default: return ma + kCrLf + holnap + kCrLf + holnaputan;
+        case 27: return todayLine + kCrLf + tomorrowLine + kCrLf + "Holnapután szökőnap.";
+        case 28: return todayLine + kCrLf + "Holnap szökőnap. " + kCrLf + dayAfterLine;
+        case 29: return std::string("Ma szökőnap. ") + kCrLf + tomorrowLine + kCrLf + dayAfterLine;
+        default: return todayLine + kCrLf + tomorrowLine + kCrLf + dayAfterLine;
     }
 }
 
-std::string TippSzoveg() { return TippSzoveg(Now()); }
+std::string TipText() { return TipText(Now()); }
 
-std::string NapiBuborekSzoveg(std::string_view napiUzenet) {
-    return std::string(napiUzenet) + "\r\n\r\n" + std::string(kBoldogNevnapot);
+std::string DayBalloonText(std::string_view announcement) {
+    return std::string(announcement) + "\r\n\r\n" + std::string(kHappyNameDay);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

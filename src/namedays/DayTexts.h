@@ -8,30 +8,30 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
-bool SzokoEv(int year);
-bool SzokoEv();
+bool IsLeap(int year);
+bool IsLeap();
 
-std::string HolnapiNevek(const DateTime& today);
-std::string HolnapiNevek();
+std::string NamesOfTomorrow(const DateTime& today);
+std::string NamesOfTomorrow();
 
-std::string HolnaputaniNevek(const DateTime& today);
-std::string HolnaputaniNevek();
+std::string NamesOfDayAfterTomorrow(const DateTime& today);
+std::string NamesOfDayAfterTomorrow();
 
 // "Ma … névnapja van. " CR LF "Holnap … névnapja lesz. " CR LF "Holnapután … névnapja lesz.",
 // with the observance line last; LF CR breaks and no observance on 27–29 February of a leap year.
-std::string NapiUzenet(const DateTime& today);
-std::string NapiUzenet();
+std::string DayAnnouncement(const DateTime& today);
+std::string DayAnnouncement();
 
 // "Ma:…" CR LF "Holnap:…" CR LF "Holnapután:…" for the tray icon; never the observance.
-std::string TippSzoveg(const DateTime& today);
-std::string TippSzoveg();
+std::string TipText(const DateTime& today);
+std::string TipText();
 
 // The day balloon's closing line, after an empty line.
-inline constexpr std::string_view kBoldogNevnapot = "Boldog névnapot!";
+inline constexpr std::string_view kHappyNameDay = "Boldog névnapot!";
 
 // The day balloon: the announcement, an empty line and "Boldog névnapot!".
-std::string NapiBuborekSzoveg(std::string_view napiUzenet);
+std::string DayBalloonText(std::string_view announcement);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

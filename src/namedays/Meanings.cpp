@@ -3,35 +3,35 @@
 #include "namedays/Register.h"
 #include "namedays/NameDays.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
-std::string NevJelentese(std::int16_t index) {
+std::string MeaningAt(std::int16_t index) {
     const auto entries = Register();
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return {};
     return std::string(entries[static_cast<std::size_t>(index)].meaning);
 }
 
-std::string NevJelenteseNevre(std::string_view name) {
+std::string MeaningOf(std::string_view name) {
     for (const RegisterEntry& entry : Register()) {
         if (entry.name == name) return std::string(entry.meaning);
     }
     return {};
 }
 
-JelentesDoboz MaiJelentesekDatumra(const DateTime& today) {
-    JelentesDoboz doboz;
-    doboz.cim = NapiNevek(today);
-    if (doboz.cim.empty()) return doboz;
-    doboz.megjelenik = true;
-    const std::size_t comma = doboz.cim.find(", ");
+MeaningsBoxContent MeaningsBoxOn(const DateTime& today) {
+    MeaningsBoxContent content;
+    content.title = NamesOfDay(today);
+    if (content.title.empty()) return content;
+    content.shown = true;
+    const std::size_t comma = content.title.find(", ");
     if (comma == std::string::npos) {
-        doboz.szoveg = NevJelenteseNevre(doboz.cim);
+        content.text = MeaningOf(content.title);
     } else {
-        const std::string first = doboz.cim.substr(0, comma);
-        const std::string second = doboz.cim.substr(comma + 2);
-        doboz.szoveg = first + ": " + NevJelenteseNevre(first) + "\r\n" + second + ": " + NevJelenteseNevre(second);
+        const std::string first = content.title.substr(0, comma);
+        const std::string second = content.title.substr(comma + 2);
+        content.text = first + ": " + MeaningOf(first) + "\r\n" + second + ": " + MeaningOf(second);
     }
-    return doboz;
+    return content;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

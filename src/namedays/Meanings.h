@@ -6,23 +6,23 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 // The meaning of the register entry at the position; the empty text outside 0–448 (the search
 // dialog's list gives -1 when nothing is chosen).
-std::string NevJelentese(std::int16_t index);
+std::string MeaningAt(std::int16_t index);
 
 // The meaning of the first register entry with exactly this name, or the empty text.
-std::string NevJelenteseNevre(std::string_view name);
+std::string MeaningOf(std::string_view name);
 
 // What the meanings box shows on a date: no box on a day without names (29 February);
 // otherwise the names text as its title and, for one name, its meaning, for two names
 // "név: jelentés" lines joined by CR LF in the order of the names text.
-struct JelentesDoboz {
-    bool megjelenik = false;
-    std::string cim;
-    std::string szoveg;
+struct MeaningsBoxContent {
+    bool shown = false;
+    std::string title;
+    std::string text;
 };
-JelentesDoboz MaiJelentesekDatumra(const DateTime& today);
+MeaningsBoxContent MeaningsBoxOn(const DateTime& today);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

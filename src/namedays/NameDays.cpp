@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
 // One row for every day of a leap year, month after month; 29 February has no names.
-constexpr std::string_view kNevek[366] = {
+constexpr std::string_view kNamesOfDays[366] = {
     // január
     "Fruzsina",
     "Ábel",
@@ -391,11 +391,11 @@ constexpr int kMonthStart[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 30
 
 }  // namespace
 
-std::string NapiNevek(const DateTime& date) {
+std::string NamesOfDay(const DateTime& date) {
     if (date.month < 1 || date.month > 12 || date.day < 1) return {};
     const int row = kMonthStart[date.month - 1] + date.day - 1;
     if (row >= kMonthStart[date.month]) return {};
-    return std::string(kNevek[row]);
+    return std::string(kNamesOfDays[row]);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -5,10 +5,10 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 // The names of the date's month and day: one name, or two joined by ", "; the empty text for
 // 29 February and for a month and day that has no row. The year and the time are ignored.
-std::string NapiNevek(const DateTime& date);
+std::string NamesOfDay(const DateTime& date);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

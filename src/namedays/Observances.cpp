@@ -4,10 +4,10 @@
 
 #include "base/Clock.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
-constexpr VilagnapSor kVilagnapok[] = {
+constexpr Observance kObservances[] = {
     {1, 31, "Béke világnapja"},
     {2, 14, "Szerelmesek világnapja (Valentin nap)"},
     {3, 8, "Nemzetközi Nőnap"},
@@ -37,15 +37,15 @@ constexpr VilagnapSor kVilagnapok[] = {
 
 }  // namespace
 
-std::span<const VilagnapSor> Vilagnapok() { return kVilagnapok; }
+std::span<const Observance> Observances() { return kObservances; }
 
-std::string VilagnapDatumra(const DateTime& date) {
-    for (const VilagnapSor& v : kVilagnapok) {
+std::string ObservanceOn(const DateTime& date) {
+    for (const Observance& v : kObservances) {
         if (v.month == date.month && v.day == date.day) return std::string(v.text);
     }
     return {};
 }
 
-std::string MaiVilagnap() { return VilagnapDatumra(Now()); }
+std::string TodaysObservance() { return ObservanceOn(Now()); }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -7,21 +7,21 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 
-struct VilagnapSor {
+struct Observance {
     int month;
     int day;
     std::string_view text;
 };
 
 // The 25 observances in calendar order.
-std::span<const VilagnapSor> Vilagnapok();
+std::span<const Observance> Observances();
 
 // The observance text of the date's month and day, or the empty text.
-std::string VilagnapDatumra(const DateTime& date);
+std::string ObservanceOn(const DateTime& date);
 
 // Today's observance text, or the empty text.
-std::string MaiVilagnap();
+std::string TodaysObservance();
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
 // The names in Hungarian alphabetical order (accented vowels with their plain ones, Ö and Ő after
@@ -466,4 +466,4 @@ static_assert(std::size(kRegister) == 449);
 
 std::span<const RegisterEntry> Register() { return kRegister; }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 struct RegisterEntry {
     std::string_view name;
@@ -15,4 +15,4 @@ struct RegisterEntry {
 // in neighbouring entries with the same meaning.
 std::span<const RegisterEntry> Register();
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

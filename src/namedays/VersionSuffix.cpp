@@ -1,10 +1,10 @@
 #include "namedays/VersionSuffix.h"
 
-namespace kurdop {
+namespace kurdop::namedays {
 namespace {
 
 // k is the number's last two digits (0–99), magnitude the number without its sign.
-const char* Rag(std::int64_t magnitude, int k) {
+const char* SuffixFor(std::int64_t magnitude, int k) {
     if (k == 0) return magnitude == 100 ? "-as" : "-ás";
     switch (k) {
         case 10: case 40: case 50: case 70: case 90: return "-es";  // tízes, negyvenes, hetvenes …
@@ -21,9 +21,9 @@ const char* Rag(std::int64_t magnitude, int k) {
 
 }  // namespace
 
-std::string RagozottVerzio(std::int32_t number) {
+std::string SuffixedVersion(std::int32_t number) {
     const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
-    return std::to_string(number) + Rag(magnitude, static_cast<int>(magnitude % 100)) + " verzió";
+    return std::to_string(number) + SuffixFor(magnitude, static_cast<int>(magnitude % 100)) + " verzió";
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

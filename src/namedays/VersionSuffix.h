@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-namespace kurdop {
+namespace kurdop::namedays {
 
 // The number's digits, the suffix that follows the sound of its last two digits, and " verzió".
 // A negative number keeps its minus sign and takes the suffix of its absolute value.
-std::string RagozottVerzio(std::int32_t number);
+std::string SuffixedVersion(std::int32_t number);
 
-}  // namespace kurdop
+}  // namespace kurdop::namedays

@@ -8,7 +8,9 @@
 #include "namedays/Observances.h"
 #include "base/Digits.h"
 
-namespace kurdop {
+using namespace kurdop::namedays;
+
+namespace kurdop::people {
 namespace {
 
 std::string Two(int n) { return ZeroPadded(static_cast<std::uint64_t>(n), 2); }
@@ -36,28 +38,28 @@ struct Event {
 };
 
 void Write(std::string& out, const Event& e, int year, const std::string& stamp) {
-    out += IcsSor("BEGIN:VEVENT");
-    out += IcsSor("UID:" + e.uid);
-    out += IcsSor("DTSTAMP:" + stamp);
-    out += IcsSor("DTSTART;VALUE=DATE:" + Date(year, e.month, e.day));
-    out += IcsSor("RRULE:FREQ=YEARLY");
-    out += IcsSor("SUMMARY:" + IcsSzoveg(e.summary));
-    out += IcsSor("TRANSP:TRANSPARENT");
+    out += IcsLine("BEGIN:VEVENT");
+    out += IcsLine("UID:" + e.uid);
+    out += IcsLine("DTSTAMP:" + stamp);
+    out += IcsLine("DTSTART;VALUE=DATE:" + Date(year, e.month, e.day));
+    out += IcsLine("RRULE:FREQ=YEARLY");
+    out += IcsLine("SUMMARY:" + IcsText(e.summary));
+    out += IcsLine("TRANSP:TRANSPARENT");
     if (e.reminder) {
-        out += IcsSor("BEGIN:VALARM");
-        out += IcsSor("ACTION:DISPLAY");
-        out += IcsSor("DESCRIPTION:" + IcsSzoveg(e.summary));
+        out += IcsLine("BEGIN:VALARM");
+        out += IcsLine("ACTION:DISPLAY");
+        out += IcsLine("DESCRIPTION:" + IcsText(e.summary));
         // At 09:00 the day before: an all-day event starts at midnight, and a whole day before
         // it would ring in the night.
-        out += IcsSor("TRIGGER:-PT15H");
-        out += IcsSor("END:VALARM");
+        out += IcsLine("TRIGGER:-PT15H");
+        out += IcsLine("END:VALARM");
     }
-    out += IcsSor("END:VEVENT");
+    out += IcsLine("END:VEVENT");
 }
 
 }  // namespace
 
-std::string IcsSzoveg(std::string_view text) {
+std::string IcsText(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -80,7 +82,7 @@ std::string IcsSzoveg(std::string_view text) {
     return out;
 }
 
-std::string IcsSor(std::string_view line) {
+std::string IcsLine(std::string_view line) {
     std::string out;
     std::size_t width = 0;  // octets on the present piece
     for (std::size_t i = 0; i < line.size();) {
@@ -102,45 +104,45 @@ std::string IcsSor(std::string_view line) {
     return out + "\r\n";
 }
 
-std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTime& stampUtc) {
+std::string CalendarFileText(const std::vector<Person>& people, int year, const DateTime& stampUtc) {
     const std::string stamp = Date(stampUtc.year, stampUtc.month, stampUtc.day) + "T" + Two(stampUtc.hour) +
                               Two(stampUtc.minute) + Two(stampUtc.second) + "Z";
     std::string out;
-    out += IcsSor("BEGIN:VCALENDAR");
-    out += IcsSor("VERSION:2.0");
-    out += IcsSor("PRODID:-//Tolmavik & Co.//" KURDOP_PRODUCT "//HU");
-    out += IcsSor("CALSCALE:GREGORIAN");
-    out += IcsSor("X-WR-CALNAME:Névnapok");
+    out += IcsLine("BEGIN:VCALENDAR");
+    out += IcsLine("VERSION:2.0");
+    out += IcsLine("PRODID:-//Tolmavik & Co.//" KURDOP_PRODUCT "//HU");
+    out += IcsLine("CALSCALE:GREGORIAN");
+    out += IcsLine("X-WR-CALNAME:Névnapok");
     // The names as the table gives them: 29 February has none, so no event falls on it.
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
-            const std::string names = NapiNevek(DateTime{2024, month, day});
+            const std::string names = NamesOfDay(DateTime{2024, month, day});
             if (names.empty()) continue;
             Write(out, {"nevnap-" + Two(month) + Two(day) + "@kurdop.hu", month, day, "Névnap: " + names, false}, year,
                   stamp);
         }
     }
-    for (const VilagnapSor& v : Vilagnapok()) {
+    for (const Observance& v : Observances()) {
         Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
               year, stamp);
     }
     std::set<std::string> used;
-    for (const Ismeros& p : people) {
+    for (const Person& p : people) {
         // The person's own identity; one stored by an earlier release and not changed since has
         // none, and keeps the name those releases gave its events. Two such people alike in name
         // and address would share it: the later one's events get names of their own.
-        const std::string own = p.azonosito.empty() ? Fingerprint(p.nev + "\n" + p.becenev) : p.azonosito;
+        const std::string own = p.identity.empty() ? Fingerprint(p.name + "\n" + p.formOfAddress) : p.identity;
         std::string id = own;
         for (int n = 2; !used.insert(id).second; ++n) id = own + "-" + std::to_string(n);
-        for (const NapDatum& d : p.napok) {
+        for (const MonthDay& d : p.days) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
-                   p.becenev + " névnapja (" + p.nev + ")", true},
+                   p.formOfAddress + " névnapja (" + p.name + ")", true},
                   year, stamp);
         }
     }
-    out += IcsSor("END:VCALENDAR");
+    out += IcsLine("END:VCALENDAR");
     return out;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::people

@@ -10,18 +10,18 @@
 #include "people/People.h"
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::people {
 
 // The whole file: lines ending in CR LF, folded at 75 octets, UTF-8. The events start in the
 // given year; the stamp is the moment of writing in UTC.
-std::string NaptarIcs(const std::vector<Ismeros>& people, int year, const DateTime& stampUtc);
+std::string CalendarFileText(const std::vector<Person>& people, int year, const DateTime& stampUtc);
 
 // A text value with its backslashes, semicolons, commas and line breaks escaped; a tab stays,
 // other control characters are left out.
-std::string IcsSzoveg(std::string_view text);
+std::string IcsText(std::string_view text);
 
 // A content line folded: no piece longer than 75 octets, a UTF-8 character never cut, each
 // continuation starting with a blank, all ending in CR LF.
-std::string IcsSor(std::string_view line);
+std::string IcsLine(std::string_view line);
 
-}  // namespace kurdop
+}  // namespace kurdop::people

@@ -1,8 +1,8 @@
 #include "people/CalendarFileErrors.h"
 
-namespace kurdop {
+namespace kurdop::people {
 
-std::string NaptarHibaSzoveg(FileError error, bool hadOldFile, std::string_view fileName) {
+std::string CalendarFileErrorText(FileError error, bool hadOldFile, std::string_view fileName) {
     std::string text = "A naptárat nem lehet ebbe a fájlba írni";
     text += fileName.empty() ? "." : ":\r\n" + std::string(fileName);
     if (error == FileError::DiskFull) text += "\r\nNincs elég hely a lemezen.";
@@ -10,4 +10,4 @@ std::string NaptarHibaSzoveg(FileError error, bool hadOldFile, std::string_view 
     return text;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::people

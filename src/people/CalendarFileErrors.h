@@ -7,10 +7,10 @@
 
 #include "base/WholeFile.h"
 
-namespace kurdop {
+namespace kurdop::people {
 
 // The box of "Naptárba…" (no file name) or of the switch "-ics FILE" (the file's name on a line
 // of its own).
-std::string NaptarHibaSzoveg(FileError error, bool hadOldFile, std::string_view fileName = {});
+std::string CalendarFileErrorText(FileError error, bool hadOldFile, std::string_view fileName = {});
 
-}  // namespace kurdop
+}  // namespace kurdop::people

@@ -10,18 +10,19 @@
 #include "base/win/WholeFile_win.h"
 #include "base/win/Wide.h"
 
-namespace naptarMentes {
+using namespace kurdop::win;
 
-using namespace kurdop;
+namespace kurdop::people {
 
-NaptarIras NaptarIr(const std::wstring& path) {
+
+CalendarFileWriteResult WriteCalendarFile(const std::wstring& path) {
     const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
-    const std::string ics = NaptarIcs(modIsmerosok::Mind(), Now().year, stamp);
+    const std::string ics = CalendarFileText(LoadedPeople(), Now().year, stamp);
     const bool hadOldFile = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     return {WriteWholeFile(path, ics), hadOldFile};
 }
 
-void NaptarbaMent(HWND owner, std::string_view title) {
+void SaveCalendarFileAs(HWND owner, std::string_view title) {
     wchar_t path[MAX_PATH] = L"Nevnapok.ics";
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -38,12 +39,12 @@ void NaptarbaMent(HWND owner, std::string_view title) {
         return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
     }();
     if (!save || !save(&ofn)) return;
-    const NaptarIras result = NaptarIr(path);
+    const CalendarFileWriteResult result = WriteCalendarFile(path);
     const bool written = result.error == FileError::None;
     MessageBoxW(owner,
                 written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."
-                        : Wide(NaptarHibaSzoveg(result.error, result.hadOldFile)).c_str(),
+                        : Wide(CalendarFileErrorText(result.error, result.hadOldFile)).c_str(),
                 Wide(title).c_str(), MB_OK | (written ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 
-}  // namespace naptarMentes
+}  // namespace kurdop::people

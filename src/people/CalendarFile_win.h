@@ -9,18 +9,18 @@
 
 #include "base/WholeFile.h"
 
-namespace naptarMentes {
+namespace kurdop::people {
 
 // Writes the calendar file whole in the file's place, or leaves an old file of that name as it
 // was: the error, and whether there was an old file.
-struct NaptarIras {
+struct CalendarFileWriteResult {
     kurdop::FileError error;
     bool hadOldFile;
 };
-NaptarIras NaptarIr(const std::wstring& path);
+CalendarFileWriteResult WriteCalendarFile(const std::wstring& path);
 
 // Asks where to save it (the system's save dialog, owned by `owner`), writes it and says in a
 // box titled `title` whether it was written.
-void NaptarbaMent(HWND owner, std::string_view title);
+void SaveCalendarFileAs(HWND owner, std::string_view title);
 
-}  // namespace naptarMentes
+}  // namespace kurdop::people

@@ -8,10 +8,12 @@
 #include "base/Percent.h"
 #include "base/Utf16.h"
 
-namespace kurdop {
+using namespace kurdop::namedays;
+
+namespace kurdop::people {
 namespace {
 
-constexpr int kSzokoEv = 2024;  // a leap year: its days are every day the table has
+constexpr int kLeapYear = 2024;  // a leap year: its days are every day the table has
 
 std::vector<std::string_view> Names(std::string_view text) {
     std::vector<std::string_view> names;
@@ -24,17 +26,17 @@ std::vector<std::string_view> Names(std::string_view text) {
     return names;
 }
 
-bool Keeps(const Ismeros& person, const DateTime& date) {
-    return std::find(person.napok.begin(), person.napok.end(), NapDatum{date.month, date.day}) != person.napok.end();
+bool Keeps(const Person& person, const DateTime& date) {
+    return std::find(person.days.begin(), person.days.end(), MonthDay{date.month, date.day}) != person.days.end();
 }
 
 std::size_t Units(std::string_view text) { return ToUtf16(text).size(); }
 
 // A form of address in at most `cap` UTF-16 units: whole, or its beginning and "…" (a
 // character is never cut in two, and blanks before the "…" go).
-std::string Shortened(std::string_view becenev, std::size_t cap) {
-    const std::u16string wide = ToUtf16(becenev);
-    if (wide.size() <= cap) return std::string(becenev);
+std::string Shortened(std::string_view formOfAddress, std::size_t cap) {
+    const std::u16string wide = ToUtf16(formOfAddress);
+    if (wide.size() <= cap) return std::string(formOfAddress);
     std::u16string_view kept = Utf16Prefix(wide, cap > 0 ? cap - 1 : 0);
     while (!kept.empty() && (kept.back() == u' ' || kept.back() == u'\t')) kept.remove_suffix(1);
     if (kept.empty()) {
@@ -51,16 +53,16 @@ constexpr std::size_t kShortestShared = 10;
 
 // One line for the people of one day: its first `shown`, each form of address in at most `cap`
 // units, the rest counted ("… és még 2").
-std::string Line(const std::vector<const Ismeros*>& people, bool today, std::size_t shown, std::size_t cap) {
+std::string Line(const std::vector<const Person*>& people, bool today, std::size_t shown, std::size_t cap) {
     const std::string start = today ? "Ma " : "Holnap ";
     const std::string verb = today ? " névnapja van" : " névnapja lesz";
     if (people.size() == 1 && shown == 1) {
-        return start + Shortened(people[0]->becenev, cap) + verb + " (" + people[0]->nev + ")!";
+        return start + Shortened(people[0]->formOfAddress, cap) + verb + " (" + people[0]->name + ")!";
     }
     std::string line = start;
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) line += ", ";
-        line += Shortened(people[i]->becenev, cap) + " (" + people[i]->nev + ")";
+        line += Shortened(people[i]->formOfAddress, cap) + " (" + people[i]->name + ")";
     }
     if (shown < people.size()) line += " … és még " + std::to_string(people.size() - shown);
     return line + verb + "!";
@@ -70,7 +72,7 @@ std::string Line(const std::vector<const Ismeros*>& people, bool today, std::siz
 // address if it fits; else the forms of address shortened (to no fewer than kShortestShared
 // units while there is someone else to leave out); else fewer people, down to the first one,
 // whose form of address may shrink to a single character. Empty when not even that fits.
-std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::size_t room) {
+std::string Fitting(const std::vector<const Person*>& people, bool today, std::size_t room) {
     if (people.empty()) return {};
     auto fits = [&](const std::string& line) { return Units(line) + 2 <= room; };
     // Each person takes at least their register name, the brackets and a separator, so numbers
@@ -78,8 +80,8 @@ std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::
     // of address among the first ones bounds the cap.
     std::vector<std::size_t> least(people.size() + 1, 0), longest(people.size() + 1, 0);
     for (std::size_t i = 0; i < people.size(); ++i) {
-        least[i + 1] = least[i] + Units(people[i]->nev) + 4;
-        longest[i + 1] = std::max(longest[i], Units(people[i]->becenev));
+        least[i + 1] = least[i] + Units(people[i]->name) + 4;
+        longest[i + 1] = std::max(longest[i], Units(people[i]->formOfAddress));
     }
     for (std::size_t shown = people.size(); shown >= 1; --shown) {
         if (least[shown] + 2 > room) continue;
@@ -100,40 +102,40 @@ std::string Fitting(const std::vector<const Ismeros*>& people, bool today, std::
     return {};
 }
 
-std::string Lines(const std::vector<Ismeros>& people, const DateTime& today, std::size_t used, std::size_t limit) {
-    std::vector<const Ismeros*> ma, holnap;
+std::string Lines(const std::vector<Person>& people, const DateTime& today, std::size_t used, std::size_t limit) {
+    std::vector<const Person*> peopleToday, peopleTomorrow;
     const DateTime tomorrow = AddDays(today, 1);
-    for (const Ismeros& p : people) {
-        if (Keeps(p, today)) ma.push_back(&p);
-        if (Keeps(p, tomorrow)) holnap.push_back(&p);
+    for (const Person& p : people) {
+        if (Keeps(p, today)) peopleToday.push_back(&p);
+        if (Keeps(p, tomorrow)) peopleTomorrow.push_back(&p);
     }
     const std::size_t room = limit > used ? limit - used : 0;
     // What each line takes at best and at least (with its CR LF), so that today's people cannot
     // crowd tomorrow's out of the room: each day gets at least its shortest line where both fit.
-    auto best = [](const std::vector<const Ismeros*>& list, bool isToday) -> std::size_t {
+    auto best = [](const std::vector<const Person*>& list, bool isToday) -> std::size_t {
         return list.empty() ? 0 : Units(Line(list, isToday, list.size(), kWhole)) + 2;
     };
-    auto least = [](const std::vector<const Ismeros*>& list, bool isToday) -> std::size_t {
+    auto least = [](const std::vector<const Person*>& list, bool isToday) -> std::size_t {
         return list.empty() ? 0 : Units(Line(list, isToday, 1, 2)) + 2;
     };
-    const std::size_t bestMa = best(ma, true), bestHolnap = best(holnap, false);
-    const std::size_t leastMa = least(ma, true), leastHolnap = least(holnap, false);
-    std::size_t roomMa = room;
-    if (bestMa + bestHolnap > room && leastMa + leastHolnap <= room) {
+    const std::size_t bestToday = best(peopleToday, true), bestTomorrow = best(peopleTomorrow, false);
+    const std::size_t leastToday = least(peopleToday, true), leastTomorrow = least(peopleTomorrow, false);
+    std::size_t roomToday = room;
+    if (bestToday + bestTomorrow > room && leastToday + leastTomorrow <= room) {
         // Half each, and what one day does not need goes to the other.
         const std::size_t half = room / 2;
-        roomMa = bestMa <= half ? bestMa : bestHolnap <= room - half ? room - bestHolnap : half;
-        roomMa = std::clamp(roomMa, leastMa, room - leastHolnap);
+        roomToday = bestToday <= half ? bestToday : bestTomorrow <= room - half ? room - bestTomorrow : half;
+        roomToday = std::clamp(roomToday, leastToday, room - leastTomorrow);
     }
     std::string out;
-    const std::string lineMa = Fitting(ma, true, roomMa);
+    const std::string lineToday = Fitting(peopleToday, true, roomToday);
     std::size_t left = room;
-    if (!lineMa.empty()) {
-        out += "\r\n" + lineMa;
-        left -= Units(lineMa) + 2;
+    if (!lineToday.empty()) {
+        out += "\r\n" + lineToday;
+        left -= Units(lineToday) + 2;
     }
-    const std::string lineHolnap = Fitting(holnap, false, left);
-    if (!lineHolnap.empty()) out += "\r\n" + lineHolnap;
+    const std::string lineTomorrow = Fitting(peopleTomorrow, false, left);
+    if (!lineTomorrow.empty()) out += "\r\n" + lineTomorrow;
     return out;
 }
 
@@ -148,19 +150,19 @@ bool GoodIdentity(std::string_view id) {
     });
 }
 
-std::vector<NapDatum> Sorted(std::vector<NapDatum> days) {
+std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
     std::sort(days.begin(), days.end());
     return days;
 }
 
 }  // namespace
 
-std::vector<NapDatum> NevNapjai(std::string_view name) {
-    std::vector<NapDatum> days;
+std::vector<MonthDay> DaysOfName(std::string_view name) {
+    std::vector<MonthDay> days;
     if (name.empty()) return days;
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= DaysInMonth(kSzokoEv, month); ++day) {
-            const std::string text = NapiNevek(DateTime{kSzokoEv, month, day});
+        for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
+            const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
             for (const std::string_view n : Names(text)) {
                 if (n == name) days.push_back({month, day});
             }
@@ -169,84 +171,84 @@ std::vector<NapDatum> NevNapjai(std::string_view name) {
     return days;
 }
 
-std::optional<IsmerosHiba> Ellenoriz(const Ismeros& person) {
-    const std::vector<NapDatum> all = NevNapjai(person.nev);
-    if (all.empty()) return IsmerosHiba::NincsNev;
-    if (person.becenev.find_first_not_of(" \t") == std::string::npos) return IsmerosHiba::NincsBecenev;
-    if (Units(person.becenev) > kBecenevMax) return IsmerosHiba::TulHosszu;
-    if (person.napok.empty()) return IsmerosHiba::NincsNap;
-    for (const NapDatum& d : person.napok) {
-        if (std::find(all.begin(), all.end(), d) == all.end()) return IsmerosHiba::NincsNap;
+std::optional<PersonError> CheckPerson(const Person& person) {
+    const std::vector<MonthDay> all = DaysOfName(person.name);
+    if (all.empty()) return PersonError::NoName;
+    if (person.formOfAddress.find_first_not_of(" \t") == std::string::npos) return PersonError::NoFormOfAddress;
+    if (Units(person.formOfAddress) > kFormOfAddressMax) return PersonError::TooLong;
+    if (person.days.empty()) return PersonError::NoDay;
+    for (const MonthDay& d : person.days) {
+        if (std::find(all.begin(), all.end(), d) == all.end()) return PersonError::NoDay;
     }
     return std::nullopt;
 }
 
-std::string_view HibaSzoveg(IsmerosHiba error) {
+std::string_view PersonErrorText(PersonError error) {
     switch (error) {
-        case IsmerosHiba::NincsNev: return "Válasszon egy nevet a névsorból!";
-        case IsmerosHiba::NincsBecenev: return "Írja be, hogyan szólítja az ismerősét!";
-        case IsmerosHiba::TulHosszu: return "A megszólítás legfeljebb 500 karakter lehet.";
-        case IsmerosHiba::NincsNap: return "Jelöljön meg legalább egy névnapot!";
-        case IsmerosHiba::Tele: return "Legfeljebb 200 ismerőst jegyezhet fel.";
-        case IsmerosHiba::MarVan:
+        case PersonError::NoName: return "Válasszon egy nevet a névsorból!";
+        case PersonError::NoFormOfAddress: return "Írja be, hogyan szólítja az ismerősét!";
+        case PersonError::TooLong: return "A megszólítás legfeljebb 500 karakter lehet.";
+        case PersonError::NoDay: return "Jelöljön meg legalább egy névnapot!";
+        case PersonError::Full: return "Legfeljebb 200 ismerőst jegyezhet fel.";
+        case PersonError::AlreadyListed:
             return "Ez az ismerős már szerepel a listán ugyanezzel a névvel, megszólítással és napokkal.";
     }
     return {};
 }
 
-bool UgyanAz(const Ismeros& a, const Ismeros& b) {
-    return a.nev == b.nev && a.becenev == b.becenev && Sorted(a.napok) == Sorted(b.napok);
+bool SamePerson(const Person& a, const Person& b) {
+    return a.name == b.name && a.formOfAddress == b.formOfAddress && Sorted(a.days) == Sorted(b.days);
 }
 
-Ismerosok::Ismerosok(std::vector<TaroltIsmeros> stored) : read_(std::move(stored)) {
-    for (const TaroltIsmeros& s : read_) {
+People::People(std::vector<StoredPerson> stored) : read_(std::move(stored)) {
+    for (const StoredPerson& s : read_) {
         people_.push_back(s.person);
-        from_.push_back(s.ertekNev);
+        from_.push_back(s.valueName);
     }
 }
 
-std::optional<IsmerosHiba> Ismerosok::Hozzaad(Ismeros person) {
-    if (people_.size() >= kIsmerosokMax) return IsmerosHiba::Tele;
-    if (const auto error = Ellenoriz(person)) return error;
-    for (const Ismeros& p : people_) {
-        if (UgyanAz(p, person)) return IsmerosHiba::MarVan;
+std::optional<PersonError> People::Add(Person person) {
+    if (people_.size() >= kPeopleMax) return PersonError::Full;
+    if (const auto error = CheckPerson(person)) return error;
+    for (const Person& p : people_) {
+        if (SamePerson(p, person)) return PersonError::AlreadyListed;
     }
-    std::sort(person.napok.begin(), person.napok.end());
-    person.azonosito.clear();  // made when the person is first stored
+    std::sort(person.days.begin(), person.days.end());
+    person.identity.clear();  // made when the person is first stored
     people_.push_back(std::move(person));
     from_.emplace_back();
     return std::nullopt;
 }
 
-std::optional<IsmerosHiba> Ismerosok::Modosit(std::size_t index, Ismeros person) {
-    if (index >= people_.size()) return IsmerosHiba::NincsNev;
-    if (const auto error = Ellenoriz(person)) return error;
+std::optional<PersonError> People::Change(std::size_t index, Person person) {
+    if (index >= people_.size()) return PersonError::NoName;
+    if (const auto error = CheckPerson(person)) return error;
     for (std::size_t i = 0; i < people_.size(); ++i) {
-        if (i != index && UgyanAz(people_[i], person)) return IsmerosHiba::MarVan;
+        if (i != index && SamePerson(people_[i], person)) return PersonError::AlreadyListed;
     }
-    std::sort(person.napok.begin(), person.napok.end());
-    person.azonosito = people_[index].azonosito;
+    std::sort(person.days.begin(), person.days.end());
+    person.identity = people_[index].identity;
     people_[index] = std::move(person);
     return std::nullopt;
 }
 
-void Ismerosok::Torol(std::size_t index) {
+void People::Remove(std::size_t index) {
     if (index >= people_.size()) return;
     people_.erase(people_.begin() + static_cast<std::ptrdiff_t>(index));
     from_.erase(from_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<TaroltIsmeros> Ismerosok::Lista() const {
-    std::vector<TaroltIsmeros> list;
+std::vector<StoredPerson> People::AsEdited() const {
+    std::vector<StoredPerson> list;
     for (std::size_t i = 0; i < people_.size(); ++i) {
         const auto read = std::find_if(read_.begin(), read_.end(),
-                                       [&](const TaroltIsmeros& r) { return r.ertekNev == from_[i]; });
-        list.push_back({from_[i], read != read_.end() && !from_[i].empty() ? read->ertek : std::string(), people_[i]});
+                                       [&](const StoredPerson& r) { return r.valueName == from_[i]; });
+        list.push_back({from_[i], read != read_.end() && !from_[i].empty() ? read->value : std::string(), people_[i]});
     }
     return list;
 }
 
-std::optional<DateTime> KovetkezoNevnap(const Ismeros& person, const DateTime& today) {
+std::optional<DateTime> NextNameDay(const Person& person, const DateTime& today) {
     const DateTime start{today.year, today.month, today.day};
     for (int k = 0; k <= 366 * 4; ++k) {
         const DateTime date = AddDays(start, k);
@@ -255,43 +257,43 @@ std::optional<DateTime> KovetkezoNevnap(const Ismeros& person, const DateTime& t
     return std::nullopt;
 }
 
-std::vector<std::size_t> Sorrend(const std::vector<Ismeros>& people, const DateTime& today) {
+std::vector<std::size_t> OrderByNextNameDay(const std::vector<Person>& people, const DateTime& today) {
     std::vector<std::size_t> order(people.size());
     std::vector<std::int64_t> days(people.size());
     for (std::size_t i = 0; i < people.size(); ++i) {
         order[i] = i;
-        const auto next = KovetkezoNevnap(people[i], today);
+        const auto next = NextNameDay(people[i], today);
         days[i] = next ? DaysFromCivil(next->year, next->month, next->day) : std::numeric_limits<std::int64_t>::max();
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (days[a] != days[b]) return days[a] < days[b];
-        return people[a].becenev < people[b].becenev;
+        return people[a].formOfAddress < people[b].formOfAddress;
     });
     return order;
 }
 
-std::string BuborekSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+std::string BalloonLines(const std::vector<Person>& people, const DateTime& today, std::size_t usedUnits,
                          std::size_t limitUnits) {
     return Lines(people, today, usedUnits, limitUnits);
 }
 
-std::string TippSorok(const std::vector<Ismeros>& people, const DateTime& today, std::size_t usedUnits,
+std::string TipLines(const std::vector<Person>& people, const DateTime& today, std::size_t usedUnits,
                       std::size_t limitUnits) {
     return Lines(people, today, usedUnits, limitUnits);
 }
 
-std::string IsmerosErtek(const Ismeros& person) {
+std::string PersonValue(const Person& person) {
     std::string days;
-    for (const NapDatum& d : person.napok) {
+    for (const MonthDay& d : person.days) {
         if (!days.empty()) days += ',';
         days += std::to_string(d.month * 100 + d.day);
     }
-    const std::string start = person.azonosito.empty() ? "1|" : "2|" + person.azonosito + "|";
-    return start + PercentEncode(person.nev, NeedsEscape) + "|" + PercentEncode(person.becenev, NeedsEscape) + "|" +
+    const std::string start = person.identity.empty() ? "1|" : "2|" + person.identity + "|";
+    return start + PercentEncode(person.name, NeedsEscape) + "|" + PercentEncode(person.formOfAddress, NeedsEscape) + "|" +
            days;
 }
 
-std::optional<Ismeros> IsmerosBol(std::string_view value) {
+std::optional<Person> PersonFromValue(std::string_view value) {
     std::string_view id;
     if (value.substr(0, 2) == "2|") {
         value.remove_prefix(2);
@@ -312,10 +314,10 @@ std::optional<Ismeros> IsmerosBol(std::string_view value) {
         fields[i] = value.substr(0, bar);
         if (bar != std::string_view::npos) value.remove_prefix(bar + 1);
     }
-    const auto nev = PercentDecode(fields[0]);
-    const auto becenev = PercentDecode(fields[1]);
-    if (!nev || !becenev) return std::nullopt;
-    Ismeros person{*nev, *becenev, {}, std::string(id)};
+    const auto name = PercentDecode(fields[0]);
+    const auto formOfAddress = PercentDecode(fields[1]);
+    if (!name || !formOfAddress) return std::nullopt;
+    Person person{*name, *formOfAddress, {}, std::string(id)};
     std::string_view days = fields[2];
     while (!days.empty()) {
         const std::size_t comma = days.find(',');
@@ -324,13 +326,13 @@ std::optional<Ismeros> IsmerosBol(std::string_view value) {
             return std::nullopt;
         }
         const int code = std::stoi(std::string(one));
-        person.napok.push_back({code / 100, code % 100});
+        person.days.push_back({code / 100, code % 100});
         if (comma == std::string_view::npos) break;
         days.remove_prefix(comma + 1);
         if (days.empty()) return std::nullopt;
     }
-    if (Ellenoriz(person)) return std::nullopt;
+    if (CheckPerson(person)) return std::nullopt;
     return person;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::people

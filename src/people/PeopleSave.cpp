@@ -4,7 +4,7 @@
 
 #include "base/Digits.h"
 
-namespace kurdop {
+namespace kurdop::people {
 namespace {
 
 // A value's name as the registry tells names apart: without letter case.
@@ -20,10 +20,10 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Folded(a) == Folded(b);
 }
 
-// The number of a value named "Ismeros" (in any letter case) and digits; nothing for any other name.
+// The number of a value named "Person" (in any letter case) and digits; nothing for any other name.
 std::optional<std::uint64_t> Number(std::string_view name) {
-    if (Folded(name.substr(0, kIsmerosElotag.size())) != Folded(kIsmerosElotag)) return std::nullopt;
-    const std::string_view digits = name.substr(kIsmerosElotag.size());
+    if (Folded(name.substr(0, kPersonValuePrefix.size())) != Folded(kPersonValuePrefix)) return std::nullopt;
+    const std::string_view digits = name.substr(kPersonValuePrefix.size());
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
@@ -32,7 +32,7 @@ std::optional<std::uint64_t> Number(std::string_view name) {
     return number;
 }
 
-std::string NameOf(std::uint64_t number) { return std::string(kIsmerosElotag) + ZeroPadded(number, 3); }
+std::string NameOf(std::uint64_t number) { return std::string(kPersonValuePrefix) + ZeroPadded(number, 3); }
 
 // The lists are a few hundred entries at most: a plain search keeps the program small, where a
 // map of strings would bring a tree's code of its own.
@@ -42,23 +42,23 @@ const T* Named(const std::vector<T>& list, std::string_view name, Name nameOf) {
     return at == list.end() ? nullptr : &*at;
 }
 
-const TaroltErtek* ValueNamed(const std::vector<TaroltErtek>& values, std::string_view name) {
-    return Named(values, name, [](const TaroltErtek& v) -> const std::string& { return v.first; });
+const StoredValue* ValueNamed(const std::vector<StoredValue>& values, std::string_view name) {
+    return Named(values, name, [](const StoredValue& v) -> const std::string& { return v.first; });
 }
 
-const TaroltIsmeros* PersonNamed(const std::vector<TaroltIsmeros>& people, std::string_view name) {
-    return Named(people, name, [](const TaroltIsmeros& p) -> const std::string& { return p.ertekNev; });
+const StoredPerson* PersonNamed(const std::vector<StoredPerson>& people, std::string_view name) {
+    return Named(people, name, [](const StoredPerson& p) -> const std::string& { return p.valueName; });
 }
 
 }  // namespace
 
-std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values) {
-    std::vector<TaroltIsmeros> found;
+std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values) {
+    std::vector<StoredPerson> found;
     std::vector<std::uint64_t> numbers;
     for (const auto& [name, text] : values) {
         const auto number = Number(name);
         if (!number || !text) continue;
-        if (auto person = IsmerosBol(*text)) {
+        if (auto person = PersonFromValue(*text)) {
             found.push_back({name, *text, std::move(*person)});
             numbers.push_back(*number);
         }
@@ -68,90 +68,90 @@ std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values) 
     std::vector<std::size_t> order(found.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return numbers[a] != numbers[b] ? numbers[a] < numbers[b] : found[a].ertekNev < found[b].ertekNev;
+        return numbers[a] != numbers[b] ? numbers[a] < numbers[b] : found[a].valueName < found[b].valueName;
     });
-    std::vector<TaroltIsmeros> people;
+    std::vector<StoredPerson> people;
     people.reserve(found.size());
     for (const std::size_t i : order) people.push_back(std::move(found[i]));
     return people;
 }
 
-Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<TaroltIsmeros>& lista,
-                  const std::vector<TaroltErtek>& most, const std::function<std::string()>& ujAzonosito) {
-    std::size_t stored = IsmerosokBol(most).size();
-    Mentes out;
-    auto holdsRead = [&](const TaroltIsmeros& r) {
-        const TaroltErtek* at = ValueNamed(most, r.ertekNev);
-        return at && at->second == r.ertek;
+SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<StoredPerson>& list,
+                  const std::vector<StoredValue>& now, const std::function<std::string()>& newIdentity) {
+    std::size_t stored = PeopleFromValues(now).size();
+    SavePlan out;
+    auto holdsRead = [&](const StoredPerson& r) {
+        const StoredValue* at = ValueNamed(now, r.valueName);
+        return at && at->second == r.value;
     };
 
     // Removed: only the value as this copy read it.
-    for (const TaroltIsmeros& r : olvasott) {
-        if (PersonNamed(lista, r.ertekNev) || !holdsRead(r)) continue;
-        out.valtozasok.push_back({r.ertekNev, std::nullopt});
+    for (const StoredPerson& r : read) {
+        if (PersonNamed(list, r.valueName) || !holdsRead(r)) continue;
+        out.changes.push_back({r.valueName, std::nullopt});
         --stored;
     }
 
-    std::vector<Ismeros> fresh;  // new people, and changed ones whose number is taken by another
-    for (const TaroltIsmeros& e : lista) {
-        const TaroltIsmeros* r = e.ertekNev.empty() ? nullptr : PersonNamed(olvasott, e.ertekNev);
+    std::vector<Person> fresh;  // new people, and changed ones whose number is taken by another
+    for (const StoredPerson& e : list) {
+        const StoredPerson* r = e.valueName.empty() ? nullptr : PersonNamed(read, e.valueName);
         if (!r) {
             fresh.push_back(e.person);
             continue;
         }
         if (e.person == r->person) continue;
-        Ismeros person = e.person;
-        if (person.azonosito.empty()) person.azonosito = ujAzonosito();
-        const TaroltErtek* at = ValueNamed(most, e.ertekNev);
-        bool inPlace = !at || at->second == r->ertek;
+        Person person = e.person;
+        if (person.identity.empty()) person.identity = newIdentity();
+        const StoredValue* at = ValueNamed(now, e.valueName);
+        bool inPlace = !at || at->second == r->value;
         if (!inPlace && at->second) {
             // The same person changed by another copy is still ours to change.
-            const auto there = IsmerosBol(*at->second);
-            inPlace = there && !there->azonosito.empty() && there->azonosito == r->person.azonosito;
+            const auto there = PersonFromValue(*at->second);
+            inPlace = there && !there->identity.empty() && there->identity == r->person.identity;
         }
         if (!inPlace) {
             fresh.push_back(std::move(person));
             continue;
         }
-        if (!at || !at->second || !IsmerosBol(*at->second)) ++stored;
-        out.valtozasok.push_back({e.ertekNev, IsmerosErtek(person)});
+        if (!at || !at->second || !PersonFromValue(*at->second)) ++stored;
+        out.changes.push_back({e.valueName, PersonValue(person)});
     }
 
     // The people the store holds once the removals and changes above are written: a new person
     // that another copy has stored meanwhile (the same name, address and days) is not stored twice.
-    std::vector<TaroltErtek> after = most;
-    for (const Valtozas& v : out.valtozasok) {
-        auto at = std::find_if(after.begin(), after.end(), [&](const TaroltErtek& e) { return SameName(e.first, v.ertekNev); });
-        if (at != after.end()) at->second = v.ertek;
-        else after.push_back({v.ertekNev, v.ertek});
+    std::vector<StoredValue> after = now;
+    for (const ValueChange& v : out.changes) {
+        auto at = std::find_if(after.begin(), after.end(), [&](const StoredValue& e) { return SameName(e.first, v.valueName); });
+        if (at != after.end()) at->second = v.value;
+        else after.push_back({v.valueName, v.value});
     }
-    std::vector<Ismeros> there;
-    for (const TaroltIsmeros& t : IsmerosokBol(after)) there.push_back(t.person);
+    std::vector<Person> there;
+    for (const StoredPerson& t : PeopleFromValues(after)) there.push_back(t.person);
 
     auto taken = [&](const std::string& name) {
-        return ValueNamed(most, name) ||
-               std::any_of(out.valtozasok.begin(), out.valtozasok.end(), [&](const Valtozas& v) { return SameName(v.ertekNev, name); });
+        return ValueNamed(now, name) ||
+               std::any_of(out.changes.begin(), out.changes.end(), [&](const ValueChange& v) { return SameName(v.valueName, name); });
     };
     std::uint64_t number = 1;
-    for (Ismeros& person : fresh) {
-        if (std::any_of(there.begin(), there.end(), [&](const Ismeros& p) { return UgyanAz(p, person); })) continue;
-        if (stored >= kIsmerosokMax) {
-            ++out.elutasitott;
+    for (Person& person : fresh) {
+        if (std::any_of(there.begin(), there.end(), [&](const Person& p) { return SamePerson(p, person); })) continue;
+        if (stored >= kPeopleMax) {
+            ++out.refused;
             continue;
         }
         while (taken(NameOf(number))) ++number;
-        if (person.azonosito.empty()) person.azonosito = ujAzonosito();
-        out.valtozasok.push_back({NameOf(number), IsmerosErtek(person)});
+        if (person.identity.empty()) person.identity = newIdentity();
+        out.changes.push_back({NameOf(number), PersonValue(person)});
         there.push_back(person);
         ++stored;
     }
     return out;
 }
 
-std::string UjAzonosito(std::uint64_t ido, std::uint32_t szamlalo, std::uint64_t veletlen) {
+std::string MakeIdentity(std::uint64_t moment, std::uint32_t counter, std::uint64_t randomBits) {
     // 48 bits of the moment, 16 of the counter, 64 random.
-    return ZeroPadded(ido & 0xFFFFFFFFFFFFull, 12, 16) + ZeroPadded(szamlalo & 0xFFFFu, 4, 16) +
-           ZeroPadded(veletlen, 16, 16);
+    return ZeroPadded(moment & 0xFFFFFFFFFFFFull, 12, 16) + ZeroPadded(counter & 0xFFFFu, 4, 16) +
+           ZeroPadded(randomBits, 16, 16);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::people

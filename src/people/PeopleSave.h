@@ -15,28 +15,28 @@
 
 #include "people/People.h"
 
-namespace kurdop {
+namespace kurdop::people {
 
-inline constexpr std::string_view kIsmerosElotag = "Ismeros";
+inline constexpr std::string_view kPersonValuePrefix = "Ismeros";
 
 // A value of the store as listed: its name and its text (nothing for a value that is no text).
-using TaroltErtek = std::pair<std::string, std::optional<std::string>>;
+using StoredValue = std::pair<std::string, std::optional<std::string>>;
 
 // The people the values hold, every one of them (the list's limit hides none), in the order of
 // the values' numbers; values that are damaged, unknown or not the people's are left out. Value
 // names are told apart without letter case, as the registry does.
-std::vector<TaroltIsmeros> IsmerosokBol(const std::vector<TaroltErtek>& values);
+std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values);
 
 // One value written (its text) or deleted (nothing).
-struct Valtozas {
-    std::string ertekNev;
-    std::optional<std::string> ertek;
-    friend bool operator==(const Valtozas&, const Valtozas&) = default;
+struct ValueChange {
+    std::string valueName;
+    std::optional<std::string> value;
+    friend bool operator==(const ValueChange&, const ValueChange&) = default;
 };
 
-struct Mentes {
-    std::vector<Valtozas> valtozasok;
-    std::size_t elutasitott = 0;  // new people not written: the store holds the most it may
+struct SavePlan {
+    std::vector<ValueChange> changes;
+    std::size_t refused = 0;  // new people not written: the store holds the most it may
 };
 
 // What a save writes and deletes. `olvasott` is what this copy read, `lista` its list now (each
@@ -52,12 +52,12 @@ struct Mentes {
 // - A person that was not changed is not written: a value of the first form stays as it is.
 // - Nothing else is touched.
 // A person written without an identity gets one from `ujAzonosito`.
-Mentes Valtozasok(const std::vector<TaroltIsmeros>& olvasott, const std::vector<TaroltIsmeros>& lista,
-                  const std::vector<TaroltErtek>& most, const std::function<std::string()>& ujAzonosito);
+SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<StoredPerson>& list,
+                  const std::vector<StoredValue>& now, const std::function<std::string()>& newIdentity);
 
 // An identity for a new person: 32 lower-case hexadecimal digits from the moment (in any unit
 // that grows), a counter of this process and random bits, so that two made at the same moment,
 // in one process or in two, differ.
-std::string UjAzonosito(std::uint64_t ido, std::uint32_t szamlalo, std::uint64_t veletlen);
+std::string MakeIdentity(std::uint64_t moment, std::uint32_t counter, std::uint64_t randomBits);
 
-}  // namespace kurdop
+}  // namespace kurdop::people

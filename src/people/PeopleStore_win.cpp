@@ -12,18 +12,20 @@
 #include "base/win/SettingsStore_win.h"
 #include "base/win/System_win.h"
 
-namespace modIsmerosok {
+using namespace kurdop::win;
+
+namespace kurdop::people {
 namespace {
 
-std::optional<std::vector<kurdop::Ismeros>>& Cache() {
-    static std::optional<std::vector<kurdop::Ismeros>> people;
+std::optional<std::vector<kurdop::people::Person>>& Cache() {
+    static std::optional<std::vector<kurdop::people::Person>> people;
     return people;
 }
 
-void Remember(const std::vector<kurdop::TaroltIsmeros>& stored) {
+void Remember(const std::vector<kurdop::people::StoredPerson>& stored) {
     auto& cache = Cache();
     cache.emplace();
-    for (const kurdop::TaroltIsmeros& s : stored) cache->push_back(s.person);
+    for (const kurdop::people::StoredPerson& s : stored) cache->push_back(s.person);
 }
 
 std::uint64_t RandomBits() {
@@ -31,7 +33,7 @@ std::uint64_t RandomBits() {
     using GenRandom = BOOLEAN(WINAPI*)(PVOID, ULONG);
     static const auto generate = [] {
         HMODULE advapi = GetModuleHandleW(L"advapi32.dll");
-        return advapi ? kurdop::Function<GenRandom>(advapi, "SystemFunction036") : nullptr;
+        return advapi ? kurdop::win::Function<GenRandom>(advapi, "SystemFunction036") : nullptr;
     }();
     std::uint64_t bits = 0;
     if (generate && generate(&bits, sizeof bits)) return bits;
@@ -43,14 +45,14 @@ std::uint64_t RandomBits() {
 std::string NewIdentity() {
     static std::uint32_t counter = 0;
     const auto now = static_cast<std::uint64_t>(std::time(nullptr));
-    return kurdop::UjAzonosito(now, ++counter, RandomBits());
+    return kurdop::people::MakeIdentity(now, ++counter, RandomBits());
 }
 
 // The test build can stop here, once the store has been read again and before any value
 // changes, so that a test can end the program in the middle of a save.
 void PausePoint() {
 #ifdef KURDOP_TEST_HOOKS
-    if (!kurdop::hooks::Pause("Ismerosok.Ment")) return;
+    if (!PausePlanted("Ismerosok.Ment")) return;
     wchar_t mark[MAX_PATH] = {};
     const DWORD length = GetEnvironmentVariableW(L"KURDOP_PAUSE_FILE", mark, MAX_PATH);
     if (length > 0 && length < MAX_PATH) {
@@ -88,38 +90,38 @@ private:
 
 }  // namespace
 
-const std::vector<kurdop::Ismeros>& Mind() {
-    if (!Cache()) Beolvas();
+const std::vector<kurdop::people::Person>& LoadedPeople() {
+    if (!Cache()) ReadPeople();
     return *Cache();
 }
 
-std::vector<kurdop::TaroltIsmeros> Beolvas() {
-    const auto values = BeallitasKulcs::Ertekek(kurdop::kIsmerosElotag);
-    auto stored = kurdop::IsmerosokBol(values.value_or(std::vector<kurdop::TaroltErtek>{}));
+std::vector<kurdop::people::StoredPerson> ReadPeople() {
+    const auto values = ListSettings(kurdop::people::kPersonValuePrefix);
+    auto stored = kurdop::people::PeopleFromValues(values.value_or(std::vector<kurdop::people::StoredValue>{}));
     Remember(stored);
     return stored;
 }
 
-Eredmeny Ment(const kurdop::Ismerosok& list) {
-    Eredmeny result;
+PeopleSaveResult SavePeople(const kurdop::people::People& list) {
+    PeopleSaveResult result;
     const SaveLock lock;
     // The store as it is now, since another copy may have saved since this one read it. A store
     // that cannot be listed whole is not written: a number in use could be taken again.
-    const auto now = BeallitasKulcs::Ertekek(kurdop::kIsmerosElotag);
+    const auto now = ListSettings(kurdop::people::kPersonValuePrefix);
     if (!now) {
-        result.mentve = false;
-        result.most = Beolvas();
+        result.allWritten = false;
+        result.stored = ReadPeople();
         return result;
     }
-    const kurdop::Mentes save = kurdop::Valtozasok(list.Olvasott(), list.Lista(), *now, NewIdentity);
+    const kurdop::people::SavePlan save = kurdop::people::PlanSave(list.AsRead(), list.AsEdited(), *now, NewIdentity);
     PausePoint();
-    for (const kurdop::Valtozas& v : save.valtozasok) {
-        const bool done = v.ertek ? BeallitasKulcs::Ir(v.ertekNev, *v.ertek) : BeallitasKulcs::Torol(v.ertekNev);
-        if (!done) result.mentve = false;
+    for (const kurdop::people::ValueChange& v : save.changes) {
+        const bool done = v.value ? WriteSetting(v.valueName, *v.value) : DeleteSetting(v.valueName);
+        if (!done) result.allWritten = false;
     }
-    result.tele = save.elutasitott > 0;
-    result.most = Beolvas();
+    result.full = save.refused > 0;
+    result.stored = ReadPeople();
     return result;
 }
 
-}  // namespace modIsmerosok
+}  // namespace kurdop::people

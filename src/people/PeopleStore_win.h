@@ -7,22 +7,22 @@
 
 #include "people/People.h"
 
-namespace modIsmerosok {
+namespace kurdop::people {
 
 // The people as last read (read now if never yet).
-const std::vector<kurdop::Ismeros>& Mind();
+const std::vector<kurdop::people::Person>& LoadedPeople();
 
 // Every person the store holds now, each with its value.
-std::vector<kurdop::TaroltIsmeros> Beolvas();
+std::vector<kurdop::people::StoredPerson> ReadPeople();
 
-struct Eredmeny {
-    bool mentve = true;  // every change reached the store
-    bool tele = false;   // a new person was not stored: the store already holds the most it may
-    std::vector<kurdop::TaroltIsmeros> most;  // what the store holds after the save
+struct PeopleSaveResult {
+    bool allWritten = true;  // every change reached the store
+    bool full = false;   // a new person was not stored: the store already holds the most it may
+    std::vector<kurdop::people::StoredPerson> stored;  // what the store holds after the save
 };
 
 // Saves the list's changes against what it read. A value that this list did not read (another
 // copy's person, a damaged or unknown value) stays as it is, and its number is not reused.
-Eredmeny Ment(const kurdop::Ismerosok& list);
+PeopleSaveResult SavePeople(const People& list);
 
-}  // namespace modIsmerosok
+}  // namespace kurdop::people

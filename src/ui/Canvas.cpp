@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace kurdop {
+namespace kurdop::ui {
 namespace {
 
 std::uint32_t ToPixel(Colour c) {
@@ -78,4 +78,4 @@ int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(result);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -12,7 +12,7 @@
 #include "ui/Colour.h"
 #include "ui/Font.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 // left and top inclusive, right and bottom exclusive, in pixels.
 struct Rect {
@@ -94,4 +94,4 @@ int RoundHalfEven(double value);
 // -1 when the denominator is 0 or the result does not fit.
 int MulDiv(int number, int numerator, int denominator);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

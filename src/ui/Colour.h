@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace kurdop {
+namespace kurdop::ui {
 
 using Colour = std::uint32_t;
 
@@ -37,4 +37,4 @@ inline constexpr Colour kDisabledText = Rgb(161, 161, 146); // 9609633
 // Each channel of a and b mixed: t = 0 gives a, t = 1 gives b.
 Colour Mix(Colour a, Colour b, double t);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

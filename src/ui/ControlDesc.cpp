@@ -2,8 +2,8 @@
 
 #include "ui/Canvas.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -8,7 +8,7 @@
 #include "ui/Colour.h"
 #include "ui/Font.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 enum class ControlKind {
     Frame,         // a titled frame that other controls stand in
@@ -17,10 +17,10 @@ enum class ControlKind {
     TextBox,       // a multi-line text box (with kSingleLine: one line to type in)
     ListBox,       // a list (with kMultiSelect: each line ticked on its own)
     Picture,       // artwork; a clickable one is a button to the keyboard and screen readers
-    FlatButton,    // cmd
-    CheckButton,   // XPCheckButton
-    OptionButton,  // XPRadioButton
-    Link,          // LinkLabel
+    FlatButton,    // our own controls (ui/controls)
+    CheckButton,
+    OptionButton,
+    LinkLabel,
 };
 
 struct TwipsRect {
@@ -58,7 +58,7 @@ struct ControlDesc {
     int container = -1;         // the index of the frame it stands in; -1: the window itself
     Colour back = kDialogBack;
     Colour fore = kNavy;
-    Colour hover = kBlue;       // ForeHover, HoverForeColor or OverColor
+    Colour hover = kBlue;       // HoverForeColor, HoverForeColor or HoverForeColor
     FontDesc font;
     unsigned flags = 0;
     std::string toolTip;
@@ -68,4 +68,4 @@ struct ControlDesc {
 // Twips (1/1440 inch) to pixels at that many dots per inch, rounded as Windows' MulDiv does.
 int TwipsToPixels(int twips, int dpi);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

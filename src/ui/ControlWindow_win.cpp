@@ -7,7 +7,10 @@
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+
+namespace kurdop::ui {
 namespace {
 
 // While the pointer is inside a control, this timer looks after it, so the hover look goes
@@ -73,7 +76,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     Handling handling{false, handling_};
     handling_ = &handling;
-    modError::RunHandler(location_, [&] {
+    RunHandler(location_, [&] {
         if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
             PointerLeft();
             return;
@@ -264,4 +267,4 @@ bool ReflectCustomDraw(LPARAM lParam, LRESULT& result) {
     return control && control->CustomDraw(*reinterpret_cast<NMCUSTOMDRAW*>(lParam), result);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -18,7 +18,7 @@
 #include "ui/ControlDesc.h"
 #include "ui/GdiCanvas_win.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 class ControlWindow {
 public:
@@ -132,4 +132,4 @@ private:
 // Where the parent asks: its NM_CUSTOMDRAW for one of our controls is handled there.
 bool ReflectCustomDraw(LPARAM lParam, LRESULT& result);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

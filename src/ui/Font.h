@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace kurdop {
+namespace kurdop::ui {
 
 struct FontDesc {
     std::string face = "MS Sans Serif";
@@ -23,4 +23,4 @@ inline FontDesc DialogFont() { return FontDesc{}; }
 // inch (what the platform takes as a negative character height).
 int FontPixelHeight(double points, int dpi);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

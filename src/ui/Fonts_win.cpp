@@ -8,7 +8,9 @@
 #include "base/win/Handles.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+
+namespace kurdop::ui {
 namespace {
 
 struct Query {
@@ -72,4 +74,4 @@ HFONT FontFor(const FontDesc& font, int dpi) {
     return made;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

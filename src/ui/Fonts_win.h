@@ -6,8 +6,8 @@
 
 #include "ui/Font.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 HFONT FontFor(const FontDesc& font, int dpi);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -3,7 +3,9 @@
 #include "ui/Fonts_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+
+namespace kurdop::ui {
 namespace {
 
 // The platform's DrawText flags for a text style.
@@ -91,4 +93,4 @@ void GdiCanvas::CopyTo(HDC dc, int x, int y) const {
     BitBlt(dc, x, y, Width(), Height(), dc_.get(), 0, 0, SRCCOPY);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

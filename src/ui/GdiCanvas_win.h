@@ -9,7 +9,7 @@
 #include "ui/Canvas.h"
 #include "base/win/Handles.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 class GdiCanvas : public PixelCanvas {
 public:
@@ -36,8 +36,8 @@ public:
 
 private:
     struct Bitmap {
-        MemoryDc dc;
-        BitmapHandle bitmap;
+        win::MemoryDc dc;
+        win::BitmapHandle bitmap;
         HGDIOBJ old;
         std::uint32_t* bits;
     };
@@ -46,10 +46,10 @@ private:
     // Draws, or with DT_CALCRECT measures, the text in the font; the rectangle DrawText leaves.
     RECT Draw(std::string_view text, const FontDesc& font, RECT r, UINT flags);
 
-    MemoryDc dc_;
-    BitmapHandle bitmap_;
+    win::MemoryDc dc_;
+    win::BitmapHandle bitmap_;
     HGDIOBJ old_;
     int dpi_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

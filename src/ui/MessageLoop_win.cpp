@@ -1,6 +1,6 @@
 #include "ui/MessageLoop_win.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 namespace {
 
 PreTranslateFn g_preTranslate = nullptr;
@@ -11,4 +11,4 @@ void SetPreTranslate(PreTranslateFn fn) { g_preTranslate = fn; }
 
 bool PreTranslate(MSG& msg) { return g_preTranslate && g_preTranslate(msg); }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace kurdop {
+namespace kurdop::ui {
 
 using PreTranslateFn = bool (*)(MSG& msg);
 
@@ -15,4 +15,4 @@ void SetPreTranslate(PreTranslateFn fn);
 // True when the message was handled and must not be translated or dispatched.
 bool PreTranslate(MSG& msg);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace kurdop {
+namespace kurdop::ui {
 namespace {
 
 constexpr int kSamples = 5;  // per axis: 25 coverage levels
@@ -109,4 +109,4 @@ Shade VerticalGradient(Colour top, Colour bottom, double y0, double y1) {
     return [=](double, double y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0, 1.0)); };
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

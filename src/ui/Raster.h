@@ -7,7 +7,7 @@
 
 #include "ui/Canvas.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 using Inside = std::function<bool(double x, double y)>;
 using Shade = std::function<Colour(double x, double y)>;
@@ -43,4 +43,4 @@ void FillShape(PixelCanvas& canvas, const Shape& shape, const Shade& shade);
 // A vertical gradient from top colour at y0 to bottom colour at y1.
 Shade VerticalGradient(Colour top, Colour bottom, double y0, double y1);
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

@@ -4,7 +4,9 @@
 
 #include "base/win/System_win.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+
+namespace kurdop::ui {
 namespace {
 
 HMODULE Comctl32() {
@@ -36,4 +38,4 @@ bool HighContrast() {
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

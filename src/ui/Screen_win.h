@@ -7,7 +7,7 @@
 
 #include "ui/Colour.h"
 
-namespace kurdop {
+namespace kurdop::ui {
 
 // Loads version 6 of the common controls (the manifest asks for it) and registers its classes.
 // Later calls do nothing.
@@ -17,4 +17,4 @@ COLORREF Resolve(Colour c);
 // The system's high-contrast mode is on.
 bool HighContrast();
 
-}  // namespace kurdop
+}  // namespace kurdop::ui

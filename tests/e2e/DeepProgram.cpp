@@ -5,11 +5,13 @@
 #include "Harness.h"
 #include "base/win/System_win.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 
 DeepProgram::DeepProgram(const std::wstring& exe) {
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    using kurdop::Function;
+    using kurdop::win::Function;
     const auto createParameters =
         Function<LONG(WINAPI*)(void**, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, void*,
                                UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*, UNICODE_STRING*)>(

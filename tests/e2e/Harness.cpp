@@ -6,6 +6,10 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace kurdop::win;
+
+using namespace kurdop::ui;
+
 namespace e2e {
 namespace {
 
@@ -272,7 +276,7 @@ void Pump(std::chrono::milliseconds duration) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             // The driver's own dialogs (the controls' host) get their keyboard as the program's do.
-            if (kurdop::Dialog::PreTranslate(msg)) continue;
+            if (kurdop::dialogs::DialogFrame::PreTranslate(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -333,8 +337,8 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void MovePointer(int x, int y) {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dx = ::MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ::MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &input, sizeof input);
     Pump(60ms);

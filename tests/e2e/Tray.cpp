@@ -73,7 +73,7 @@ bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
 
 HWND OpenFromTrayMenu(DWORD pid, std::string_view caption) {
     if (!ChooseFromTrayMenu(pid, caption)) return nullptr;
-    return WaitForBox(pid, kurdop::Wide(caption), std::chrono::seconds(10));
+    return WaitForBox(pid, kurdop::win::Wide(caption), std::chrono::seconds(10));
 }
 
 HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout) {
@@ -101,7 +101,7 @@ void ChooseMenuItem(int downs) {
 
 int MenuDowns(std::string_view caption) {
     int downs = 0;
-    for (const kurdop::MenuRow& row : kurdop::kMenuRows) {
+    for (const kurdop::app::MenuRow& row : kurdop::app::kMenuRows) {
         if (row.caption != "-") ++downs;
         if (row.caption == caption) return downs;
     }
@@ -109,8 +109,8 @@ int MenuDowns(std::string_view caption) {
 }
 
 int MenuNumber(std::string_view caption) {
-    for (std::size_t i = 0; i < std::size(kurdop::kMenuRows); ++i) {
-        if (kurdop::kMenuRows[i].caption == caption) return static_cast<int>(i + 1);
+    for (std::size_t i = 0; i < std::size(kurdop::app::kMenuRows); ++i) {
+        if (kurdop::app::kMenuRows[i].caption == caption) return static_cast<int>(i + 1);
     }
     return 0;
 }

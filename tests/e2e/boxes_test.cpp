@@ -13,6 +13,8 @@
 #include "namedays/DateStatistics.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 namespace {
 
@@ -233,7 +235,7 @@ TEST_F(TodayWithTz, AnnouncementNamesTheLocalDay) {
     ASSERT_NE(box, nullptr) << p.State();
     const std::wstring text = BoxText(box);
     if (DayChanged()) GTEST_SKIP() << "midnight passed";
-    EXPECT_EQ(kurdop::Narrow(text), kurdop::NapiUzenet(local_)) << "TZ=" << kurdop::Narrow(env_[L"TZ"]);
+    EXPECT_EQ(kurdop::win::Narrow(text), kurdop::namedays::DayAnnouncement(local_)) << "TZ=" << kurdop::win::Narrow(env_[L"TZ"]);
     PressOk(box);
     EXPECT_TRUE(p.WaitExit(10s));
 }
@@ -245,8 +247,8 @@ TEST_F(TodayWithTz, StatisticsNameTheLocalDay) {
     ASSERT_NE(box, nullptr);
     const std::wstring text = BoxText(box);
     if (DayChanged()) GTEST_SKIP() << "midnight passed";
-    EXPECT_EQ(kurdop::Narrow(text), kurdop::StatisztikaDobozSzoveg(kurdop::Statisztika(local_)))
-        << "TZ=" << kurdop::Narrow(env_[L"TZ"]);
+    EXPECT_EQ(kurdop::win::Narrow(text), kurdop::namedays::StatisticsBoxText(kurdop::namedays::DateStatistics(local_)))
+        << "TZ=" << kurdop::win::Narrow(env_[L"TZ"]);
     PressOk(box);
 }
 

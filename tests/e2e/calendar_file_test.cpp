@@ -13,6 +13,8 @@
 #include "Version.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 namespace {
 
@@ -46,7 +48,7 @@ protected:
         if (IsSkipped()) return;
         disk_ = Env(L"KURDOP_FULL_DISK");
         ASSERT_FALSE(disk_.empty()) << "no small disk was mounted for this test: "
-                                    << kurdop::Narrow(Env(L"KURDOP_FULL_DISK_ERROR"));
+                                    << kurdop::win::Narrow(Env(L"KURDOP_FULL_DISK_ERROR"));
         for (const std::wstring& name : FilesIn(disk_)) DeleteFileW((disk_ + L"\\" + name).c_str());
         SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     }
@@ -66,7 +68,7 @@ TEST_F(CalendarFile, WrittenOntoAFullDiskKeepsTheOldFile) {
     ASSERT_TRUE(FillLeaving(filler, 8192)) << "the disk could not be filled";
 
     Program full(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
-    HWND box = WaitForBox(full.Pid(), kurdop::Wide(KURDOP_PRODUCT), 30s);
+    HWND box = WaitForBox(full.Pid(), kurdop::win::Wide(KURDOP_PRODUCT), 30s);
     ASSERT_NE(box, nullptr) << "no box said that the file could not be written; " << full.State();
     Screenshot("calendar-disk-full");
     EXPECT_EQ(BoxText(box), L"A naptárat nem lehet ebbe a fájlba írni:\r\n" + target +

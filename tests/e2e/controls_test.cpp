@@ -14,64 +14,66 @@
 #include "ui/controls/LinkLabel_win.h"
 #include "ui/controls/FlatButton_win.h"
 
+using namespace kurdop::ui;
+
 namespace e2e {
 namespace {
 
-using kurdop::ControlDesc;
-using kurdop::ControlKind;
+using kurdop::ui::ControlDesc;
+using kurdop::ui::ControlKind;
 
 enum Id { kButton = 101, kDisabled, kFrame, kCheck, kFirst, kSecond, kOutside, kLink };
 
-class Host : public kurdop::Dialog {
+class Host : public kurdop::dialogs::DialogFrame {
 public:
     std::map<int, int> clicks;
 
 private:
-    kurdop::DialogTable Describe() override {
-        kurdop::DialogTable s;
+    kurdop::dialogs::DialogTable Describe() override {
+        kurdop::dialogs::DialogTable s;
         s.name = "Host";
         s.title = "Vezérlők próbája";
         s.widthTwips = 3000;
         s.heightTwips = 2800;
-        auto button = [](int id, const char* caption, kurdop::TwipsRect r) {
-            ControlDesc d = kurdop::FlatButtonDesc(id, "cmd", caption, r);
-            d.fore = kurdop::kNavy;
-            d.hover = kurdop::kBlue;
+        auto button = [](int id, const char* caption, kurdop::ui::TwipsRect r) {
+            ControlDesc d = kurdop::dialogs::FlatButtonDesc(id, "cmd", caption, r);
+            d.fore = kurdop::ui::kNavy;
+            d.hover = kurdop::ui::kBlue;
             return d;
         };
         auto choice = [](ControlDesc d) {
-            d.back = kurdop::kDialogBack;
-            d.fore = kurdop::kNavy;
-            d.hover = kurdop::kBlue;
+            d.back = kurdop::ui::kDialogBack;
+            d.fore = kurdop::ui::kNavy;
+            d.hover = kurdop::ui::kBlue;
             return d;
         };
         s.controls.push_back(button(kButton, "&Próba", {120, 120, 975, 375}));
         s.controls.push_back(button(kDisabled, "&Tiltott", {1200, 120, 975, 375}));
-        s.controls.back().flags |= kurdop::kDisabled;
+        s.controls.back().flags |= kurdop::ui::kDisabled;
         ControlDesc frame;
         frame.kind = ControlKind::Frame;
         frame.id = kFrame;
         frame.caption = "&Csoport";
         frame.rect = {120, 600, 2700, 1200};
         s.controls.push_back(frame);
-        s.controls.push_back(choice(kurdop::CheckButtonDesc(kCheck, "chk", "&Jelölő", {120, 240, 2400, 195}, 2)));
-        s.controls.push_back(choice(kurdop::OptionButtonDesc(kFirst, "opt1", "&Első", {120, 540, 2400, 195}, 2)));
-        s.controls.back().flags |= kurdop::kChecked;
-        s.controls.push_back(choice(kurdop::OptionButtonDesc(kSecond, "opt2", "&Második", {120, 780, 2400, 195}, 2)));
-        s.controls.push_back(choice(kurdop::OptionButtonDesc(kOutside, "opt3", "&Kívül", {240, 1920, 2400, 195}, -1)));
-        s.controls.back().flags |= kurdop::kChecked;
-        ControlDesc link = kurdop::LinkDesc(kLink, "lnk", "&Honlap", {240, 2280, 1500, 195});
-        link.back = kurdop::kDialogBack;
-        link.fore = kurdop::kNavy;
-        link.hover = kurdop::kBlue;
-        link.font = kurdop::DialogFont();
-        link.flags |= kurdop::kTransparent;
+        s.controls.push_back(choice(kurdop::dialogs::CheckButtonDesc(kCheck, "chk", "&Jelölő", {120, 240, 2400, 195}, 2)));
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kFirst, "opt1", "&Első", {120, 540, 2400, 195}, 2)));
+        s.controls.back().flags |= kurdop::ui::kChecked;
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kSecond, "opt2", "&Második", {120, 780, 2400, 195}, 2)));
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kOutside, "opt3", "&Kívül", {240, 1920, 2400, 195}, -1)));
+        s.controls.back().flags |= kurdop::ui::kChecked;
+        ControlDesc link = kurdop::dialogs::LinkLabelDesc(kLink, "lnk", "&Honlap", {240, 2280, 1500, 195});
+        link.back = kurdop::ui::kDialogBack;
+        link.fore = kurdop::ui::kNavy;
+        link.hover = kurdop::ui::kBlue;
+        link.font = kurdop::ui::DialogFont();
+        link.flags |= kurdop::ui::kTransparent;
         s.controls.push_back(link);
         return s;
     }
     void Load() override {
         for (const int id : {kButton, kDisabled, kCheck, kFirst, kSecond, kOutside, kLink}) {
-            if (auto* c = kurdop::ControlWindow::From(Item(id))) c->OnClick = [this, id] { ++clicks[id]; };
+            if (auto* c = kurdop::ui::ControlWindow::From(Item(id))) c->OnClick = [this, id] { ++clicks[id]; };
         }
     }
 };
@@ -114,7 +116,7 @@ TEST_F(Controls, FlatButtonLooksOnTheScreen) {
     HWND button = Item(kButton);
     RECT r{};
     GetClientRect(button, &r);
-    EXPECT_EQ(r.right, MulDiv(975, ScreenDpi(), 1440));
+    EXPECT_EQ(r.right, ::MulDiv(975, ScreenDpi(), 1440));
 
     EXPECT_EQ(ScreenPixel(button, 5, 3), RgbOf(255, 255, 253)) << "normal: the first gradient row";
     EXPECT_EQ(ScreenPixel(button, 5, 0), RgbOf(0, 60, 116)) << "the outline";
@@ -145,8 +147,8 @@ TEST_F(Controls, HoverLookGoesWhenThePointerLeaves) {
     ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(button, 1, 5) == RgbOf(251, 214, 133); }, 1s));
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(5, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(5, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dx = ::MulDiv(5, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ::MulDiv(5, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &input, sizeof input);
     auto lastOver = Clock::now();

@@ -13,6 +13,8 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 namespace {
 
@@ -66,35 +68,35 @@ protected:
 
 // Search ---------------------------------------------------------------------------------------
 
-enum KeresId { kCmbDatum = 11, kLszov = 12, kNev = 14, kLnszov = 15, kOsszz = 16 };
+enum SearchDialogId { kSearchDateList = 11, kSearchDateNames = 12, kSearchNameList = 14, kSearchMeaning = 15, kSearchCountLine = 16 };
 
 TEST_F(Dialogs, SearchOnTheLeapDay) {
     Start(L"2024-02-29T10:00:00");
     HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND dates = GetDlgItem(dialog, kCmbDatum);
+    HWND dates = GetDlgItem(dialog, kSearchDateList);
     EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 366);
     EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 59);
     EXPECT_EQ(ListLine(dates, 59), L"Február 29");
     EXPECT_EQ(SendMessageW(dates, CB_GETITEMDATA, 59, 0), 229);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"");
-    ChooseLine(dialog, kCmbDatum, 58);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Elemér");
-    ChooseLine(dialog, kCmbDatum, 59);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"") << "29 February has no names";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"");
+    ChooseLine(dialog, kSearchDateList, 58);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Elemér");
+    ChooseLine(dialog, kSearchDateList, 59);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"") << "29 February has no names";
 
-    HWND names = GetDlgItem(dialog, kNev);
+    HWND names = GetDlgItem(dialog, kSearchNameList);
     EXPECT_EQ(SendMessageW(names, CB_GETCOUNT, 0, 0), 449);
     EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(ListLine(names, 0), L"Ábel");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kOsszz)), L"Összesen 449 név van az adatbázisban.");
-    ChooseLine(dialog, kNev, 5);
-    const std::wstring adam = Text(GetDlgItem(dialog, kLnszov));
-    ChooseLine(dialog, kNev, 6);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchCountLine)), L"Összesen 449 név van az adatbázisban.");
+    ChooseLine(dialog, kSearchNameList, 5);
+    const std::wstring adam = Text(GetDlgItem(dialog, kSearchMeaning));
+    ChooseLine(dialog, kSearchNameList, 6);
     EXPECT_EQ(ListLine(names, 5), L"Ádám");
     EXPECT_EQ(ListLine(names, 6), L"Ádám");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam);
     EXPECT_EQ(adam, L"Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.");
 
     // A second "Keresés" brings the same window forward.
@@ -102,24 +104,24 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     HWND again = FromMenu("Keresés");
     EXPECT_EQ(again, dialog);
     EXPECT_EQ(GetForegroundWindow(), dialog);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), adam) << "not loaded again";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
 }
 
 TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
     Start(L"2025-01-01T10:00:00");
     HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND dates = GetDlgItem(dialog, kCmbDatum);
+    HWND dates = GetDlgItem(dialog, kSearchDateList);
     EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 365);
     EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Fruzsina");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Fruzsina");
     // The arrow keys in the date list, then Alt+N and the arrow keys in the name list.
-    EXPECT_EQ(GetDlgCtrlID(GetFocus() ? GetFocus() : dates), kCmbDatum);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus() ? GetFocus() : dates), kSearchDateList);
     PressKey(VK_DOWN);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLszov)), L"Ábel") << "2 January";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Ábel") << "2 January";
     PressKey('N', true);
     PressKey(VK_DOWN);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kLnszov)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
     Pump(300ms);
     Screenshot("dialog-keres-" + std::to_string(ScreenDpi()));
     PressKey('O', true);
@@ -128,7 +130,7 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
 
 // Settings -------------------------------------------------------------------------------------
 
-enum BeallitId { kChkAuto = 11, kOptOMe = 12, kOptAll = 13, kCmdBubiEnged = 14 };
+enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13, kBalloonsButton = 14 };
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -156,17 +158,17 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     // The first opening, with no "Auto".
-    EXPECT_EQ(Checked(dialog, kChkAuto), BST_UNCHECKED);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    EXPECT_EQ(Checked(dialog, kStartCheck), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
     ASSERT_FALSE(LogonName().empty());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
 
-    Click(dialog, kChkAuto);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
-    Click(dialog, kOptOMe);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    Click(dialog, kStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    Click(dialog, kJustMeOption);
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
@@ -176,10 +178,10 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
-    Click(dialog, kOptAll);
+    EXPECT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
+    Click(dialog, kAllUsersOption);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), StartValue());
@@ -189,9 +191,9 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
-    Click(dialog, kChkAuto);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
+    Click(dialog, kStartCheck);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
@@ -204,12 +206,12 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kCmdBubiEnged);
+    Click(dialog, kBalloonsButton);
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
                       L"EnableBalloonTips"),
               L"dword:1");
     EXPECT_TRUE(IsOpen(dialog)) << "the dialog stays open";
-    Click(dialog, kChkAuto);
+    Click(dialog, kStartCheck);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the close box writes nothing";
@@ -222,7 +224,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IconInTray());
     EXPECT_TRUE(program_->Running());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kOptOMe)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
     Pump(500ms);
     Screenshot("dialog-beallit-" + std::to_string(ScreenDpi()));
 }
@@ -233,12 +235,12 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
     PressKey(VK_SPACE);  // the check box has the focus first
-    EXPECT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe))) << "the option buttons follow the keyboard too";
+    EXPECT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption))) << "the option buttons follow the keyboard too";
     PressKey(VK_TAB);  // to the option group, at its chosen button
     PressKey(VK_UP);   // "Csak nekem"
-    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
     PressKey(VK_RETURN);  // the default button: Ok
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -247,28 +249,28 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
 
 // About ----------------------------------------------------------------------------------------
 
-enum NevjegyId { kEn = 10, kVer = 12, kTxtLicenc = 13, kLnkMail = 14, kLnkHome = 15 };
+enum AboutControlId { kAboutAuthor = 10, kAboutBadge = 12, kAboutLicenceText = 13, kAboutMailLink = 14, kAboutHomeLink = 15 };
 
 TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    const std::wstring text = Text(GetDlgItem(dialog, kTxtLicenc));
+    const std::wstring text = Text(GetDlgItem(dialog, kAboutLicenceText));
     const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
                             L"[^\r]+");
-    EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::Narrow(text);
+    EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::win::Narrow(text);
     Pump(500ms);
     Screenshot("dialog-nevjegy-" + std::to_string(ScreenDpi()));
 
     PostTrayNotification(main_, 1028);
     EXPECT_EQ(FromMenu("Névjegy"), dialog);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kTxtLicenc)), text) << "no second version block";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kAboutLicenceText)), text) << "no second version block";
     // Read-only: typing changes nothing.
-    SendMessageW(GetDlgItem(dialog, kTxtLicenc), WM_CHAR, 'x', 0);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kTxtLicenc)), text);
+    SendMessageW(GetDlgItem(dialog, kAboutLicenceText), WM_CHAR, 'x', 0);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kAboutLicenceText)), text);
 
     RecordMail(true);
-    SendMessageW(GetDlgItem(dialog, kLnkMail), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);
     const std::string link = WaitForMailLink(30s);
     const std::string prefix = "mailto:tolmavik@kurdop.hu?Subject=";
     ASSERT_EQ(link.substr(0, prefix.size()), prefix) << link;
@@ -276,11 +278,11 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
               "Kurdop 3.6.0.502-es verzió\r\n[Windows XP / 1038]");
 
     RecordBrowser(true);
-    SendMessageW(GetDlgItem(dialog, kLnkHome), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dialog, kAboutHomeLink), BM_CLICK, 0, 0);
     EXPECT_EQ(WaitForBrowserLink(30s), "http://www.kurdop.hu/");
     RecordBrowser(false);
 
-    PostMessageW(GetDlgItem(dialog, kEn), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(dialog, kAboutAuthor), BM_CLICK, 0, 0);
     HWND age = WaitForBox(program_->Pid(), L"Tolmavik", 10s);
     ASSERT_NE(age, nullptr);
     EXPECT_EQ(BoxText(age), L"Most vagyok kereken 39 éves!");
@@ -294,7 +296,7 @@ TEST_F(Dialogs, HomePageWithoutABrowserSaysSoAndLeavesNoFile) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PostMessageW(GetDlgItem(dialog, kLnkHome), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(dialog, kAboutHomeLink), BM_CLICK, 0, 0);
     HWND box = WaitForBox(program_->Pid(), L"Hiba!", 10s);
     SetClassOfHtm(L"htmlfile");
     ASSERT_NE(box, nullptr);
@@ -303,7 +305,7 @@ TEST_F(Dialogs, HomePageWithoutABrowserSaysSoAndLeavesNoFile) {
     GetTempPathW(MAX_PATH, temp);
     WIN32_FIND_DATAW found{};
     HANDLE search = FindFirstFileW((std::wstring(temp) + L"Kurdop-*.htm").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << kurdop::Narrow(found.cFileName);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << kurdop::win::Narrow(found.cFileName);
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
     PressOk(box);
     EXPECT_TRUE(program_->Running());

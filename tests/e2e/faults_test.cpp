@@ -35,7 +35,7 @@ protected:
         HWND box = WaitForBox(program_->Pid(), kErrorTitle, 15s);
         ASSERT_NE(box, nullptr) << "no error box";
         const std::wstring text = BoxText(box);
-        EXPECT_NE(text.find(L"Hiba helye: " + location), std::wstring::npos) << kurdop::Narrow(text);
+        EXPECT_NE(text.find(L"Hiba helye: " + location), std::wstring::npos) << kurdop::win::Narrow(text);
         Pump(3500ms);  // two more ticks of the timer
         EXPECT_EQ(ErrorBoxes(program_->Pid()), 1);
         PressOk(box);
@@ -105,7 +105,7 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
         HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
         ASSERT_NE(stat, nullptr);
-        EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
+        EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::win::Narrow(BoxText(stat));
         PressOk(stat);
         Pump(300ms);
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");

@@ -14,6 +14,7 @@
 #include "Harness.h"
 #include "Tray.h"
 
+
 namespace e2e {
 namespace {
 

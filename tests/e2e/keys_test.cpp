@@ -17,17 +17,20 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
+
 namespace e2e {
 namespace {
 
 // "Ismerőseim"
-enum IsmerosId { kHozzaad = 17, kTorol = 19, kLista = 21, kNaptar = 22 };
+enum PeopleDialogId { kPeopleAdd = 17, kPeopleRemove = 19, kPeopleList = 21, kPeopleCalendar = 22 };
 // "Beállítások"
-enum BeallitId { kChkAuto = 11, kOptOMe = 12 };
+enum SettingsId { kStartCheck = 11, kJustMeOption = 12 };
 // "Névjegy"
-enum NevjegyId { kLnkMail = 14, kLnkHome = 15 };
+enum AboutControlId { kAboutMailLink = 14, kAboutHomeLink = 15 };
 
-const std::wstring kIsmerosok = L"Ismerőseim";
+const std::wstring kPeopleDialogTitle = L"Ismerőseim";
 
 // The visible windows of the dialog class that the process shows besides the dialog itself: its
 // message boxes and the file dialog.
@@ -192,22 +195,22 @@ protected:
     // No box comes (back) within two seconds.
     void ExpectNoBox(HWND dialog, const char* what) {
         HWND box = WaitForOtherBox(program_->Pid(), dialog, 2s);
-        EXPECT_EQ(box, nullptr) << what << ": \"" << kurdop::Narrow(BoxText(box)) << "\"";
+        EXPECT_EQ(box, nullptr) << what << ": \"" << kurdop::win::Narrow(BoxText(box)) << "\"";
         if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     }
 };
 
 // Enter that clicked "Hozzáadás" brings its warning; Enter closes the warning on its way down,
 // and its release comes up on "Hozzáadás" again.
-TEST_F(Keys, EnterClosingTheWarningOfHozzaadasDoesNotBringItBack) {
+TEST_F(Keys, EnterClosingTheWarningOfTheAddButtonDoesNotBringItBack) {
     Start();
     HWND dialog = Open("Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    FocusOn(dialog, kHozzaad);
+    FocusOn(dialog, kPeopleAdd);
     PressKey(VK_RETURN);
     HWND box = WaitForOtherBox(program_->Pid(), dialog, 5s);
     ASSERT_NE(box, nullptr) << "the warning for a person with no name";
-    EXPECT_EQ(kurdop::Narrow(BoxText(box)).empty(), false);
+    EXPECT_EQ(kurdop::win::Narrow(BoxText(box)).empty(), false);
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     ExpectNoBox(dialog, "the warning came back");
@@ -225,7 +228,7 @@ TEST_F(Keys, EnterClosingTheCalendarBoxDoesNotOpenTheFileDialogAgain) {
     Start();
     HWND dialog = Open("Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    FocusOn(dialog, kNaptar);
+    FocusOn(dialog, kPeopleCalendar);
     PressKey(VK_RETURN);
     HWND save = WaitForOtherBox(program_->Pid(), dialog, 10s);
     ASSERT_NE(save, nullptr) << "the file dialog";
@@ -243,7 +246,7 @@ TEST_F(Keys, EnterClosingTheCalendarBoxDoesNotOpenTheFileDialogAgain) {
             return done != nullptr;
         },
         10s));
-    EXPECT_EQ(kurdop::Narrow(BoxText(done)).rfind("A naptár elkészült", 0), 0u) << kurdop::Narrow(BoxText(done));
+    EXPECT_EQ(kurdop::win::Narrow(BoxText(done)).rfind("A naptár elkészült", 0), 0u) << kurdop::win::Narrow(BoxText(done));
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(done); }, 5s));
     ExpectNoBox(dialog, "the file dialog came again");
@@ -259,12 +262,12 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     Start();
     HWND dialog = Open("Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND list = GetDlgItem(dialog, kLista);
-    HWND torol = GetDlgItem(dialog, kTorol);
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    HWND removeButton = GetDlgItem(dialog, kPeopleRemove);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
     auto choose = [&] {
         SendMessageW(list, LB_SETCURSEL, 0, 0);
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kLista, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
         Pump(100ms);
     };
     choose();
@@ -276,8 +279,8 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     // Between "Naptárba…" and "Ok": the dialog's own face.
     const POINT empty = DialogPoint(dialog, 3000, 4260);
     ASSERT_EQ(WindowFromPoint(empty), dialog);
-    const POINT onTorol = CentreOf(torol);
-    PressAndSlide(empty, onTorol);
+    const POINT onRemoveButton = CentreOf(removeButton);
+    PressAndSlide(empty, onRemoveButton);
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
     EXPECT_EQ(PeopleValueNames().size(), 2u);
     // A click on it still deletes.
@@ -298,8 +301,8 @@ TEST_F(Keys, AHeldKeyOpensALinkOnce) {
         const wchar_t* suffix;
         void (*record)(bool);
     } cases[] = {
-        {kLnkMail, VK_RETURN, L"", RecordMail},
-        {kLnkHome, VK_SPACE, L".browser", RecordBrowser},
+        {kAboutMailLink, VK_RETURN, L"", RecordMail},
+        {kAboutHomeLink, VK_SPACE, L".browser", RecordBrowser},
     };
     for (const Case& c : cases) {
         c.record(true);
@@ -307,7 +310,7 @@ TEST_F(Keys, AHeldKeyOpensALinkOnce) {
         FocusOn(dialog, c.id);
         ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.id));
         HoldKey(c.key, 11);
-        EXPECT_EQ(SettledStarts(c.suffix), 1) << kurdop::Narrow(c.suffix) << " started once per press";
+        EXPECT_EQ(SettledStarts(c.suffix), 1) << kurdop::win::Narrow(c.suffix) << " started once per press";
         c.record(false);
     }
 }
@@ -317,7 +320,7 @@ TEST_F(Keys, TheSettingsCheckBoxChangesOnlyOnALeftClick) {
     Start();
     HWND dialog = Open("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND check = GetDlgItem(dialog, kChkAuto);
+    HWND check = GetDlgItem(dialog, kStartCheck);
     auto checked = [&] { return SendMessageW(check, BM_GETCHECK, 0, 0); };
     ASSERT_EQ(checked(), BST_UNCHECKED);
     RECT r{};
@@ -330,17 +333,17 @@ TEST_F(Keys, TheSettingsCheckBoxChangesOnlyOnALeftClick) {
     ASSERT_EQ(WindowFromPoint(outside), dialog);
     PressAndSlide(outside, box);
     EXPECT_EQ(checked(), BST_UNCHECKED) << "a left press elsewhere released over it";
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
 
     MouseButton(true, true);
     MouseButton(false, true);
     EXPECT_EQ(checked(), BST_UNCHECKED) << "a right click";
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
 
     MouseButton(true, false);
     MouseButton(false, false);
     EXPECT_EQ(checked(), BST_CHECKED) << "a left click";
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
 }
 
 // The test build runs a message loop inside the mail link's handler, where the shell may run
@@ -350,7 +353,7 @@ TEST_F(Keys, ADialogClosedWhileItsLinkStartsTheMailProgramWaitsForIt) {
     HWND dialog = Open("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     RecordMail(true);
-    PostMessageW(GetDlgItem(dialog, kLnkMail), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 10s)) << "Esc closes the dialog";
     EXPECT_NE(WaitForMailLink(30s), "") << "the mail program is started all the same";
     Pump(1s);

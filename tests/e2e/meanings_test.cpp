@@ -8,6 +8,8 @@
 #include "app/BalloonFlags.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::app;
+
 namespace e2e {
 namespace {
 
@@ -44,10 +46,10 @@ void CALLBACK ReadAndClose(HWND, UINT, UINT_PTR id, DWORD) {
 SeenBox ShowFor(const kurdop::DateTime& today) {
     g_seen = {};
     g_screenshot = "meanings-" + std::to_string(today.month) + "-" + std::to_string(today.day);
-    kurdop::UzenetJelzo = true;
-    kurdop::BuborekJelzo = true;
+    kurdop::app::DayBalloonLast = true;
+    kurdop::app::DayBalloonUp = true;
     const UINT_PTR timer = SetTimer(nullptr, 0, 300, ReadAndClose);
-    modJelenetes::MaiJelentesek(today);
+    ShowMeaningsBox(today);
     KillTimer(nullptr, timer);
     return g_seen;
 }
@@ -59,8 +61,8 @@ TEST(Meanings, TwoNamesInTheirOrderEachWithItsMeaning) {
     EXPECT_EQ(box.text, L"Genovéva: Bizonytalan eredetű. Talán gall, esetleg germán. Jelentése: nemzetség.\r\n"
                         L"Benjámin: Héber eredetű bibliai név. Jelentése: a szerencse fia.");
     EXPECT_TRUE(box.foreground);
-    EXPECT_FALSE(kurdop::UzenetJelzo);
-    EXPECT_FALSE(kurdop::BuborekJelzo);
+    EXPECT_FALSE(kurdop::app::DayBalloonLast);
+    EXPECT_FALSE(kurdop::app::DayBalloonUp);
 }
 
 TEST(Meanings, VilloSpansTwoLines) {
@@ -74,8 +76,8 @@ TEST(Meanings, VilloSpansTwoLines) {
 TEST(Meanings, TheLeapDayShowsNoBoxAndStillClearsTheFlags) {
     const SeenBox box = ShowFor({2024, 2, 29});
     EXPECT_FALSE(box.seen);
-    EXPECT_FALSE(kurdop::UzenetJelzo);
-    EXPECT_FALSE(kurdop::BuborekJelzo);
+    EXPECT_FALSE(kurdop::app::DayBalloonLast);
+    EXPECT_FALSE(kurdop::app::DayBalloonUp);
 }
 
 }  // namespace

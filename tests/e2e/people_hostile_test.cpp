@@ -33,7 +33,7 @@ std::vector<std::string> StoredPeople() {
         if (RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
         const std::wstring n(name, length);
         if (n.rfind(L"Ismeros", 0) != 0) continue;
-        if (const auto p = kurdop::IsmerosBol(kurdop::Narrow(Setting(n)))) people.push_back(p->becenev);
+        if (const auto p = kurdop::people::PersonFromValue(kurdop::win::Narrow(Setting(n)))) people.push_back(p->formOfAddress);
     }
     RegCloseKey(key);
     return people;
@@ -44,7 +44,7 @@ std::size_t Count(const std::vector<std::string>& people, const std::string& who
 }
 
 // The dialog's controls, for the tests without a second copy below.
-constexpr int kNev = PeopleCopiesTest::kNev, kBecenev = PeopleCopiesTest::kBecenev, kLista = PeopleCopiesTest::kLista;
+constexpr int kPeopleName = PeopleCopiesTest::kPeopleName, kPeopleFormOfAddress = PeopleCopiesTest::kPeopleFormOfAddress, kPeopleList = PeopleCopiesTest::kPeopleList;
 
 class HostilePeople : public PeopleCopiesTest {};
 
@@ -94,7 +94,7 @@ TEST_F(HostilePeople, BothCopiesAddTheSamePerson) {
     Add(second, L"Ferenc", L"Feri");
     Pump(1s);
     EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u) << "the same person stored twice";
-    EXPECT_EQ(SendDlgItemMessageW(second, kLista, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendDlgItemMessageW(second, kPeopleList, LB_GETCOUNT, 0, 0), 2);
 }
 
 // "-ics" onto a target that cannot take the calendar: a box says so, what stood there stays as it
@@ -131,11 +131,11 @@ TEST_F(HostilePeople, CalendarOntoWhatCannotTakeIt) {
             if (c.readOnly) SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
         }
         Program copy(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
-        HWND box = WaitForBox(copy.Pid(), kurdop::Wide(KURDOP_PRODUCT), 30s);
+        HWND box = WaitForBox(copy.Pid(), kurdop::win::Wide(KURDOP_PRODUCT), 30s);
         EXPECT_NE(box, nullptr) << c.what << ": nothing said; " << copy.State();
         if (box) {
             EXPECT_NE(BoxText(box).find(L"A korábbi fájl változatlan maradt."), std::wstring::npos)
-                << c.what << ": " << kurdop::Narrow(BoxText(box));
+                << c.what << ": " << kurdop::win::Narrow(BoxText(box));
             PressOk(box);
         }
         EXPECT_TRUE(copy.WaitExit(10s)) << c.what;
@@ -193,12 +193,12 @@ TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
     PressKey('N', true);
     TypeText(L"Fer");
     PressKey(VK_F4);
-    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kNev, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
+    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
     Pump(300ms);
     EXPECT_EQ(BoxOver(dialog, 500ms), nullptr) << "Enter in the open list acted as Hozzáadás";
-    EXPECT_EQ(SendDlgItemMessageW(dialog, kNev, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_TRUE(StoredPeople().empty());
 }
@@ -250,7 +250,7 @@ TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(BoxOver(dialog, 300ms), nullptr) << "the question came back";
     wchar_t text[64] = {};
-    GetDlgItemTextW(dialog, kBecenev, text, 64);
+    GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     EXPECT_EQ(std::wstring(text), L"Feri");
     EXPECT_TRUE(StoredPeople().empty());
 }
@@ -266,12 +266,12 @@ TEST_F(HostilePeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
     WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-    HWND list = GetDlgItem(dialog, kLista);
+    HWND list = GetDlgItem(dialog, kPeopleList);
     PressKey('I', true);
     PressKey(VK_HOME);
     PressKey(VK_DOWN);  // Feri, the second before midnight
     wchar_t text[64] = {};
-    GetDlgItemTextW(dialog, kBecenev, text, 64);
+    GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     ASSERT_EQ(std::wstring(text), L"Feri");
     PressKey('M', true);
     TypeText(L"Feri bácsi");
@@ -333,10 +333,10 @@ TEST_F(HostilePeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
     std::unique_ptr<Program> copy;
     HWND dialog = StartWithDialog(copy);
     ASSERT_NE(dialog, nullptr) << copy->State();
-    EXPECT_EQ(SendDlgItemMessageW(dialog, kLista, LB_GETCOUNT, 0, 0), 2) << "the two people";
+    EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleList, LB_GETCOUNT, 0, 0), 2) << "the two people";
     Add(dialog, L"Pál", L"Pali");
     EXPECT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Pali") == 1; }, 5s));
-    EXPECT_EQ(Setting(L"Ismeros008").find(L"|Pál|Pali|"), 34u) << kurdop::Narrow(Setting(L"Ismeros008"));
+    EXPECT_EQ(Setting(L"Ismeros008").find(L"|Pál|Pali|"), 34u) << kurdop::win::Narrow(Setting(L"Ismeros008"));
     EXPECT_EQ(Setting(L"Ismeros001"), L"szemét|||");
     EXPECT_EQ(Setting(L"Ismeros002"), L"2|rossz azonosító|Ferenc|Feri|1004");
     EXPECT_EQ(Setting(L"Ismeros003"), L"dword:42");

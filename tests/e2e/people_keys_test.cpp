@@ -16,7 +16,7 @@
 namespace e2e {
 namespace {
 
-enum Id { kNev = 12, kBecenev = 14, kNapok = 16, kLista = 21 };
+enum PeopleDialogId { kPeopleName = 12, kPeopleFormOfAddress = 14, kPeopleDays = 16, kPeopleList = 21 };
 
 const std::wstring kTitle = L"Ismerőseim";
 const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?";
@@ -48,7 +48,7 @@ bool StartsWith(const std::wstring& text, const std::wstring& start) { return te
 
 std::string Joined(const std::vector<std::wstring>& values) {
     std::string out;
-    for (const std::wstring& v : values) out += kurdop::Narrow(v) + "; ";
+    for (const std::wstring& v : values) out += kurdop::win::Narrow(v) + "; ";
     return out;
 }
 
@@ -94,7 +94,7 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     Start();
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND list = GetDlgItem(dialog, kLista);
+    HWND list = GetDlgItem(dialog, kPeopleList);
     struct Case {
         const wchar_t* name;
         const wchar_t* address;
@@ -115,7 +115,7 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
             << "Enter in " << c.where;
         EXPECT_TRUE(IsOpen(dialog)) << "Enter in " << c.where;
         EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
-        EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"") << "the fields are ready for the next person";
+        EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"") << "the fields are ready for the next person";
     }
     const std::vector<std::wstring> stored = StoredPeople();
     ASSERT_EQ(stored.size(), 3u) << Joined(stored);
@@ -139,12 +139,12 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     PressKey(VK_HOME);  // the list still has the focus; the line chosen fills the fields
     for (int i = 0; i < panni; ++i) PressKey(VK_DOWN);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), panni);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Panni");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Panni");
     PressKey('M', true);
     TypeText(L"Panni néni");  // the access key selects the whole field, so this replaces it
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListLine(list, panni), L"Panni néni (Anna)"); }, 3s))
-        << kurdop::Narrow(ListLine(list, panni));
+        << kurdop::win::Narrow(ListLine(list, panni));
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3) << "changed, not added";
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(StoredPeople().size(), 3u) << Joined(StoredPeople());
@@ -168,8 +168,8 @@ TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterWarnsAndKeepsTheFields) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Qwerty");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Valaki");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Valaki");
     EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
 }
 
@@ -224,9 +224,9 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         EXPECT_EQ(WaitUntil([&] { return !IsOpen(dialog); }, c.closes ? 5s : 500ms), c.closes) << what;
         EXPECT_EQ(storedOfCase().size(), c.stored ? 1u : 0u) << what << ": " << Joined(StoredPeople());
         if (!c.closes) {
-            EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Katalin") << what;
-            EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), address) << what;
-            EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kNapok), LB_GETSELCOUNT, 0, 0), 2) << what;
+            EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Katalin") << what;
+            EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), address) << what;
+            EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleDays), LB_GETSELCOUNT, 0, 0), 2) << what;
             // Asked again, Nem closes it.
             PressKey(VK_ESCAPE);
             HWND again = WaitForBoxOver(dialog, 5s);
@@ -258,7 +258,7 @@ TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
     Pump(500ms);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(Text(GetDlgItem(dialog, kNev)), L"Qwerty");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
     EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
 }
 
@@ -272,7 +272,7 @@ TEST_F(PeopleKeys, ClosingWithNothingNewAsksNothing) {
         if (choose) {
             PressKey('I', true);
             PressKey(VK_HOME);
-            ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Kati néni");
+            ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
         }
         PressKey(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "chosen: " << choose;
@@ -290,7 +290,7 @@ TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     PressKey('I', true);
     PressKey(VK_HOME);
-    ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Kati néni");
+    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
     PressKey('A', true);
     PressKey(VK_HOME);
     PressKey(VK_SPACE);  // 30 April unticked
@@ -336,19 +336,19 @@ TEST_F(PeopleKeys, MidnightReordersTheOpenList) {
     Start(L"2025-11-25T23:59:45");
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND list = GetDlgItem(dialog, kLista);
+    HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     ASSERT_EQ(ListLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
     ASSERT_EQ(ListLine(list, 1), L"Feri (Ferenc) – december 3.");
     PressKey('I', true);
     PressKey(VK_HOME);
     PressKey(VK_DOWN);  // Feri chosen
-    ASSERT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Feri");
+    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
     EXPECT_TRUE(WaitUntil([&] { return ListLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 25s))
-        << kurdop::Narrow(ListLine(list, 0));
+        << kurdop::win::Narrow(ListLine(list, 0));
     EXPECT_EQ(ListLine(list, 1), L"Kati néni (Katalin) – április 30.");
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "Feri is still the chosen one";
-    EXPECT_EQ(Text(GetDlgItem(dialog, kBecenev)), L"Feri");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
     Screenshot("people-after-midnight");
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "unchanged: closes without a question";

@@ -13,6 +13,8 @@
 #include "base/Utf16.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 namespace {
 
@@ -46,7 +48,7 @@ TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
 // are one character: the field keeps the first half alone, and the person is stored without it
 // (not with a replacement character).
 TEST_F(PeopleLines, APastedAddressCutAtTheLimitKeepsNoHalfCharacter) {
-    constexpr int kBecenev = 14;
+    constexpr int kPeopleFormOfAddress = 14;
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
     DayBalloonGone(main_);
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
@@ -62,11 +64,11 @@ TEST_F(PeopleLines, APastedAddressCutAtTheLimitKeepsNoHalfCharacter) {
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
     PressKey('M', true);  // Megszólítás
-    SendMessageW(GetDlgItem(dialog, kBecenev), WM_PASTE, 0, 0);
+    SendMessageW(GetDlgItem(dialog, kPeopleFormOfAddress), WM_PASTE, 0, 0);
     PressKey('H', true);  // Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return Setting(L"Ismeros001") != L"<none>"; }, 5s)) << "the person was not stored";
     const std::wstring value = Setting(L"Ismeros001");
-    EXPECT_NE(value.find(L"|" + std::wstring(499, L'x') + L"|"), std::wstring::npos) << kurdop::Narrow(value);
+    EXPECT_NE(value.find(L"|" + std::wstring(499, L'x') + L"|"), std::wstring::npos) << kurdop::win::Narrow(value);
     EXPECT_EQ(value.find(L'\xFFFD'), std::wstring::npos) << "half a character stored as a replacement character";
     PostMessageW(main_, WM_CLOSE, 0, 0);
     program_->WaitExit(10s);

@@ -11,10 +11,11 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 
+
 namespace e2e {
 namespace {
 
-constexpr int kLista = 21;
+constexpr int kPeopleList = 21;
 
 std::wstring ListLine(HWND list, int index) {
     wchar_t text[600] = {};
@@ -60,18 +61,18 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
     PressKey(VK_SPACE);
     PressKey('H', true);
     Screenshot("dialog-ismerosok-" + std::to_string(ScreenDpi()));
-    HWND list = GetDlgItem(dialog, kLista);
+    HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     // Soonest first from 3 January: Kati (30 April), then Feri (4 October, his May day left out).
-    EXPECT_EQ(ListLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::Narrow(ListLine(list, 0));
+    EXPECT_EQ(ListLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::win::Narrow(ListLine(list, 0));
     EXPECT_EQ(ListLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
-        << kurdop::Narrow(ListLine(list, 1));
+        << kurdop::win::Narrow(ListLine(list, 1));
     PressKey('O', true);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     // Opened again in the same run: each person once.
     dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kLista), LB_GETCOUNT, 0, 0), 2) << "opened a second time";
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleList), LB_GETCOUNT, 0, 0), 2) << "opened a second time";
     PressKey('O', true);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -80,18 +81,18 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
     Start(L"2025-01-03T10:00:00");
     dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    list = GetDlgItem(dialog, kLista);
+    list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "kept over a restart";
     SendMessageW(list, LB_SETCURSEL, 0, 0);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kLista, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     PressKey('T', true);  // Törlés
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(ListLine(list, 0).rfind(L"Feri", 0), 0u);
     // Only the removed person's value goes; Feri keeps his, with the identity given when he was added.
     EXPECT_EQ(Setting(L"Ismeros001"), L"<none>");
     const std::wstring feri = Setting(L"Ismeros002");
-    EXPECT_EQ(feri.rfind(L"2|", 0), 0u) << kurdop::Narrow(feri);
-    EXPECT_EQ(feri.substr(feri.size() < 34 ? 0 : 34), L"|Ferenc|Feri a könyvelésről|1004,1203") << kurdop::Narrow(feri);
+    EXPECT_EQ(feri.rfind(L"2|", 0), 0u) << kurdop::win::Narrow(feri);
+    EXPECT_EQ(feri.substr(feri.size() < 34 ? 0 : 34), L"|Ferenc|Feri a könyvelésről|1004,1203") << kurdop::win::Narrow(feri);
 }
 
 // The day balloon's line for the user's people, on the day before and on the day.

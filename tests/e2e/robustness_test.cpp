@@ -13,10 +13,12 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace e2e {
 namespace {
 
-constexpr int kChkAuto = 11, kOptOMe = 12, kOptAll = 13;
+constexpr int kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13;
 
 struct RawValue {
     DWORD type = REG_NONE;
@@ -76,9 +78,9 @@ TEST_F(Around, DamagedAutoValues) {
         Start();
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
-        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kOptAll), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe))) << c.what;
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kAllUsersOption), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption))) << c.what;
         PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
         PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -127,7 +129,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
     Start();
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kChkAuto), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     PostMessageW(main_, WM_CLOSE, 0, 0);
     EXPECT_TRUE(program_->WaitExit(10s));

@@ -19,10 +19,13 @@
 #include "Tray.h"
 #include "base/win/System_win.h"
 
+using namespace kurdop::win;
+
+
 namespace e2e {
 namespace {
 
-enum BeallitId { kChkAuto = 11, kOptOMe = 12, kOptAll = 13 };
+enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13 };
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -75,11 +78,11 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
         const char* what;
         const wchar_t* autoBefore;
         bool ownEntryBefore;
-        int choose;  // kChkAuto: untick; kOptOMe or kOptAll: that option
+        int choose;  // kStartCheck: untick; kJustMeOption or kAllUsersOption: that option
     } cases[] = {
-        {"just me, no own entry", L"0", false, kOptOMe},
-        {"unticked over an own entry", L"1", true, kChkAuto},
-        {"all users over an own entry", L"1", true, kOptAll},
+        {"just me, no own entry", L"0", false, kJustMeOption},
+        {"unticked over an own entry", L"1", true, kStartCheck},
+        {"all users over an own entry", L"1", true, kAllUsersOption},
     };
     for (const Case& c : cases) {
         ClearStartLists();
@@ -91,11 +94,11 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
         DayBalloonGone(main_);
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        if (c.choose == kChkAuto) {
-            Click(dialog, kChkAuto);
-            ASSERT_EQ(Checked(dialog, kChkAuto), BST_UNCHECKED) << c.what;
+        if (c.choose == kStartCheck) {
+            Click(dialog, kStartCheck);
+            ASSERT_EQ(Checked(dialog, kStartCheck), BST_UNCHECKED) << c.what;
         } else {
-            if (Checked(dialog, kChkAuto) != BST_CHECKED) Click(dialog, kChkAuto);
+            if (Checked(dialog, kStartCheck) != BST_CHECKED) Click(dialog, kStartCheck);
             Click(dialog, c.choose);
             ASSERT_EQ(Checked(dialog, c.choose), BST_CHECKED) << c.what;
         }
@@ -124,8 +127,8 @@ TEST_F(OwnListLocked, OkOverAnUnchangedMachineEntryTheUserMayNotWrite) {
     DayBalloonGone(main_);
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    ASSERT_EQ(Checked(dialog, kChkAuto), BST_CHECKED);
-    ASSERT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+    ASSERT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
+    ASSERT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(Setting(L"Auto"), L"2");
     program_.reset();
@@ -149,8 +152,8 @@ TEST_F(StartEntryPath, FolderWithBlanksAndForeignLetters) {
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(Setting(L"Helye"), folder);
-    Click(dialog, kChkAuto);
-    Click(dialog, kOptOMe);
+    Click(dialog, kStartCheck);
+    Click(dialog, kJustMeOption);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     std::wstring value = RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop");
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -195,9 +198,9 @@ TEST_F(StartEntryPath, ProfileCopyStartedByItsShortName) {
         HWND dialog = OpenFromTrayMenu(started.Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Setting(L"Helye"), folder) << "the folder in the short names' form";
-        if (Checked(dialog, kChkAuto) != BST_CHECKED) Click(dialog, kChkAuto);
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll))) << "offered for a file other users cannot read";
-        EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
+        if (Checked(dialog, kStartCheck) != BST_CHECKED) Click(dialog, kStartCheck);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption))) << "offered for a file other users cannot read";
+        EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         WaitUntil([&] { return !IsOpen(dialog); }, 5s);
         // The entry in the long form that the setup and its uninstaller use.

@@ -19,12 +19,15 @@
 #include "Tray.h"
 #include "base/win/System_win.h"
 
+using namespace kurdop::win;
+
+
 namespace e2e {
 namespace {
 
 std::wstring Exe() { return Env(L"KURDOP_EXE"); }
 
-enum BeallitId { kChkAuto = 11, kOptOMe = 12, kOptAll = 13 };
+enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13 };
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -100,12 +103,12 @@ TEST_F(StartWithWindows, MachineEntryThatCannotBeRemoved) {
         if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
         HWND dialog = OpenSettings();
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        ASSERT_EQ(Checked(dialog, kChkAuto), BST_CHECKED) << c.what;
+        ASSERT_EQ(Checked(dialog, kStartCheck), BST_CHECKED) << c.what;
         if (c.untick) {
-            Click(dialog, kChkAuto);
+            Click(dialog, kStartCheck);
         } else {
-            Click(dialog, kOptOMe);
-            ASSERT_EQ(Checked(dialog, kOptOMe), BST_CHECKED) << c.what;
+            Click(dialog, kJustMeOption);
+            ASSERT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED) << c.what;
         }
         EXPECT_EQ(SaveAndReadWarning(dialog), kMachineEntryStays) << c.what;
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
@@ -123,8 +126,8 @@ TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
     HWND dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kChkAuto);
-    Click(dialog, kOptOMe);
+    Click(dialog, kStartCheck);
+    Click(dialog, kJustMeOption);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(Exe()));
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -132,7 +135,7 @@ TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
     PostTrayNotification(main_, 1028);
     dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr);
-    Click(dialog, kChkAuto);
+    Click(dialog, kStartCheck);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"0");
@@ -185,8 +188,8 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     std::wstring helye = Setting(L"Helye");
     if (helye.starts_with(L"\\\\?\\")) helye.erase(0, 4);
     EXPECT_EQ(helye, copy.Folder());
-    Click(dialog, kChkAuto);
-    Click(dialog, kOptOMe);
+    Click(dialog, kStartCheck);
+    Click(dialog, kJustMeOption);
     const std::wstring warning = SaveAndReadWarning(deep.Pid(), dialog);
     EXPECT_EQ(warning,
               L"A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres parancsot "
@@ -212,14 +215,14 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
 
     HWND dialog = OpenSettings(exe);
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kChkAuto);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptOMe)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
-    EXPECT_EQ(Checked(dialog, kOptOMe), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_UNCHECKED);
+    Click(dialog, kStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
     // The tool tip over the disabled option says why.
     RECT r{};
-    GetWindowRect(GetDlgItem(dialog, kOptAll), &r);
+    GetWindowRect(GetDlgItem(dialog, kAllUsersOption), &r);
     MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     HWND tip = WaitForWindow(
         program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"tooltips_class32"; }, 5s);
@@ -243,9 +246,9 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
     ClearStartLists();
     dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kChkAuto);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kOptAll)));
-    EXPECT_EQ(Checked(dialog, kOptAll), BST_CHECKED);
+    Click(dialog, kStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
 }
 
 }  // namespace

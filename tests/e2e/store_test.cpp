@@ -21,9 +21,9 @@
 namespace e2e {
 namespace {
 
-constexpr int kTorol = 19;
+constexpr int kPeopleRemove = 19;
 
-// The values of the store whose name starts with "Ismeros", as name and text.
+// The values of the store whose name starts with "Person", as name and text.
 std::vector<std::pair<std::wstring, std::wstring>> StoredValues() {
     std::vector<std::pair<std::wstring, std::wstring>> found;
     for (const std::wstring& name : PeopleValueNames()) found.emplace_back(name, Setting(name));
@@ -34,7 +34,7 @@ std::vector<std::pair<std::wstring, std::wstring>> StoredValues() {
 std::vector<std::string> StoredPeople() {
     std::vector<std::string> people;
     for (const auto& [name, text] : StoredValues()) {
-        if (const auto p = kurdop::IsmerosBol(kurdop::Narrow(text))) people.push_back(p->becenev);
+        if (const auto p = kurdop::people::PersonFromValue(kurdop::win::Narrow(text))) people.push_back(p->formOfAddress);
     }
     return people;
 }
@@ -61,14 +61,14 @@ std::wstring Numbered(int n) {
 class Store : public PeopleCopiesTest {
 protected:
     static void RemoveLine(HWND dialog, int index) {
-        HWND list = GetDlgItem(dialog, kLista);
+        HWND list = GetDlgItem(dialog, kPeopleList);
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kLista, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kTorol, BN_CLICKED), 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleRemove, BN_CLICKED), 0);
         Pump(500ms);
     }
 
-    static LRESULT Lines(HWND dialog) { return SendDlgItemMessageW(dialog, kLista, LB_GETCOUNT, 0, 0); }
+    static LRESULT Lines(HWND dialog) { return SendDlgItemMessageW(dialog, kPeopleList, LB_GETCOUNT, 0, 0); }
 };
 
 // Two copies, both with the dialog open, each adding a person: the store keeps both, and the
@@ -175,7 +175,7 @@ TEST_F(Store, ReadOnlySettingsKey) {
     EXPECT_NE(box, nullptr) << "nothing said that the person was not saved";
     if (box) {
         Screenshot("store-read-only-key");
-        EXPECT_NE(BoxText(box).find(L"nem sikerült"), std::wstring::npos) << kurdop::Narrow(BoxText(box));
+        EXPECT_NE(BoxText(box).find(L"nem sikerült"), std::wstring::npos) << kurdop::win::Narrow(BoxText(box));
         PressOk(box);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
         EXPECT_EQ(WaitForMessageBox(copy->Pid(), 1s, false), nullptr) << "a second box";

@@ -11,6 +11,7 @@
 #include "namedays/DayTexts.h"
 #include "base/win/Wide.h"
 
+
 namespace e2e {
 namespace {
 
@@ -42,21 +43,21 @@ TEST_F(Switches, NevShowsTodaysAnnouncementAndClosesItselfAfterSixSeconds) {
     std::vector<Clock::time_point> shown;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         HWND box = WaitForBox(programs[i]->Pid(), kAnnouncementTitle, 30s);
-        ASSERT_NE(box, nullptr) << "no announcement box for " << kurdop::Narrow(cases[i].today);
+        ASSERT_NE(box, nullptr) << "no announcement box for " << kurdop::win::Narrow(cases[i].today);
         shown.push_back(Clock::now());
-        EXPECT_EQ(BoxText(box), cases[i].text) << kurdop::Narrow(cases[i].today);
+        EXPECT_EQ(BoxText(box), cases[i].text) << kurdop::win::Narrow(cases[i].today);
         boxes.push_back(box);
     }
     Screenshot("nev-three-dates");
 
     Pump(2s);
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        EXPECT_TRUE(IsOpen(boxes[i])) << "closed too early: " << kurdop::Narrow(cases[i].today);
+        EXPECT_TRUE(IsOpen(boxes[i])) << "closed too early: " << kurdop::win::Narrow(cases[i].today);
     }
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        ASSERT_TRUE(programs[i]->WaitExit(20s)) << "still running: " << kurdop::Narrow(cases[i].today);
+        ASSERT_TRUE(programs[i]->WaitExit(20s)) << "still running: " << kurdop::win::Narrow(cases[i].today);
         const auto open = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown[i]);
-        EXPECT_GE(open.count(), 3000) << kurdop::Narrow(cases[i].today);
+        EXPECT_GE(open.count(), 3000) << kurdop::win::Narrow(cases[i].today);
         EXPECT_EQ(programs[i]->ExitCode(), 0u);
     }
 }
@@ -167,11 +168,11 @@ TEST_F(Switches, CommandLinesThatAreNoSwitchAreIgnored) {
     for (auto& p : programs) ASSERT_NE(WaitForMainWindow(p->Pid()), nullptr);
     Pump(8s);  // longer than the announcement box would stay
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        const std::string line = kurdop::Narrow(lines[i]).substr(0, 12);
+        const std::string line = kurdop::win::Narrow(lines[i]).substr(0, 12);
         EXPECT_TRUE(programs[i]->Running()) << line;
         for (const WindowInfo& w : TopLevelWindows()) {
             if (w.pid == programs[i]->Pid()) {
-                EXPECT_NE(w.className, L"#32770") << line << ": " << kurdop::Narrow(w.title);
+                EXPECT_NE(w.className, L"#32770") << line << ": " << kurdop::win::Narrow(w.title);
             }
         }
     }
@@ -190,9 +191,9 @@ TEST_F(Switches, MalformedTodayIsIgnored) {
         const std::wstring text = BoxText(box);
         // The driver runs without KURDOP_TODAY, so its clock is the real one; a midnight may pass.
         const kurdop::DateTime now = kurdop::Now();
-        EXPECT_TRUE(text == kurdop::Wide(kurdop::NapiUzenet(now)) ||
-                    text == kurdop::Wide(kurdop::NapiUzenet(kurdop::AddDays(now, -1))))
-            << kurdop::Narrow(bad) << ": " << kurdop::Narrow(text);
+        EXPECT_TRUE(text == kurdop::win::Wide(kurdop::namedays::DayAnnouncement(now)) ||
+                    text == kurdop::win::Wide(kurdop::namedays::DayAnnouncement(kurdop::AddDays(now, -1))))
+            << kurdop::win::Narrow(bad) << ": " << kurdop::win::Narrow(text);
         PressOk(box);
         EXPECT_TRUE(p.WaitExit(10s));
     }

@@ -8,6 +8,9 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
+
 namespace e2e {
 namespace {
 
@@ -202,17 +205,17 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
         HWND main = WaitForMainWindow(p.Pid());
         ASSERT_NE(main, nullptr) << p.State();
         Pump(2s);
-        EXPECT_TRUE(IconInTray()) << kurdop::Narrow(version);
-        EXPECT_EQ(BalloonUp(), balloons) << kurdop::Narrow(version);
+        EXPECT_TRUE(IconInTray()) << kurdop::win::Narrow(version);
+        EXPECT_EQ(BalloonUp(), balloons) << kurdop::win::Narrow(version);
         Screenshot(std::string("narrow-") + (balloons ? "winme" : "win98"));
         // Without balloons nothing holds the menu back.
         ClickTrayIcon(true);
         HWND menu = WaitForMenu(p.Pid(), 3s);
-        EXPECT_EQ(menu != nullptr, !balloons) << kurdop::Narrow(version);
+        EXPECT_EQ(menu != nullptr, !balloons) << kurdop::win::Narrow(version);
         if (menu) ChooseMenuItem(-1);  // Kilépés
         else PostMessageW(main, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(p.WaitExit(10s)) << kurdop::Narrow(version);
-        EXPECT_FALSE(IconInTray()) << kurdop::Narrow(version);
+        ASSERT_TRUE(p.WaitExit(10s)) << kurdop::win::Narrow(version);
+        EXPECT_FALSE(IconInTray()) << kurdop::win::Narrow(version);
     }
 }
 
@@ -236,7 +239,7 @@ TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     ASSERT_TRUE(ChooseFromTrayMenu(p.Pid(), "Statisztika"));
     HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr);
-    EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::Narrow(BoxText(stat));
+    EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::win::Narrow(BoxText(stat));
     PressOk(stat);
     Pump(500ms);
     ClickTrayIcon(false);  // the day balloon, asked for: 3 January

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string address = in.Text();
     const std::string subject = in.Text();
     const std::string body = in.Text();
-    const std::string link = kurdop::LevelLink(address, subject, body);
+    const std::string link = kurdop::diagnostics::MailLink(address, subject, body);
     for (const char c : link) {
         kurdop::fuzz::Check(c != ' ' && c != '\r' && c != '\n' && c != '#' && static_cast<unsigned char>(c) < 0x80);
     }

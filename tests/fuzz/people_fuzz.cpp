@@ -7,6 +7,8 @@
 #include "people/People.h"
 #include "people/CalendarFile.h"
 
+using namespace kurdop::people;
+
 namespace {
 
 // Every line ends in CR LF, none is longer than 75 octets, and no CR or LF stands alone.
@@ -28,21 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kurdop;
     fuzz::Input in(data, size);
     const std::string stored = in.Text();
-    if (const auto read = IsmerosBol(stored)) fuzz::Check(IsmerosBol(IsmerosErtek(*read)) == read);
+    if (const auto read = PersonFromValue(stored)) fuzz::Check(PersonFromValue(PersonValue(*read)) == read);
 
     // A name of the register with some of its days, and whatever the user typed as the address.
     constexpr const char* kNames[] = {"Katalin", "Ferenc", "Pál", "Ádám", "Mária"};
     const auto pick = static_cast<std::uint32_t>(in.Number());
-    Ismeros typed{kNames[pick % 5], in.Text(), {}};
-    const std::vector<NapDatum> days = NevNapjai(typed.nev);
+    Person typed{kNames[pick % 5], in.Text(), {}};
+    const std::vector<MonthDay> days = DaysOfName(typed.name);
     for (std::size_t i = 0; i < days.size() && i < 24; ++i) {
-        if ((pick >> (8 + i)) & 1) typed.napok.push_back(days[i]);
+        if ((pick >> (8 + i)) & 1) typed.days.push_back(days[i]);
     }
     // A person saved by this release carries an identity (the second form), one of an earlier
     // release none (the first).
-    if (const auto made = static_cast<std::uint32_t>(in.Number())) typed.azonosito = UjAzonosito(made, made >> 16, made);
-    if (!Ellenoriz(typed)) fuzz::Check(IsmerosBol(IsmerosErtek(typed)) == typed);
-    fuzz::Check(Folded(IcsSor(IcsSzoveg(typed.becenev))));
-    fuzz::Check(Folded(NaptarIcs({typed}, 2025, DateTime{2025, 1, 3, 10, 0, 0})));
+    if (const auto made = static_cast<std::uint32_t>(in.Number())) typed.identity = MakeIdentity(made, made >> 16, made);
+    if (!CheckPerson(typed)) fuzz::Check(PersonFromValue(PersonValue(typed)) == typed);
+    fuzz::Check(Folded(IcsLine(IcsText(typed.formOfAddress))));
+    fuzz::Check(Folded(CalendarFileText({typed}, 2025, DateTime{2025, 1, 3, 10, 0, 0})));
     return 0;
 }

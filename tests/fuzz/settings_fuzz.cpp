@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string autoValue = in.Text();
     const std::string path = in.Text();
     const std::string name = in.Text();
-    const auto state = kurdop::AutoBeallitas(autoValue);
+    const auto state = kurdop::dialogs::ControlsForAuto(autoValue);
     kurdop::fuzz::Check(!state || autoValue == "0" || autoValue == "1" || autoValue == "2");
-    const std::string folder = kurdop::ProgramMappa(path);
+    const std::string folder = kurdop::ProgramFolder(path);
     kurdop::fuzz::Check(folder.size() <= path.size());
-    const std::string start = kurdop::InditasiErtek(kurdop::ProgramUtvonal(folder, name));
+    const std::string start = kurdop::QuotedStartValue(kurdop::StartListPath(folder, name));
     kurdop::fuzz::Check(start.size() >= 2 && start.front() == '"' && start.back() == '"');
     // Whatever the name holds, the caption has no access key: the name's ampersands are shown.
-    kurdop::fuzz::Check(!kurdop::AccessKey(kurdop::CsakNekemFelirat(name)));
+    kurdop::fuzz::Check(!kurdop::controls::AccessKey(kurdop::dialogs::JustMeCaption(name)));
     return 0;
 }

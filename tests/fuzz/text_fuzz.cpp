@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string lower = kurdop::LowerCase(wide);
     kurdop::fuzz::Check(lower.size() == wide.size() && kurdop::LowerCase(lower) == lower);
 
-    if (const auto key = kurdop::AccessKey(text)) {
+    if (const auto key = kurdop::controls::AccessKey(text)) {
         kurdop::fuzz::Check(key->size() == 1);
         kurdop::fuzz::Check(wide.find(u'&') != std::u16string::npos);
     }
 
-    const std::string suffixed = kurdop::RagozottVerzio(number);
+    const std::string suffixed = kurdop::namedays::SuffixedVersion(number);
     const std::string digits = std::to_string(number);
     kurdop::fuzz::Check(suffixed.compare(0, digits.size(), digits) == 0);
     constexpr std::string_view kTail = " verzió";

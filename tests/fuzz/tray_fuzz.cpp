@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t timeout = static_cast<std::uint32_t>(in.Number());
     for (const bool wide : {true, false}) {
         for (const bool balloons : {true, false}) {
-            kurdop::TrayRecord record({wide, balloons}, Latin);
-            const std::size_t expected = kurdop::TrayRecordSize(wide, balloons);
-            const kurdop::TrayLayout& l = wide ? kurdop::kTrayLayoutWide : kurdop::kTrayLayoutNarrow;
+            kurdop::app::TrayRecord record({wide, balloons}, Latin);
+            const std::size_t expected = kurdop::app::TrayRecordSize(wide, balloons);
+            const kurdop::app::TrayLayout& l = wide ? kurdop::app::kTrayLayoutWide : kurdop::app::kTrayLayoutNarrow;
             kurdop::fuzz::Check(record.Add(1, 2, tip).size() == expected);
             const auto withTip = record.SetTip(tip);
             kurdop::fuzz::Check(withTip.size() == expected && U32(withTip, 0) == expected);

@@ -10,6 +10,8 @@
 
 #include "base/win/Wide.h"
 
+using namespace kurdop::win;
+
 namespace kurdop::testing {
 
 inline std::optional<std::string> TestEnv(const wchar_t* name) {

@@ -2,7 +2,7 @@
 
 #include "base/Clock.h"
 
-namespace kurdop {
+namespace kurdop::win {
 namespace {
 
 DateTime DateOf(const DateTime& dt) { return DateTime{dt.year, dt.month, dt.day}; }
@@ -28,4 +28,4 @@ void DayTimer::Set(HWND window, const DateTime& now) {
     SetTimer(window, id_, static_cast<UINT>(SecondsToMidnight(now)) * 1000u + 500u, nullptr);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

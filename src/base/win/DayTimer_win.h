@@ -7,7 +7,7 @@
 
 #include "base/Date.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 class DayTimer {
 public:
@@ -31,4 +31,4 @@ private:
     DateTime shown_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::win

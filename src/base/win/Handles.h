@@ -7,7 +7,7 @@
 
 #include "base/TestHooks.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 // The owner of one handle. Owners of GDI and USER objects count them in the test build, so that
 // a long run can show that none is left behind.
@@ -51,7 +51,7 @@ public:
 private:
     static void Counted(H h, int delta) {
         if constexpr (requires { Traits::kKind; }) {
-            if (h) hooks::Count(Traits::kKind, delta);
+            if (h) CountLiveHandles(Traits::kKind, delta);
         }
     }
     H h_{};
@@ -59,19 +59,19 @@ private:
 
 struct RegKeyTraits { static void Close(HKEY k) { RegCloseKey(k); } };
 struct MenuTraits {
-    static constexpr hooks::Kind kKind = hooks::Kind::User;
+    static constexpr HandleKind kKind = HandleKind::User;
     static void Close(HMENU m) { DestroyMenu(m); }
 };
 struct IconTraits {
-    static constexpr hooks::Kind kKind = hooks::Kind::User;
+    static constexpr HandleKind kKind = HandleKind::User;
     static void Close(HICON i) { DestroyIcon(i); }
 };
 struct GdiTraits {
-    static constexpr hooks::Kind kKind = hooks::Kind::Gdi;
+    static constexpr HandleKind kKind = HandleKind::Gdi;
     static void Close(HGDIOBJ o) { DeleteObject(o); }
 };
 struct DcTraits {
-    static constexpr hooks::Kind kKind = hooks::Kind::Gdi;
+    static constexpr HandleKind kKind = HandleKind::Gdi;
     static void Close(HDC dc) { DeleteDC(dc); }
 };
 
@@ -88,12 +88,12 @@ using MemoryDc = UniqueHandle<HDC, DcTraits>;
 class WindowDc {
 public:
     explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {
-        if (dc_) hooks::Count(hooks::Kind::Gdi, 1);
+        if (dc_) CountLiveHandles(HandleKind::Gdi, 1);
     }
     ~WindowDc() {
         if (dc_) {
             ReleaseDC(window_, dc_);
-            hooks::Count(hooks::Kind::Gdi, -1);
+            CountLiveHandles(HandleKind::Gdi, -1);
         }
     }
     WindowDc(const WindowDc&) = delete;
@@ -105,4 +105,4 @@ private:
     HDC dc_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -5,7 +5,7 @@
 #include "base/NameCache.h"
 #include "base/win/Wide.h"
 
-namespace modStat {
+namespace kurdop::win {
 namespace {
 
 std::optional<std::string> AskLogonName() {
@@ -15,14 +15,14 @@ std::optional<std::string> AskLogonName() {
     if (!GetUserNameW(buffer, &size)) return std::nullopt;
     // size counts the terminating NUL too.
     if (size == 0 || size > kBuffer) return std::nullopt;
-    return kurdop::Narrow(std::wstring_view(buffer, size - 1));
+    return kurdop::win::Narrow(std::wstring_view(buffer, size - 1));
 }
 
 }  // namespace
 
-std::string FelhasznaloNev() {
+std::string LogonName() {
     static kurdop::NameCache cache;
     return cache.Get(AskLogonName);
 }
 
-}  // namespace modStat
+}  // namespace kurdop::win

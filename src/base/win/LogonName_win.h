@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace modStat {
+namespace kurdop::win {
 
 // The logon name, asked of Windows until it is first given, then kept for the program's life;
 // empty when Windows gives none (or the name does not fit 127 characters).
-std::string FelhasznaloNev();
+std::string LogonName();
 
-}  // namespace modStat
+}  // namespace kurdop::win

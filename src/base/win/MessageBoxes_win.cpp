@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::win {
 namespace {
 
 constexpr const wchar_t* kDialogClass = L"#32770";  // the dialogs' and the message boxes' class
@@ -72,4 +72,4 @@ int SingleBox::Show(const std::wstring& text, const std::wstring& title, UINT fl
     return MessageBoxW(BoxOwner(), text.c_str(), title.c_str(), flags);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace kurdop {
+namespace kurdop::win {
 
 // The owner for a box shown now: the front-most visible, enabled dialog or box of this thread,
 // or nullptr when none is open (the box then stands on its own).
@@ -27,4 +27,4 @@ private:
     std::wstring title_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::win

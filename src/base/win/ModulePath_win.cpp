@@ -3,7 +3,7 @@
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 std::wstring ModulePath(HMODULE module) {
     // A path is at most 32767 units long. A buffer that is too small is filled to the brim
@@ -44,4 +44,4 @@ std::wstring LongPathName(const std::wstring& path) {
 
 std::string ProgramPath() { return Narrow(LongPathName(ModulePath())); }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kurdop {
+namespace kurdop::win {
 
 // The whole path of the module (of the program file with nullptr), or "" when the system
 // cannot give it.
@@ -19,4 +19,4 @@ std::wstring LongPathName(const std::wstring& path);
 // The program file's full path with its long names, in UTF-8.
 std::string ProgramPath();
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -3,7 +3,7 @@
 #include "base/win/Handles.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 bool WriteRegValue(HKEY root, const std::wstring& key, std::string_view name, DWORD type, const void* data, DWORD size) {
     RegKey k;
@@ -24,4 +24,4 @@ void DeleteRegValue(HKEY root, const std::wstring& key, std::string_view name) {
     RegDeleteValueW(k.get(), Wide(name).c_str());
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::win {
 
 bool WriteRegValue(HKEY root, const std::wstring& key, std::string_view name, DWORD type, const void* data, DWORD size);
 // A text value (REG_SZ) with its ending zero.
 bool WriteRegText(HKEY root, const std::wstring& key, std::string_view name, std::string_view value);
 void DeleteRegValue(HKEY root, const std::wstring& key, std::string_view name);
 
-}  // namespace kurdop
+}  // namespace kurdop::win

@@ -11,21 +11,21 @@
 #include <vector>
 #include <string_view>
 
-namespace BeallitasKulcs {
+namespace kurdop::win {
 
 // The value of the key, or the default when it is missing or not a text.
-std::string Olvas(std::string_view key, std::string_view defaultValue = {});
+std::string ReadSetting(std::string_view key, std::string_view defaultValue = {});
 // Both true when the store holds what was asked (a value that is not there counts as deleted).
-bool Ir(std::string_view key, std::string_view value);
-bool Torol(std::string_view key);
+bool WriteSetting(std::string_view key, std::string_view value);
+bool DeleteSetting(std::string_view key);
 
 // Every value whose name begins with the prefix (in any letter case, as the registry compares
 // names), as name and text (a value that is no text
 // reads as nothing, so a caller can tell it from an empty one); none when the key is missing.
 // Nothing at all when the key cannot be listed whole (no right to read it, deleted meanwhile).
-std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> Ertekek(std::string_view prefix);
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ListSettings(std::string_view prefix);
 // The same from an open key.
-std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ErtekekKulcsbol(
+std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ListSettingsInKey(
     HKEY key, std::string_view prefix);
 
-}  // namespace BeallitasKulcs
+}  // namespace kurdop::win

@@ -6,15 +6,15 @@
 #include "base/win/Registry_win.h"
 #include "base/win/Wide.h"
 
-namespace modRegistry {
+namespace kurdop::win {
 namespace {
 
-HKEY Root(kurdop::Gyoker root) { return root == kurdop::Gyoker::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
+HKEY Root(kurdop::RegistryRoot root) { return root == kurdop::RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
 
 // Whether the value is there. A key or value that cannot be read counts as there: saving then
 // says that it could not be removed rather than that it was.
 bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
-    kurdop::RegKey k;
+    kurdop::win::RegKey k;
     const LONG opened = RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, k.put());
     if (opened == ERROR_FILE_NOT_FOUND) return false;
     if (opened != ERROR_SUCCESS) return true;
@@ -23,19 +23,19 @@ bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
 
 }  // namespace
 
-bool Registry::SaveRegString(kurdop::Gyoker root, std::string_view key, std::string_view name, std::string_view value) {
-    return kurdop::WriteRegText(Root(root), kurdop::Wide(key), name, value);
+bool RegistryStartList::SaveRegString(kurdop::RegistryRoot root, std::string_view key, std::string_view name, std::string_view value) {
+    return kurdop::win::WriteRegText(Root(root), kurdop::win::Wide(key), name, value);
 }
 
-bool Registry::SaveRegDword(kurdop::Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) {
+bool RegistryStartList::SaveRegDword(kurdop::RegistryRoot root, std::string_view key, std::string_view name, std::uint32_t value) {
     const DWORD number = value;
-    return kurdop::WriteRegValue(Root(root), kurdop::Wide(key), name, REG_DWORD, &number, sizeof number);
+    return kurdop::win::WriteRegValue(Root(root), kurdop::win::Wide(key), name, REG_DWORD, &number, sizeof number);
 }
 
-bool Registry::DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::string_view name) {
-    const std::wstring keyPath = kurdop::Wide(key);
-    const std::wstring value = kurdop::Wide(name);
-    kurdop::RegKey k;
+bool RegistryStartList::DeleteRegValue(kurdop::RegistryRoot root, std::string_view key, std::string_view name) {
+    const std::wstring keyPath = kurdop::win::Wide(key);
+    const std::wstring value = kurdop::win::Wide(name);
+    kurdop::win::RegKey k;
     LONG result = RegOpenKeyExW(Root(root), keyPath.c_str(), 0, KEY_SET_VALUE, k.put());
     if (result == ERROR_SUCCESS) result = RegDeleteValueW(k.get(), value.c_str());
     if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return true;
@@ -44,12 +44,12 @@ bool Registry::DeleteRegValue(kurdop::Gyoker root, std::string_view key, std::st
     return !ValueExists(Root(root), keyPath, value);
 }
 
-std::optional<std::string> Registry::ReadRegString(kurdop::Gyoker root, std::string_view key, std::string_view name) {
-    kurdop::RegKey k;
-    if (RegOpenKeyExW(Root(root), kurdop::Wide(key).c_str(), 0, KEY_QUERY_VALUE, k.put()) != ERROR_SUCCESS) {
+std::optional<std::string> RegistryStartList::ReadRegString(kurdop::RegistryRoot root, std::string_view key, std::string_view name) {
+    kurdop::win::RegKey k;
+    if (RegOpenKeyExW(Root(root), kurdop::win::Wide(key).c_str(), 0, KEY_QUERY_VALUE, k.put()) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    const std::wstring value = kurdop::Wide(name);
+    const std::wstring value = kurdop::win::Wide(name);
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
@@ -64,7 +64,7 @@ std::optional<std::string> Registry::ReadRegString(kurdop::Gyoker root, std::str
     }
     text.resize(size / sizeof(wchar_t));
     while (!text.empty() && text.back() == L'\0') text.pop_back();
-    return kurdop::Narrow(text);
+    return kurdop::win::Narrow(text);
 }
 
-}  // namespace modRegistry
+}  // namespace kurdop::win

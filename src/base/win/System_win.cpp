@@ -2,7 +2,7 @@
 
 #include "base/win/Handles.h"
 
-namespace kurdop {
+namespace kurdop::win {
 namespace {
 
 int SystemDpi() {
@@ -35,4 +35,4 @@ int WindowDpi(HWND window) {
     return SystemDpi();
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

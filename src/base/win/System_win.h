@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace kurdop {
+namespace kurdop::win {
 
 // Some mail programs and browsers that the shell starts need COM on the calling thread. It is
 // started the first time a link is opened, not at start-up: the library is large.
@@ -20,4 +20,4 @@ F Function(HMODULE module, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

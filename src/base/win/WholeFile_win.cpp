@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kurdop {
+namespace kurdop::win {
 namespace {
 
 FileError LastError() {
@@ -99,4 +99,4 @@ FileError WriteWholeFile(const std::wstring& path, std::string_view contents) {
     return ReplaceWhole(steps, contents);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

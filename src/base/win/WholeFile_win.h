@@ -7,8 +7,8 @@
 
 #include "base/WholeFile.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 FileError WriteWholeFile(const std::wstring& path, std::string_view contents);
 
-}  // namespace kurdop
+}  // namespace kurdop::win

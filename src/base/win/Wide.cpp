@@ -2,7 +2,7 @@
 
 #include "base/Utf16.h"
 
-namespace kurdop {
+namespace kurdop::win {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wchar_t is a UTF-16 unit");
 
@@ -15,4 +15,4 @@ std::string Narrow(std::wstring_view utf16) {
     return ToUtf8(std::u16string(utf16.begin(), utf16.end()));
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::win

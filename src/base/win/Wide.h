@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace kurdop {
+namespace kurdop::win {
 
 std::wstring Wide(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
-}  // namespace kurdop
+}  // namespace kurdop::win

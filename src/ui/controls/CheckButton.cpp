@@ -1,6 +1,6 @@
 #include "ui/controls/CheckButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 std::int32_t Toggle(std::int32_t value) {
     switch (value) {
@@ -11,10 +11,10 @@ std::int32_t Toggle(std::int32_t value) {
     }
 }
 
-void XPCheckButton::Value(std::int32_t value) {
+void CheckButton::Value(std::int32_t value) {
     value_ = value;
     if (value >= 0 && value <= 2) pictureValue_ = value;
     Host().Repaint();
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

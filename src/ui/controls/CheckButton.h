@@ -7,14 +7,14 @@
 
 #include "ui/controls/ChoiceButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 // The toggle: 1 becomes 0, 0 becomes 1, 2 becomes 0; any other value stays.
 std::int32_t Toggle(std::int32_t value);
 
-class XPCheckButton : public ChoiceButton {
+class CheckButton : public ChoiceButton {
 public:
-    explicit XPCheckButton(ControlHost& host) : ChoiceButton(host, "XPCheckButton") {}
+    explicit CheckButton(ControlHost& host) : ChoiceButton(host, "XPCheckButton") {}
 
     // 0 unchecked, 1 checked, 2 greyed; other numbers are kept but change no picture.
     std::int32_t Value() const { return value_; }
@@ -31,4 +31,4 @@ private:
     int pictureValue_ = 0;  // the picture keeps its value for a Value other than 0, 1 and 2
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -1,6 +1,8 @@
 #include "ui/controls/ChoiceButton.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 
 void ChoiceButton::Caption(std::string_view text) {
     caption_ = std::string(text);
@@ -109,7 +111,7 @@ void ChoiceButton::PressLost() {
     host_.Repaint();
 }
 
-ChoiceLook ChoiceButton::Look() const {
+ChoiceButtonLook ChoiceButton::Look() const {
     PictureLook picture = PictureLook::Idle;
     if (!enabled_) {
         picture = PictureLook::Disabled;
@@ -122,4 +124,4 @@ ChoiceLook ChoiceButton::Look() const {
     return {PictureValue(), picture, text};
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -15,14 +15,14 @@
 #include "ui/controls/StatePictures.h"
 #include "ui/controls/FlatButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 // What the window shows now: the picture and the caption's colour.
-struct ChoiceLook {
+struct ChoiceButtonLook {
     int pictureValue = 0;  // check: 0, 1, 2; option: 0 or 1
     PictureLook picture = PictureLook::Idle;
-    Colour text = kNavy;
-    friend bool operator==(const ChoiceLook&, const ChoiceLook&) = default;
+    ui::Colour text = ui::kNavy;
+    friend bool operator==(const ChoiceButtonLook&, const ChoiceButtonLook&) = default;
 };
 
 class ChoiceButton {
@@ -34,17 +34,17 @@ public:
     // Properties.
     const std::string& Caption() const { return caption_; }
     void Caption(std::string_view text);
-    const FontDesc& Font() const { return font_; }
-    void Font(const FontDesc& font);
-    Colour BackColor() const { return backColor_; }
-    void BackColor(Colour c);
-    Colour ForeColor() const { return foreColor_; }
+    const ui::FontDesc& Font() const { return font_; }
+    void Font(const ui::FontDesc& font);
+    ui::Colour BackColor() const { return backColor_; }
+    void BackColor(ui::Colour c);
+    ui::Colour ForeColor() const { return foreColor_; }
     // Kept while disabled, and shown on enabling.
-    void ForeColor(Colour c);
+    void ForeColor(ui::Colour c);
     bool Enabled() const { return enabled_; }
     void Enabled(bool on);
-    Colour HoverForeColor() const { return hoverForeColor_; }
-    void HoverForeColor(Colour c) { hoverForeColor_ = c; }
+    ui::Colour HoverForeColor() const { return hoverForeColor_; }
+    void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
 
     // Events.
     std::function<void()> Click;
@@ -72,7 +72,7 @@ public:
     // Another window took the mouse while a press of this control held it.
     void PressLost();
 
-    ChoiceLook Look() const;
+    ChoiceButtonLook Look() const;
     bool Hovering() const { return hover_; }
 
 protected:
@@ -91,10 +91,10 @@ private:
 
     ControlHost& host_;
     std::string caption_;
-    FontDesc font_;
-    Colour backColor_ = kSysButtonFace;
-    Colour foreColor_ = kSysButtonText;
-    Colour hoverForeColor_ = 0;
+    ui::FontDesc font_;
+    ui::Colour backColor_ = ui::kSysButtonFace;
+    ui::Colour foreColor_ = ui::kSysButtonText;
+    ui::Colour hoverForeColor_ = 0;
     bool enabled_ = true;
     bool focus_ = false;
     bool hover_ = false;
@@ -102,4 +102,4 @@ private:
     Press press_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

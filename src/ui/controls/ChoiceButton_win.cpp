@@ -5,9 +5,12 @@
 #include "ui/Screen_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+using namespace kurdop::ui;
 
-void ChoiceWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type) {
+namespace kurdop::controls {
+
+void ChoiceButtonWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type) {
     HWND window = CreateWindowExW(0, L"Button", Wide(desc_.caption).c_str(), WS_CHILD | WS_VISIBLE | type, r.left,
                                   r.top, r.Width(), r.Height(), parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc_.id)), nullptr, nullptr);
@@ -20,11 +23,11 @@ void ChoiceWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type) {
     core_.Click = [this] { RaiseClick(); };
 }
 
-void ChoiceWindow::Render() {
+void ChoiceButtonWindow::Render() {
     if (!window_) return;
     EnsureCanvas();
     GdiCanvas& c = *Canvas();
-    const ChoiceLook look = core_.Look();
+    const ChoiceButtonLook look = core_.Look();
     const int size = StatePictureSize(dpi_);
     const TextStyle style{TextStyle::Align::Left, false, true, false};
     Colour text = Resolve(look.text);
@@ -47,7 +50,7 @@ void ChoiceWindow::Render() {
            FitWidth(c, core_.Caption(), core_.Font(), c.Width() - left, true), text, style);
 }
 
-LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ChoiceButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SIZE:
             Refresh();
@@ -115,16 +118,16 @@ LRESULT ChoiceWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceWindow(desc, core_), core_(*this) {
+    : ChoiceButtonWindow(desc, core_), core_(*this) {
     Create(parent, r, dpi, BS_AUTOCHECKBOX);
     core_.Value(desc.Has(kChecked) ? 1 : 0);
 }
 
-void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour) {
+void CheckButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceButtonLook& look, Colour) {
     PaintCheckPicture(c, size, look.pictureValue, look.picture);
 }
 
-void CheckButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+void CheckButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                                  const HighContrastColours& hc) {
     PaintCheckPictureHighContrast(c, size, look.pictureValue, look.picture, hc);
 }
@@ -147,55 +150,55 @@ LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
     return standard;
 }
 
-RadioButtonWindow::RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceWindow(desc, core_), core_(*this) {
+OptionButtonWindow::OptionButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ChoiceButtonWindow(desc, core_), core_(*this) {
     Create(parent, r, dpi, BS_AUTORADIOBUTTON);
     core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
     core_.Value(desc.Has(kChecked));
 }
 
-void RadioButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) {
-    PaintRadioPicture(c, size, look.pictureValue != 0, look.picture, back);
+void OptionButtonWindow::PaintPicture(PixelCanvas& c, int size, const ChoiceButtonLook& look, Colour back) {
+    PaintOptionPicture(c, size, look.pictureValue != 0, look.picture, back);
 }
 
-void RadioButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+void OptionButtonWindow::PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                                  const HighContrastColours& hc) {
-    PaintRadioPictureHighContrast(c, size, look.pictureValue != 0, look.picture, hc);
+    PaintOptionPictureHighContrast(c, size, look.pictureValue != 0, look.picture, hc);
 }
 
-std::vector<RadioButtonWindow*> RadioButtonWindow::Group() {
-    std::vector<RadioButtonWindow*> group;
+std::vector<OptionButtonWindow*> OptionButtonWindow::Group() {
+    std::vector<OptionButtonWindow*> group;
     if (!window_) return group;
     for (HWND w = GetWindow(GetParent(window_), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        auto* radio = dynamic_cast<RadioButtonWindow*>(ControlWindow::From(w));
-        if (radio && radio->desc_.container == desc_.container) group.push_back(radio);
+        auto* option = dynamic_cast<OptionButtonWindow*>(ControlWindow::From(w));
+        if (option && option->desc_.container == desc_.container) group.push_back(option);
     }
     return group;
 }
 
-std::vector<XPRadioButton*> RadioButtonWindow::GroupMates() {
-    std::vector<XPRadioButton*> mates;
-    for (RadioButtonWindow* r : Group()) {
+std::vector<OptionButton*> OptionButtonWindow::GroupMates() {
+    std::vector<OptionButton*> mates;
+    for (OptionButtonWindow* r : Group()) {
         if (r != this) mates.push_back(&r->core_);
     }
     return mates;
 }
 
-void RadioButtonWindow::Mirror() {
+void OptionButtonWindow::Mirror() {
     if (!window_) return;
     const WPARAM state = core_.Value() ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
     // Tab reaches the group at its checked button, or at its first when none is checked.
-    const std::vector<RadioButtonWindow*> group = Group();
-    RadioButtonWindow* stop = group.empty() ? nullptr : group.front();
-    for (RadioButtonWindow* r : group) {
+    const std::vector<OptionButtonWindow*> group = Group();
+    OptionButtonWindow* stop = group.empty() ? nullptr : group.front();
+    for (OptionButtonWindow* r : group) {
         if (r->core_.Value()) stop = r;
     }
-    for (RadioButtonWindow* r : group) {
+    for (OptionButtonWindow* r : group) {
         const LONG_PTR style = GetWindowLongPtrW(r->window_, GWL_STYLE);
         const LONG_PTR wanted = r == stop ? (style | WS_TABSTOP) : (style & ~LONG_PTR(WS_TABSTOP));
         if (wanted != style) SetWindowLongPtrW(r->window_, GWL_STYLE, wanted);
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

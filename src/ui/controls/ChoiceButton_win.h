@@ -9,21 +9,21 @@
 #include "ui/controls/CheckButton.h"
 #include "ui/controls/OptionButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
-class ChoiceWindow : public ControlWindow {
+class ChoiceButtonWindow : public ui::ControlWindow {
 public:
     void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 protected:
-    ChoiceWindow(const ControlDesc& desc, ChoiceButton& core) : ControlWindow(desc), core_(core) {}
+    ChoiceButtonWindow(const ui::ControlDesc& desc, ChoiceButton& core) : ui::ControlWindow(desc), core_(core) {}
     // Makes the window and gives the core the table's properties.
-    void Create(HWND parent, const Rect& r, int dpi, DWORD type);
+    void Create(HWND parent, const ui::Rect& r, int dpi, DWORD type);
 
     // The caption's left edge, in twips from the control's left edge.
     virtual int LabelTwips() const = 0;
-    virtual void PaintPicture(PixelCanvas& canvas, int size, const ChoiceLook& look, Colour back) = 0;
-    virtual void PaintPictureHighContrast(PixelCanvas& canvas, int size, const ChoiceLook& look,
+    virtual void PaintPicture(ui::PixelCanvas& canvas, int size, const ChoiceButtonLook& look, ui::Colour back) = 0;
+    virtual void PaintPictureHighContrast(ui::PixelCanvas& canvas, int size, const ChoiceButtonLook& look,
                                           const HighContrastColours& hc) = 0;
     // Tells the standard button underneath the value, for the dialog manager and screen readers.
     virtual void Mirror() = 0;
@@ -46,15 +46,15 @@ private:
     ChoiceButton& core_;
 };
 
-class CheckButtonWindow : public ChoiceWindow, private ControlHost {
+class CheckButtonWindow : public ChoiceButtonWindow, private ControlHost {
 public:
-    CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
-    XPCheckButton& Core() { return core_; }
+    CheckButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
+    CheckButton& Core() { return core_; }
 
 private:
     int LabelTwips() const override { return 260; }
-    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override;
-    void PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+    void PaintPicture(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look, ui::Colour back) override;
+    void PaintPictureHighContrast(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                   const HighContrastColours& hc) override;
     void Mirror() override;
     LRESULT DialogCode(LRESULT standard, const MSG* msg) override;
@@ -63,29 +63,29 @@ private:
     void WatchPointer(bool on) override { Watch(on); }
     void Repaint() override { Changed(); }
 
-    XPCheckButton core_;
+    CheckButton core_;
 };
 
-class RadioButtonWindow : public ChoiceWindow, private RadioHost {
+class OptionButtonWindow : public ChoiceButtonWindow, private OptionButtonHost {
 public:
-    RadioButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
-    XPRadioButton& Core() { return core_; }
+    OptionButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
+    OptionButton& Core() { return core_; }
 
 private:
     int LabelTwips() const override { return 240; }
-    void PaintPicture(PixelCanvas& c, int size, const ChoiceLook& look, Colour back) override;
-    void PaintPictureHighContrast(PixelCanvas& c, int size, const ChoiceLook& look,
+    void PaintPicture(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look, ui::Colour back) override;
+    void PaintPictureHighContrast(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                   const HighContrastColours& hc) override;
     void Mirror() override;
 
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
     void Repaint() override { Changed(); }
-    std::vector<XPRadioButton*> GroupMates() override;
+    std::vector<OptionButton*> GroupMates() override;
     // The option buttons of the same window and container, in the window's order.
-    std::vector<RadioButtonWindow*> Group();
+    std::vector<OptionButtonWindow*> Group();
 
-    XPRadioButton core_;
+    OptionButton core_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

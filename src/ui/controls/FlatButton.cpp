@@ -5,7 +5,9 @@
 #include "base/Utf16.h"
 #include "base/TextCase.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 
 std::optional<std::u16string> AccessKey(std::string_view caption) {
     const std::u16string text = ToUtf16(caption);
@@ -23,13 +25,13 @@ std::optional<std::u16string> AccessKey(std::string_view caption) {
     return keyAfter(q);
 }
 
-cmd::cmd(cmdHost& host) : host_(host) {
+FlatButton::FlatButton(FlatButtonHost& host) : host_(host) {
     look_.caption = "Command";
     look_.font = {"Tahoma", 8.25, 238};
     accessKey_ = AccessKey(look_.caption);
 }
 
-void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
+void FlatButton::SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
                             Colour grayText) {
     look_.background = background;
     look_.highContrast = highContrast;
@@ -39,7 +41,7 @@ void cmd::SetSurfaceColours(Colour background, bool highContrast, Colour face, C
     look_.hcGrayText = grayText;
 }
 
-void cmd::Enabled(bool on) {
+void FlatButton::Enabled(bool on) {
     look_.enabled = on;
     if (!on) {
         press_.Forget();
@@ -48,41 +50,41 @@ void cmd::Enabled(bool on) {
     Redraw(0);
 }
 
-void cmd::Font(const FontDesc& font) {
+void FlatButton::Font(const FontDesc& font) {
     look_.font = font;
     Redraw(0);
 }
 
-void cmd::Caption(std::string_view caption) {
+void FlatButton::Caption(std::string_view caption) {
     look_.caption = std::string(caption);
     Redraw(0);
     accessKey_ = AccessKey(look_.caption);
 }
 
-void cmd::ForeColor(Colour c) {
+void FlatButton::ForeColor(Colour c) {
     look_.foreColor = c;
     Redraw(0);
 }
 
-void cmd::Redraw(int state) {
+void FlatButton::Redraw(int state) {
     look_.pushed = look_.enabled && state == 1 && lastButton_ == kLeftButton;
     look_.hover = hover_;
-    look_.foreHover = foreHover_;
+    look_.hoverForeColor = hoverForeColor_;
     host_.Repaint();
 }
 
-void cmd::Resize(int width, int height) {
+void FlatButton::Resize(int width, int height) {
     look_.width = width;
     look_.height = height;
     Redraw(0);
 }
 
-void cmd::GotFocus() {
+void FlatButton::GotFocus() {
     look_.focus = true;
     Redraw(1);
 }
 
-void cmd::LostFocus() {
+void FlatButton::LostFocus() {
     // A standard button lets its press go with the focus: a box that takes the focus between a
     // press and its release (or a key still held) leaves nothing to click.
     press_.Forget();
@@ -91,7 +93,7 @@ void cmd::LostFocus() {
     Redraw(0);
 }
 
-void cmd::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
+void FlatButton::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
     if (!look_.enabled) return;
     lastButton_ = button;
     press_.MouseDown(button);
@@ -99,12 +101,12 @@ void cmd::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, fl
     if (MouseDown) MouseDown(button, shift, x, y);
 }
 
-void cmd::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+void FlatButton::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
     doubleClickPress_ = false;
     MouseDownHandling(button, shift, x, y);
 }
 
-void cmd::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+void FlatButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
     const bool ended = press_.MouseUp(button);
     clickDue_ = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
     // The capture that a double click took ends with its release, so the other controls of
@@ -117,17 +119,17 @@ void cmd::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float
     if (MouseUp) MouseUp(button, shift, x, y);
 }
 
-void cmd::SurfaceClick() {
+void FlatButton::SurfaceClick() {
     if (!std::exchange(clickDue_, false) || lastButton_ != kLeftButton) return;
     RaiseClick();
 }
 
-void cmd::RaiseClick() {
+void FlatButton::RaiseClick() {
     Redraw(0);
     if (Click) Click();
 }
 
-void cmd::SurfaceDblClick() {
+void FlatButton::SurfaceDblClick() {
     if (lastButton_ != kLeftButton) return;
     MouseDownHandling(kLeftButton, 0, 0, 0);
     doubleClickPress_ = true;
@@ -135,7 +137,7 @@ void cmd::SurfaceDblClick() {
     captured_ = true;
 }
 
-void cmd::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+void FlatButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
     if (button == 0 || button == kLeftButton) {
         if (host_.PointerOver()) {
             if (moveGate_ == 1) return;
@@ -159,7 +161,7 @@ void cmd::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, flo
     if (MouseMove) MouseMove(button, shift, x, y);
 }
 
-void cmd::PointerCheck() {
+void FlatButton::PointerCheck() {
     if (!hover_) return;
     if (host_.PointerOver()) return;
     host_.WatchPointer(false);
@@ -169,7 +171,7 @@ void cmd::PointerCheck() {
     if (MouseOut) MouseOut();
 }
 
-void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
+void FlatButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
     // Keys come to the window with the focus; one that went down before the focus came (Enter
     // held in the box that has just closed) repeats here without having been pressed here.
     if (look_.focus) press_.KeyDown(keyCode, repeat);
@@ -192,7 +194,7 @@ void cmd::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) 
     if (KeyDown) KeyDown(keyCode, shift);
 }
 
-void cmd::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+void FlatButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
     if ((keyCode == kKeySpace || keyCode == kKeyEnter) && press_.KeyUp(keyCode)) {
         lastButton_ = kLeftButton;
         RaiseClick();
@@ -200,16 +202,16 @@ void cmd::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
     if (KeyUp) KeyUp(keyCode, shift);
 }
 
-void cmd::SurfaceKeyPress(std::int16_t keyAscii) {
+void FlatButton::SurfaceKeyPress(std::int16_t keyAscii) {
     if (KeyPress) KeyPress(keyAscii);
 }
 
-void cmd::AccessKeyPressed() {
+void FlatButton::AccessKeyPressed() {
     lastButton_ = kLeftButton;
     RaiseClick();
 }
 
-void cmd::PressLost() {
+void FlatButton::PressLost() {
     press_.ForgetMouse();
     clickDue_ = false;
     doubleClickPress_ = false;
@@ -217,4 +219,4 @@ void cmd::PressLost() {
     Redraw(0);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -1,7 +1,7 @@
 #pragma once
 // The flat push button: its painter, its access-key rule and its state machine. The Win32
 // half (cmd_win) turns window messages into the surface events below and carries out what
-// the button asks of its window through cmdHost.
+// the button asks of its window through FlatButtonHost.
 
 #include <cstdint>
 #include <functional>
@@ -15,10 +15,10 @@
 #include "ui/Font.h"
 #include "ui/controls/Press.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 // What one redraw shows.
-struct ButtonLook {
+struct FlatButtonLook {
     int width = 0;
     int height = 0;
     bool enabled = true;
@@ -26,25 +26,25 @@ struct ButtonLook {
     bool hover = false;    // orange border, hover text colour
     bool focus = false;    // blue inner border (not while hovered)
     std::string caption;
-    FontDesc font;
-    Colour background = Rgb(255, 255, 255);  // the surface's own (the system window colour)
-    Colour foreColor = kNavy;
-    Colour foreHover = kBlue;
+    ui::FontDesc font;
+    ui::Colour background = ui::Rgb(255, 255, 255);  // the surface's own (the system window colour)
+    ui::Colour foreColor = ui::kNavy;
+    ui::Colour hoverForeColor = ui::kBlue;
     // With the system's high contrast on, the faces and text take these system colours
     // instead of the fixed ones.
     bool highContrast = false;
-    Colour hcFace = Rgb(0, 0, 0);
-    Colour hcText = Rgb(255, 255, 255);
-    Colour hcHighlight = Rgb(0, 255, 255);
-    Colour hcGrayText = Rgb(128, 128, 128);
-    friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
+    ui::Colour hcFace = ui::Rgb(0, 0, 0);
+    ui::Colour hcText = ui::Rgb(255, 255, 255);
+    ui::Colour hcHighlight = ui::Rgb(0, 255, 255);
+    ui::Colour hcGrayText = ui::Rgb(128, 128, 128);
+    friend bool operator==(const FlatButtonLook&, const FlatButtonLook&) = default;
 };
 
 // Paints the whole face, border, outline and caption for the look.
-void PaintButton(Canvas& canvas, const ButtonLook& look);
+void PaintFlatButton(ui::Canvas& canvas, const FlatButtonLook& look);
 
 // The four corner pixels cut out of the button's shape.
-std::vector<Point> ButtonCutCorners(int width, int height);
+std::vector<ui::Point> FlatButtonCutCorners(int width, int height);
 
 // The access key of a caption, in lower case, or nothing: the character after the first single
 // "&" ("&&" is a literal ampersand).
@@ -72,7 +72,7 @@ public:
     virtual void Repaint() = 0;
 };
 
-class cmdHost : public ControlHost {
+class FlatButtonHost : public ControlHost {
 public:
     virtual void Capture() = 0;
     virtual void ReleaseCapture() = 0;
@@ -85,21 +85,21 @@ using MouseEvent = std::function<void(std::int16_t& button, std::int16_t& shift,
 using KeyEvent = std::function<void(std::int16_t& keyCode, std::int16_t& shift)>;
 using KeyPressEvent = std::function<void(std::int16_t& keyAscii)>;
 
-class cmd {
+class FlatButton {
 public:
-    explicit cmd(cmdHost& host);
+    explicit FlatButton(FlatButtonHost& host);
 
     // Properties.
     bool Enabled() const { return look_.enabled; }
     void Enabled(bool on);
-    const FontDesc& Font() const { return look_.font; }
-    void Font(const FontDesc& font);
+    const ui::FontDesc& Font() const { return look_.font; }
+    void Font(const ui::FontDesc& font);
     const std::string& Caption() const { return look_.caption; }
     void Caption(std::string_view caption);
-    Colour ForeColor() const { return look_.foreColor; }
-    void ForeColor(Colour c);
-    Colour ForeHover() const { return foreHover_; }
-    void ForeHover(Colour c) { foreHover_ = c; }
+    ui::Colour ForeColor() const { return look_.foreColor; }
+    void ForeColor(ui::Colour c);
+    ui::Colour HoverForeColor() const { return hoverForeColor_; }
+    void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
     // The access key of the caption, as the surface keeps it.
     const std::optional<std::u16string>& AccessKeyChar() const { return accessKey_; }
 
@@ -133,20 +133,20 @@ public:
     void PressLost();
 
     // What the window shows now.
-    const ButtonLook& Look() const { return look_; }
+    const FlatButtonLook& Look() const { return look_; }
     bool Hovering() const { return hover_; }
     std::int16_t LastButton() const { return lastButton_; }
 
     // Resolved colours for the look; the Win32 half sets them from the system.
-    void SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
-                           Colour grayText);
+    void SetSurfaceColours(ui::Colour background, bool highContrast, ui::Colour face, ui::Colour text, ui::Colour highlight,
+                           ui::Colour grayText);
 
 private:
     void Redraw(int state);
     void MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y);
     void RaiseClick();
 
-    cmdHost& host_;
+    FlatButtonHost& host_;
     // The pointer is over the button; a drag with the left button shows the hover look
     // without it.
     bool hover_ = false;
@@ -160,10 +160,10 @@ private:
     bool doubleClickPress_ = false;
     bool captured_ = false;
     // Written at once, shown at the next redraw.
-    Colour foreHover_ = kBlue;
+    ui::Colour hoverForeColor_ = ui::kBlue;
     std::optional<std::u16string> accessKey_;
     // The properties that show, and the state of the last redraw.
-    ButtonLook look_;
+    FlatButtonLook look_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -5,7 +5,9 @@
 
 #include "ui/controls/FlatButton.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 namespace {
 
 // The painter's edges: R is the last column, B one below the last row.
@@ -134,7 +136,7 @@ void DisabledFace(Canvas& c, const Edges& e) {
 
 // High contrast: a plain face in the system's colours, the outline in the text colour, hover
 // and focus as a second ring in the highlight colour.
-void HighContrastFace(Canvas& c, const ButtonLook& look) {
+void HighContrastFace(Canvas& c, const FlatButtonLook& look) {
     const int w = c.Width(), h = c.Height();
     c.Fill({0, 0, w, h}, look.hcFace);
     Frame(c, w, h, look.enabled ? look.hcText : look.hcGrayText);
@@ -148,7 +150,7 @@ void HighContrastFace(Canvas& c, const ButtonLook& look) {
 
 }  // namespace
 
-void PaintButton(Canvas& canvas, const ButtonLook& look) {
+void PaintFlatButton(Canvas& canvas, const FlatButtonLook& look) {
     const Edges e{0, 0, look.width - 1, look.height};
     Colour text = look.foreColor;
     if (look.highContrast) {
@@ -166,7 +168,7 @@ void PaintButton(Canvas& canvas, const ButtonLook& look) {
             }
         }
         Outline(canvas, e);
-        text = look.hover ? look.foreHover : look.foreColor;
+        text = look.hover ? look.hoverForeColor : look.foreColor;
     } else {
         DisabledFace(canvas, e);
         text = kDisabledText;
@@ -177,8 +179,8 @@ void PaintButton(Canvas& canvas, const ButtonLook& look) {
     canvas.Text(look.caption, r, look.font, text, style);
 }
 
-std::vector<Point> ButtonCutCorners(int width, int height) {
+std::vector<Point> FlatButtonCutCorners(int width, int height) {
     return {{0, 0}, {0, height - 1}, {width - 1, 0}, {width - 1, height - 1}};
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -4,7 +4,10 @@
 #include "ui/Screen_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 
 FlatButtonWindow::FlatButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
     : ControlWindow(desc), core_(*this) {
@@ -15,7 +18,7 @@ FlatButtonWindow::FlatButtonWindow(HWND parent, const ControlDesc& desc, const R
     Subclass(window, dpi);
     core_.Font(desc.font);
     core_.ForeColor(desc.fore);
-    core_.ForeHover(desc.hover);
+    core_.HoverForeColor(desc.hover);
     core_.Caption(desc.caption);
     core_.Click = [this] { RaiseClick(); };
     core_.Resize(r.Width(), r.Height());
@@ -26,20 +29,20 @@ void FlatButtonWindow::Render() {
     EnsureCanvas();
     core_.SetSurfaceColours(Resolve(kSysWindow), HighContrast(), Resolve(kSysButtonFace), Resolve(kSysButtonText),
                             Resolve(kSysHighlight), Resolve(kSysGrayText));
-    ButtonLook look = core_.Look();
+    FlatButtonLook look = core_.Look();
     look.foreColor = Resolve(look.foreColor);
-    look.foreHover = Resolve(look.foreHover);
-    PaintButton(*Canvas(), look);
+    look.hoverForeColor = Resolve(look.hoverForeColor);
+    PaintFlatButton(*Canvas(), look);
     const Point size{Canvas()->Width(), Canvas()->Height()};
     // The cut corners show the window behind; painted so too, for systems that draw a child
     // window's pixels outside its shape.
     const Colour behind = ParentBackground(Resolve(kDialogBack));
-    for (const Point p : ButtonCutCorners(size.x, size.y)) Canvas()->Pixel(p.x, p.y, behind);
+    for (const Point p : FlatButtonCutCorners(size.x, size.y)) Canvas()->Pixel(p.x, p.y, behind);
     if (size != shaped_) {
         // The four corner pixels are cut out of the shape; the dialog shows through there.
         shaped_ = size;
         RegionHandle shape(CreateRectRgn(0, 0, size.x, size.y));
-        for (const Point p : ButtonCutCorners(size.x, size.y)) {
+        for (const Point p : FlatButtonCutCorners(size.x, size.y)) {
             const RegionHandle corner(CreateRectRgn(p.x, p.y, p.x + 1, p.y + 1));
             CombineRgn(shape.get(), shape.get(), corner.get(), RGN_DIFF);
         }
@@ -130,4 +133,4 @@ LRESULT FlatButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

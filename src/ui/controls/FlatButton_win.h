@@ -5,11 +5,11 @@
 #include "ui/ControlWindow_win.h"
 #include "ui/controls/FlatButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
-class FlatButtonWindow : public ControlWindow, private cmdHost {
+class FlatButtonWindow : public ui::ControlWindow, private FlatButtonHost {
 public:
-    FlatButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
+    FlatButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
 
 private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -18,7 +18,7 @@ private:
     void PressLost() override { core_.PressLost(); }
     void CaptionChanged(const std::string& text) override { core_.Caption(text); }
 
-    // cmdHost
+    // FlatButtonHost
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
     void Repaint() override { Refresh(); }
@@ -27,8 +27,8 @@ private:
     void ReleaseCapture() override { EndPress(); }
     void MoveFocus(bool forward) override;
 
-    cmd core_;
-    Point shaped_{-1, -1};
+    FlatButton core_;
+    ui::Point shaped_{-1, -1};
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -4,7 +4,9 @@
 
 #include "base/Percent.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 
 void LinkLabel::Caption(std::string_view text) {
     caption_ = std::string(text);
@@ -21,7 +23,7 @@ void LinkLabel::Font(const FontDesc& font) {
 
 void LinkLabel::ForeColor(Colour c) {
     labelColour_ = c;
-    overColor_ = c;
+    hoverForeColor_ = c;
     savedColour_.reset();
     host_.Repaint();
 }
@@ -66,22 +68,22 @@ void LinkLabel::Resize(int, int) {
 
 void LinkLabel::HoverLook() {
     bool changed = false;
-    if (overUnderline_ && !labelFont_.underline) labelFont_.underline = changed = true;
-    if (overBold_ && !labelFont_.bold) labelFont_.bold = changed = true;
-    if (overColor_ != labelColour_) {
+    if (hoverUnderline_ && !labelFont_.underline) labelFont_.underline = changed = true;
+    if (hoverBold_ && !labelFont_.bold) labelFont_.bold = changed = true;
+    if (hoverForeColor_ != labelColour_) {
         savedColour_ = labelColour_;
-        labelColour_ = overColor_;
+        labelColour_ = hoverForeColor_;
         changed = true;
     }
-    if (overItalicize_ && !labelFont_.italic) labelFont_.italic = changed = true;
+    if (hoverItalic_ && !labelFont_.italic) labelFont_.italic = changed = true;
     if (changed) host_.Repaint();
 }
 
 void LinkLabel::NormalLook() {
-    if (overUnderline_ && !storedFont_.underline) labelFont_.underline = false;
-    if (overBold_ && !storedFont_.bold) labelFont_.bold = false;
+    if (hoverUnderline_ && !storedFont_.underline) labelFont_.underline = false;
+    if (hoverBold_ && !storedFont_.bold) labelFont_.bold = false;
     if (savedColour_) labelColour_ = *std::exchange(savedColour_, std::nullopt);
-    if (overItalicize_ && !storedFont_.italic) labelFont_.italic = false;
+    if (hoverItalic_ && !storedFont_.italic) labelFont_.italic = false;
     host_.Repaint();
 }
 
@@ -146,17 +148,17 @@ void LinkLabel::SurfaceDblClick() {
     if (enabled_ && DblClick) DblClick();
 }
 
-void Net(std::string_view url, const NetPlatform& platform) {
+void OpenInBrowser(std::string_view url, const BrowserPlatform& platform) {
     const std::optional<std::string> page = platform.writeTemporaryPage();
     if (!page) {
-        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+        platform.warn(std::string(kPageCannotOpenText), std::string(kPageCannotOpenTitle));
         return;
     }
     // The page is only needed to find the browser: it goes at once, also when finding fails.
     std::optional<std::string> browser;
     {
         struct Remove {
-            const NetPlatform& platform;
+            const BrowserPlatform& platform;
             const std::string& page;
             ~Remove() { platform.remove(page); }
         } remove{platform, *page};
@@ -165,10 +167,10 @@ void Net(std::string_view url, const NetPlatform& platform) {
     // The address is one argument: quoted, and a quotation mark inside it cannot end it.
     const std::string quoted = '"' + PercentEncode(url, [](unsigned char c) { return c == '"'; }) + '"';
     if (!browser) {
-        platform.warn(std::string(kNincsBongeszo), std::string(kNincsBongeszoCim));
+        platform.warn(std::string(kNoBrowserText), std::string(kNoBrowserTitle));
     } else if (!platform.start(*browser, quoted)) {
-        platform.warn(std::string(kLapNemNyithato), std::string(kLapNemNyithatoCim));
+        platform.warn(std::string(kPageCannotOpenText), std::string(kPageCannotOpenTitle));
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -1,7 +1,7 @@
 #pragma once
 // The link label: one line of text that takes a hover look (another colour, and on request
 // underline, bold or italic) while the pointer is over it, and two methods that do the work of
-// a link: Email opens a new mail, Net opens a page in the browser. The Win32 half
+// a link: Email opens a new mail, OpenInBrowser opens a page in the browser. The Win32 half
 // (LinkLabel_win) paints it and reports the pointer.
 
 #include <cstdint>
@@ -15,43 +15,43 @@
 #include "ui/controls/Press.h"
 #include "ui/controls/FlatButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 // The link's own font: "MS Sans Serif" at a round 8 points, a shade under the dialogs' 8.25.
-inline FontDesc LinkFont() { return FontDesc{"MS Sans Serif", 8, 238}; }
+inline ui::FontDesc LinkLabelFont() { return ui::FontDesc{"MS Sans Serif", 8, 238}; }
 
-class LinkHost : public ControlHost {
+class LinkLabelHost : public ControlHost {
 public:
     // The size of the label's text in its present font, in pixels.
-    virtual Point MeasureLabel() = 0;
+    virtual ui::Point MeasureLabel() = 0;
     // Gives the control that size (the platform then reports the resize).
     virtual void ResizeControl(int width, int height) = 0;
 };
 
 class LinkLabel {
 public:
-    explicit LinkLabel(LinkHost& host) : host_(host) {}
+    explicit LinkLabel(LinkLabelHost& host) : host_(host) {}
 
     // Properties.
-    Colour BackColor() const { return backColor_; }
-    void BackColor(Colour c) { backColor_ = c; host_.Repaint(); }
+    ui::Colour BackColor() const { return backColor_; }
+    void BackColor(ui::Colour c) { backColor_ = c; host_.Repaint(); }
     std::int16_t BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
     void BackStyle(std::int16_t style) { backStyle_ = style; host_.Repaint(); }
     const std::string& Caption() const { return caption_; }
     void Caption(std::string_view text);
-    bool OverUnderline() const { return overUnderline_; }
-    void OverUnderline(bool on) { overUnderline_ = on; }
-    const FontDesc& Font() const { return labelFont_; }
-    void Font(const FontDesc& font);
+    bool HoverUnderline() const { return hoverUnderline_; }
+    void HoverUnderline(bool on) { hoverUnderline_ = on; }
+    const ui::FontDesc& Font() const { return labelFont_; }
+    void Font(const ui::FontDesc& font);
     void FontBold(bool on) { labelFont_.bold = on; host_.Repaint(); }
     void FontItalic(bool on) { labelFont_.italic = on; host_.Repaint(); }
     void FontName(std::string_view name) { labelFont_.face = std::string(name); host_.Repaint(); }
     void FontSize(double points) { labelFont_.points = points; host_.Repaint(); }
     void FontStrikethru(bool on) { labelFont_.strikethrough = on; host_.Repaint(); }
     void FontUnderline(bool on) { labelFont_.underline = on; host_.Repaint(); }
-    Colour ForeColor() const { return labelColour_; }
-    // Sets the label's colour and OverColor to the same value.
-    void ForeColor(Colour c);
+    ui::Colour ForeColor() const { return labelColour_; }
+    // Sets the label's colour and HoverForeColor to the same value.
+    void ForeColor(ui::Colour c);
     std::int16_t Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
     void Alignment(std::int16_t a) { alignment_ = a; host_.Repaint(); }
     bool Enabled() const { return enabled_; }
@@ -60,18 +60,18 @@ public:
     void UseMnemonic(bool on);
     bool WordWrap() const { return wordWrap_; }
     void WordWrap(bool on);
-    bool OverBold() const { return overBold_; }
-    void OverBold(bool on) { overBold_ = on; }
-    bool OverItalicize() const { return overItalicize_; }
-    void OverItalicize(bool on) { overItalicize_ = on; }
-    Colour OverColor() const { return overColor_; }
-    void OverColor(Colour c) { overColor_ = c; }
+    bool HoverBold() const { return hoverBold_; }
+    void HoverBold(bool on) { hoverBold_ = on; }
+    bool HoverItalic() const { return hoverItalic_; }
+    void HoverItalic(bool on) { hoverItalic_ = on; }
+    ui::Colour HoverForeColor() const { return hoverForeColor_; }
+    void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
     bool AutoSize() const { return autoSize_; }
     void AutoSize(bool on);
     const std::string& ToolTipText() const { return toolTip_; }
     void ToolTipText(std::string_view text) { toolTip_ = std::string(text); }
     // The font given to Font last; its own bold, italic and underline are the normal look.
-    const FontDesc& StoredFont() const { return storedFont_; }
+    const ui::FontDesc& StoredFont() const { return storedFont_; }
 
     // Events.
     MouseEvent MouseMove, MouseUp, MouseDown;
@@ -99,26 +99,26 @@ public:
 
     bool Hovering() const { return hover_; }
     // What the label shows now.
-    const FontDesc& LabelFont() const { return labelFont_; }
-    Colour LabelColour() const { return labelColour_; }
+    const ui::FontDesc& LabelFont() const { return labelFont_; }
+    ui::Colour LabelColour() const { return labelColour_; }
 
 private:
     void HoverLook();
     void NormalLook();
     void Fit();
 
-    LinkHost& host_;
-    Colour backColor_ = kSysButtonFace;
+    LinkLabelHost& host_;
+    ui::Colour backColor_ = ui::kSysButtonFace;
     std::int16_t backStyle_ = 1;
     std::string caption_ = "LinkLabel";
-    bool overUnderline_ = true;
-    bool overBold_ = false;
-    bool overItalicize_ = false;
-    Colour overColor_ = kSysButtonText;
-    FontDesc labelFont_ = LinkFont();
-    FontDesc storedFont_ = LinkFont();
-    Colour labelColour_ = kSysButtonText;
-    std::optional<Colour> savedColour_;
+    bool hoverUnderline_ = true;
+    bool hoverBold_ = false;
+    bool hoverItalic_ = false;
+    ui::Colour hoverForeColor_ = ui::kSysButtonText;
+    ui::FontDesc labelFont_ = LinkLabelFont();
+    ui::FontDesc storedFont_ = LinkLabelFont();
+    ui::Colour labelColour_ = ui::kSysButtonText;
+    std::optional<ui::Colour> savedColour_;
     std::int16_t alignment_ = 0;
     bool enabled_ = true;
     bool useMnemonic_ = true;
@@ -134,9 +134,9 @@ private:
     bool clickDue_ = false;
 };
 
-// What Net needs of the platform: a temporary page file, the program associated with it, a
+// What OpenInBrowser needs of the platform: a temporary page file, the program associated with it, a
 // program start, a warning box and the removal of the file.
-struct NetPlatform {
+struct BrowserPlatform {
     // Writes the temporary page; its path, or nothing when it cannot be written.
     std::function<std::optional<std::string>()> writeTemporaryPage;
     // The program that opens the file, or nothing when none is associated.
@@ -148,14 +148,14 @@ struct NetPlatform {
 };
 
 // The temporary page's content.
-inline constexpr std::string_view kUgrasTartalom = "<HTML> <\\HTML>\r\n";
-inline constexpr std::string_view kNincsBongeszo = "Nem találom a böngészőt!";
-inline constexpr std::string_view kNincsBongeszoCim = "Hiba!";
-inline constexpr std::string_view kLapNemNyithato = "A lapot nem lehet megnyitni!";
-inline constexpr std::string_view kLapNemNyithatoCim = "Hiba !";
+inline constexpr std::string_view kTemporaryPageContent = "<HTML> <\\HTML>\r\n";
+inline constexpr std::string_view kNoBrowserText = "Nem találom a böngészőt!";
+inline constexpr std::string_view kNoBrowserTitle = "Hiba!";
+inline constexpr std::string_view kPageCannotOpenText = "A lapot nem lehet megnyitni!";
+inline constexpr std::string_view kPageCannotOpenTitle = "Hiba !";
 
 // Opens the page in the browser that opens HTML files, or says why it cannot; the temporary
 // page is removed in every case. The address goes to the browser quoted, as one argument.
-void Net(std::string_view url, const NetPlatform& platform);
+void OpenInBrowser(std::string_view url, const BrowserPlatform& platform);
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

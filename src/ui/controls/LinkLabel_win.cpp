@@ -12,7 +12,11 @@
 #include "ui/Screen_win.h"
 #include "base/win/Wide.h"
 
-namespace kurdop {
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 namespace {
 
 void RegisterClassOnce(WNDPROC procedure) {
@@ -23,7 +27,7 @@ void RegisterClassOnce(WNDPROC procedure) {
         wc.lpfnWndProc = procedure;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.hCursor = LoadCursorW(nullptr, IDC_HAND);
-        wc.lpszClassName = LinkWindow::kClass;
+        wc.lpszClassName = LinkLabelWindow::kClass;
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;  // a second copy of the class (an e2e host in the same process) is fine
@@ -46,10 +50,10 @@ std::optional<std::string> WriteTemporaryPage() {
             return std::nullopt;
         }
         DWORD written = 0;
-        const BOOL ok = WriteFile(file, kUgrasTartalom.data(), static_cast<DWORD>(kUgrasTartalom.size()), &written,
+        const BOOL ok = WriteFile(file, kTemporaryPageContent.data(), static_cast<DWORD>(kTemporaryPageContent.size()), &written,
                                   nullptr);
         CloseHandle(file);
-        if (!ok || written != kUgrasTartalom.size()) {
+        if (!ok || written != kTemporaryPageContent.size()) {
             DeleteFileW(path.c_str());
             return std::nullopt;
         }
@@ -62,7 +66,7 @@ std::optional<std::string> WriteTemporaryPage() {
 // The shell may run a message loop of its own while it starts the mail program or the browser;
 // the test build runs one here when asked, with Esc pressed meanwhile, as a user might.
 void ShellPumpsMessages() {
-    if (!hooks::Planted("link-pump")) return;
+    if (!HookPlanted("link-pump")) return;
     HWND focus = GetFocus();
     PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
     PostMessageW(focus, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
@@ -79,7 +83,7 @@ void ShellPumpsMessages() {}
 
 }  // namespace
 
-LinkWindow::LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi) : ControlWindow(desc), core_(*this) {
+LinkLabelWindow::LinkLabelWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi) : ControlWindow(desc), core_(*this) {
     RegisterClassOnce(ClassProc);
     dpi_ = dpi;
     CreateWindowExW(0, kClass, Wide(desc.caption).c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top, r.Width(), r.Height(),
@@ -88,7 +92,7 @@ LinkWindow::LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int 
     core_.BackStyle(desc.Has(kTransparent) ? 0 : 1);
     core_.Font(desc.font);
     core_.ForeColor(desc.fore);
-    core_.OverColor(desc.hover);
+    core_.HoverForeColor(desc.hover);
     core_.Alignment(desc.Has(kCentre) ? 2 : desc.Has(kRight) ? 1 : 0);
     core_.ToolTipText(desc.toolTip);
     core_.Caption(desc.caption);
@@ -96,7 +100,7 @@ LinkWindow::LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int 
     core_.Click = [this] { RaiseClick(); };
 }
 
-void LinkWindow::Render() {
+void LinkLabelWindow::Render() {
     if (!window_) return;
     EnsureCanvas();
     GdiCanvas& c = *Canvas();
@@ -127,25 +131,25 @@ void LinkWindow::Render() {
     }
 }
 
-Point LinkWindow::MeasureLabel() {
+Point LinkLabelWindow::MeasureLabel() {
     EnsureCanvas();
     return Canvas()->TextExtent(core_.Caption(), core_.LabelFont(), core_.UseMnemonic());
 }
 
-void LinkWindow::ResizeControl(int width, int height) {
+void LinkLabelWindow::ResizeControl(int width, int height) {
     RECT client{};
     GetClientRect(window_, &client);
     if (client.right == width && client.bottom == height) return;
     SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LinkWindow::Email(std::string_view cimzett, std::string_view targy, std::string_view szoveg) {
+void LinkLabelWindow::Email(std::string_view recipient, std::string_view subject, std::string_view body) {
     ShellPumpsMessages();
-    modError::LevelKuldes(cimzett, targy, szoveg);
+    OpenMailLink(recipient, subject, body);
 }
 
-void LinkWindow::Net(std::string_view url, HWND form) {
-    NetPlatform platform{
+void LinkLabelWindow::OpenInBrowser(std::string_view url, HWND form) {
+    BrowserPlatform platform{
         [] { return WriteTemporaryPage(); },
         [](const std::string& file) -> std::optional<std::string> {
             wchar_t program[MAX_PATH + 1] = {};
@@ -167,10 +171,10 @@ void LinkWindow::Net(std::string_view url, HWND form) {
     };
     EnsureCom();
     ShellPumpsMessages();
-    kurdop::Net(url, platform);
+    kurdop::controls::OpenInBrowser(url, platform);
 }
 
-LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT LinkLabelWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SIZE:
             core_.Resize(LOWORD(lParam), HIWORD(lParam));
@@ -230,4 +234,4 @@ LRESULT LinkWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -7,18 +7,18 @@
 #include "ui/ControlWindow_win.h"
 #include "ui/controls/LinkLabel.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
-class LinkWindow : public ControlWindow, private LinkHost {
+class LinkLabelWindow : public ui::ControlWindow, private LinkLabelHost {
 public:
     static constexpr const wchar_t* kClass = L"Kurdop.LinkLabel";
 
-    LinkWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi);
+    LinkLabelWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
 
     // Opens a new mail to the address in the user's mail program.
-    void Email(std::string_view cimzett, std::string_view targy = {}, std::string_view szoveg = {});
+    void Email(std::string_view recipient, std::string_view subject = {}, std::string_view body = {});
     // Opens the page in the browser, or says why it cannot; the boxes belong to the form.
-    void Net(std::string_view url, HWND form);
+    void OpenInBrowser(std::string_view url, HWND form);
 
 private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -27,14 +27,14 @@ private:
     void PressLost() override { core_.PressLost(); }
     void CaptionChanged(const std::string& text) override { core_.Caption(text); }
 
-    // LinkHost
+    // LinkLabelHost
     bool PointerOver() override { return PointerOverSelf(); }
     void WatchPointer(bool on) override { Watch(on); }
     void Repaint() override { Refresh(); }
-    Point MeasureLabel() override;
+    ui::Point MeasureLabel() override;
     void ResizeControl(int width, int height) override;
 
     LinkLabel core_;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

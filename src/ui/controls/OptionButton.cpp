@@ -1,17 +1,17 @@
 #include "ui/controls/OptionButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
-void XPRadioButton::Value(bool on) {
+void OptionButton::Value(bool on) {
     value_ = on;
     Host().Repaint();
 }
 
-void XPRadioButton::ChangeValue() {
+void OptionButton::ChangeValue() {
     Value(true);
-    for (XPRadioButton* mate : radioHost_.GroupMates()) {
+    for (OptionButton* mate : optionHost_.GroupMates()) {
         if (mate != this && (mate->Enabled() || mate->UncheckDisabled())) mate->Value(false);
     }
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -6,19 +6,19 @@
 
 #include "ui/controls/ChoiceButton.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
-class XPRadioButton;
+class OptionButton;
 
-class RadioHost : public ControlHost {
+class OptionButtonHost : public ControlHost {
 public:
     // The other option buttons of this one's group, in the container's order.
-    virtual std::vector<XPRadioButton*> GroupMates() = 0;
+    virtual std::vector<OptionButton*> GroupMates() = 0;
 };
 
-class XPRadioButton : public ChoiceButton {
+class OptionButton : public ChoiceButton {
 public:
-    explicit XPRadioButton(RadioHost& host) : ChoiceButton(host, "XPRadioButton"), radioHost_(host) {}
+    explicit OptionButton(OptionButtonHost& host) : ChoiceButton(host, "XPRadioButton"), optionHost_(host) {}
 
     bool Value() const { return value_; }
     // Sets this one only; the group is left as it is.
@@ -35,9 +35,9 @@ private:
     // Space chooses it, as it chooses a standard radio button; Enter is the dialog's.
     bool TakesKey(std::int16_t keyCode) const override { return keyCode == kKeySpace; }
 
-    RadioHost& radioHost_;
+    OptionButtonHost& optionHost_;
     bool value_ = false;
     bool uncheckDisabled_ = true;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

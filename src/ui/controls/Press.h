@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace kurdop {
+namespace kurdop::controls {
 
 class Press {
 public:
@@ -41,4 +41,4 @@ private:
     std::int16_t button_ = 0;
 };
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

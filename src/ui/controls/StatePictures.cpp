@@ -6,7 +6,9 @@
 #include "ui/ControlDesc.h"
 #include "ui/Raster.h"
 
-namespace kurdop {
+using namespace kurdop::ui;
+
+namespace kurdop::controls {
 namespace {
 
 struct Faces {
@@ -73,7 +75,7 @@ void PaintCheckPicture(PixelCanvas& c, int size, int value, PictureLook look) {
     }
 }
 
-void PaintRadioPicture(PixelCanvas& c, int size, bool checked, PictureLook look, Colour back) {
+void PaintOptionPicture(PixelCanvas& c, int size, bool checked, PictureLook look, Colour back) {
     const Faces f = FacesFor(look);
     const double r = size / 2.0, rim = Rim(size);
     c.Fill({0, 0, size, size}, back);
@@ -106,7 +108,7 @@ void PaintCheckPictureHighContrast(PixelCanvas& c, int size, int value, PictureL
     }
 }
 
-void PaintRadioPictureHighContrast(PixelCanvas& c, int size, bool checked, PictureLook look,
+void PaintOptionPictureHighContrast(PixelCanvas& c, int size, bool checked, PictureLook look,
                                    const HighContrastColours& hc) {
     const double r = size / 2.0, rim = Rim(size);
     const Colour ink = look == PictureLook::Disabled ? hc.grayText : hc.text;
@@ -116,4 +118,4 @@ void PaintRadioPictureHighContrast(PixelCanvas& c, int size, bool checked, Pictu
     if (checked) FillShape(c, Circle(r, r, 2.6 * Unit(size)), ink);
 }
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -5,7 +5,7 @@
 
 #include "ui/Canvas.h"
 
-namespace kurdop {
+namespace kurdop::controls {
 
 enum class PictureLook { Idle, MouseOver, Pushed, Disabled };
 
@@ -14,27 +14,27 @@ int StatePictureSize(int dpi);
 
 // Paints the check box picture for a value (0 empty, 1 ticked, 2 greyed) into the top-left
 // size x size square; the box fills the square, so no background shows.
-void PaintCheckPicture(PixelCanvas& canvas, int size, int value, PictureLook look);
+void PaintCheckPicture(ui::PixelCanvas& canvas, int size, int value, PictureLook look);
 
 // Paints the option button picture, checked or not, over the back colour.
-void PaintRadioPicture(PixelCanvas& canvas, int size, bool checked, PictureLook look, Colour back);
+void PaintOptionPicture(ui::PixelCanvas& canvas, int size, bool checked, PictureLook look, ui::Colour back);
 
 // High contrast: the same shapes in the system's colours (frame and mark in text colour,
 // face in window colour, a highlight ring while pointed at, grey when disabled).
 struct HighContrastColours {
-    Colour window, text, highlight, grayText;
+    ui::Colour window, text, highlight, grayText;
 };
-void PaintCheckPictureHighContrast(PixelCanvas& canvas, int size, int value, PictureLook look,
+void PaintCheckPictureHighContrast(ui::PixelCanvas& canvas, int size, int value, PictureLook look,
                                    const HighContrastColours& hc);
-void PaintRadioPictureHighContrast(PixelCanvas& canvas, int size, bool checked, PictureLook look,
+void PaintOptionPictureHighContrast(ui::PixelCanvas& canvas, int size, bool checked, PictureLook look,
                                    const HighContrastColours& hc);
 
 // The colours of the pictures, named where a test or the artwork needs them.
-inline constexpr Colour kPictureBorder = Rgb(41, 82, 128);
-inline constexpr Colour kPictureDisabledBorder = Rgb(202, 200, 187);
-inline constexpr Colour kTickGreen = Rgb(33, 161, 33);
-inline constexpr Colour kDisabledMark = Rgb(190, 188, 172);
-inline constexpr Colour kHoverOuter = Rgb(255, 226, 148);
-inline constexpr Colour kHoverInner = Rgb(248, 179, 48);
+inline constexpr ui::Colour kPictureBorder = ui::Rgb(41, 82, 128);
+inline constexpr ui::Colour kPictureDisabledBorder = ui::Rgb(202, 200, 187);
+inline constexpr ui::Colour kTickGreen = ui::Rgb(33, 161, 33);
+inline constexpr ui::Colour kDisabledMark = ui::Rgb(190, 188, 172);
+inline constexpr ui::Colour kHoverOuter = ui::Rgb(255, 226, 148);
+inline constexpr ui::Colour kHoverInner = ui::Rgb(248, 179, 48);
 
-}  // namespace kurdop
+}  // namespace kurdop::controls

@@ -4,24 +4,26 @@
 
 #include <string>
 
+using namespace kurdop::app;
+
 namespace kurdop {
 namespace {
 
-TEST(Kapcsolok, SwitchesAreComparedWholeAndCaseSensitively) {
-    struct Case { std::string text; Kapcsolo expected; };
+TEST(Switches, SwitchesAreComparedWholeAndCaseSensitively) {
+    struct Case { std::string text; Switch expected; };
     const Case cases[] = {
-        {"-nev", Kapcsolo::Nev},   {"-ma", Kapcsolo::Ma},     {"-?", Kapcsolo::Sugo},
-        {"/?", Kapcsolo::Sugo},    {"-par", Kapcsolo::Par},   {"-un", Kapcsolo::Un},
-        {"-NEV", Kapcsolo::Nincs}, {"nev", Kapcsolo::Nincs},  {"-nev -ma", Kapcsolo::Nincs},
-        {"-nev ", Kapcsolo::Nincs}, {" -nev", Kapcsolo::Nincs}, {"-Ma", Kapcsolo::Nincs},
-        {"/nev", Kapcsolo::Nincs}, {"-", Kapcsolo::Nincs},    {"", Kapcsolo::Nincs},
-        {"-?\r\n", Kapcsolo::Nincs}, {std::string(10000, 'x'), Kapcsolo::Nincs},
-        {std::string("-nev\0", 5), Kapcsolo::Nincs},
+        {"-nev", Switch::AnnounceAndEnd},   {"-ma", Switch::Announce},     {"-?", Switch::Help},
+        {"/?", Switch::Help},    {"-par", Switch::Settings},   {"-un", Switch::CloseOthers},
+        {"-NEV", Switch::None}, {"nev", Switch::None},  {"-nev -ma", Switch::None},
+        {"-nev ", Switch::None}, {" -nev", Switch::None}, {"-Ma", Switch::None},
+        {"/nev", Switch::None}, {"-", Switch::None},    {"", Switch::None},
+        {"-?\r\n", Switch::None}, {std::string(10000, 'x'), Switch::None},
+        {std::string("-nev\0", 5), Switch::None},
     };
-    for (const Case& c : cases) EXPECT_EQ(KapcsoloSzovegbol(c.text), c.expected) << '"' << c.text.substr(0, 20) << '"';
+    for (const Case& c : cases) EXPECT_EQ(SwitchFromText(c.text), c.expected) << '"' << c.text.substr(0, 20) << '"';
 }
 
-TEST(Kapcsolok, ArgumentTextOfACommandLine) {
+TEST(Switches, ArgumentTextOfACommandLine) {
     struct Case { const char* commandLine; const char* arguments; };
     const Case cases[] = {
         {R"(C:\Program Files\Kurdop\kurdop.exe)", R"(Files\Kurdop\kurdop.exe)"},
@@ -34,7 +36,7 @@ TEST(Kapcsolok, ArgumentTextOfACommandLine) {
         {R"("unterminated -nev)", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParancssorArgumentum(c.commandLine), c.arguments) << c.commandLine;
+    for (const Case& c : cases) EXPECT_EQ(CommandLineArguments(c.commandLine), c.arguments) << c.commandLine;
 }
 
 }  // namespace

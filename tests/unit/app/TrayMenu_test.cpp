@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+using namespace kurdop::app;
+
 namespace kurdop {
 namespace {
 
-PopupMenuItem Item(std::string caption, std::string key, std::int32_t icon, bool isDefault = false) {
-    PopupMenuItem item;
+TrayMenuItem Item(std::string caption, std::string key, std::int32_t icon, bool isDefault = false) {
+    TrayMenuItem item;
     item.caption = std::move(caption);
     item.key = std::move(key);
     item.iconIndex = icon;
@@ -19,15 +21,15 @@ protected:
     void SetUp() override {
         menu.SetImageCount(7);
         menu.SetTitles(true);
-        const PopupMenuItem items[] = {
+        const TrayMenuItem items[] = {
             Item("-Kurdop 3.6 R7K SE", "", -1), Item("Buborék", "bubi", 0, true), Item("Keresés", "keres", 1),
             Item("-", "", -1),                 Item("Statisztika", "stat", 2),   Item("Névjegy", "nevjegy", 3),
             Item("Köszönet", "koszi", 4),      Item("Beállítások", "beall", 5), Item("-", "", -1),
             Item("Kilépés", "kilep", 6),
         };
-        for (const PopupMenuItem& item : items) numbers.push_back(menu.Add(item));
+        for (const TrayMenuItem& item : items) numbers.push_back(menu.Add(item));
     }
-    PopupMenuModel menu;
+    TrayMenuModel menu;
     std::vector<std::int32_t> numbers;
 };
 
@@ -49,7 +51,7 @@ TEST_F(TrayMenu, WithoutTitlesADashedCaptionIsASeparator) {
 }
 
 TEST_F(TrayMenu, RefusedItemsGetZeroAndNoDefaultMark) {
-    PopupMenuItem child = Item("Al", "al", 0, true);
+    TrayMenuItem child = Item("Al", "al", 0, true);
     child.parentIndex = 2;
     EXPECT_EQ(menu.Add(child), 0);
     EXPECT_EQ(menu.Add(Item("Kép nélkül", "x", 7, true)), 0);  // the image list has 0 to 6

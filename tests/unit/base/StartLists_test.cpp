@@ -10,48 +10,51 @@
 
 #include "base/StartLists.h"
 
+
+
+
 namespace kurdop {
 
-void PrintTo(const MentEredmeny& r, std::ostream* out) {
+void PrintTo(const StartChoiceResult& r, std::ostream* out) {
     *out << "{Auto " << (r.autoValue ? "\"" + *r.autoValue + "\"" : std::string("unchanged")) << ", warning "
-         << static_cast<int>(r.figyelmeztetes) << "}";
+         << static_cast<int>(r.warning) << "}";
 }
 
 namespace {
 
-TEST(ProgramUtvonal, FolderNameAndCase) {
-    EXPECT_EQ(ProgramUtvonal("C:\\Program Files\\Kurdop", "Kurdop.EXE"), "c:\\program files\\kurdop\\kurdop.exe");
-    EXPECT_EQ(ProgramUtvonal("C:\\", "kurdop.exe"), "c:\\\\kurdop.exe");
-    EXPECT_EQ(ProgramUtvonal("D:\\Saját Programok\\ÁRVÍZTŰRŐ", "Kurdop.exe"),
+TEST(StartListPath, FolderNameAndCase) {
+    EXPECT_EQ(StartListPath("C:\\Program Files\\Kurdop", "Kurdop.EXE"), "c:\\program files\\kurdop\\kurdop.exe");
+    EXPECT_EQ(StartListPath("C:\\", "kurdop.exe"), "c:\\\\kurdop.exe");
+    EXPECT_EQ(StartListPath("D:\\Saját Programok\\ÁRVÍZTŰRŐ", "Kurdop.exe"),
               "d:\\saját programok\\árvíztűrő\\kurdop.exe");
-    EXPECT_EQ(ProgramUtvonal("C:\\x", "noext"), "c:\\x\\noext.exe");
-    EXPECT_EQ(InditasiErtek("c:\\program files\\kurdop\\kurdop.exe"), "\"c:\\program files\\kurdop\\kurdop.exe\"");
+    EXPECT_EQ(StartListPath("C:\\x", "noext"), "c:\\x\\noext.exe");
+    EXPECT_EQ(QuotedStartValue("c:\\program files\\kurdop\\kurdop.exe"), "\"c:\\program files\\kurdop\\kurdop.exe\"");
 }
 
 // The logon runs a start-list command of at most 260 UTF-16 units; the quotation marks count.
-TEST(IndithatoErtek, TheLogonsLimitInUtf16Units) {
+TEST(IsRunnableStartValue, TheLogonsLimitInUtf16Units) {
     const auto value = [](std::size_t units, std::string_view unit = "a") {
         std::string path = "c:\\";
         for (std::size_t i = 0; i < units - 5 - 4; ++i) path += unit;
-        return InditasiErtek(path + ".exe");
+        return QuotedStartValue(path + ".exe");
     };
     struct Case {
         const char* what;
         std::string value;
         bool ok;
     } cases[] = {
-        {"short", InditasiErtek("c:\\kurdop\\kurdop.exe"), true},
+        {"short", QuotedStartValue("c:\\kurdop\\kurdop.exe"), true},
         {"260 units", value(260), true},
         {"261 units", value(261), false},
         {"260 accented units (more bytes)", value(260, "á"), true},
         {"261 accented units", value(261, "á"), false},
         {"no path at all", "", false},
-        {"a long path cut nowhere", InditasiErtek("z:\\" + std::string(270, 'd') + "\\kurdop.exe"), false},
+        {"a long path cut nowhere", QuotedStartValue("z:\\" + std::string(270, 'd') + "\\kurdop.exe"), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IndithatoErtek(c.value), c.ok) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(IsRunnableStartValue(c.value), c.ok) << c.what;
 }
 
-TEST(ProfilbanVan, WholeFolderNamesWithoutRegardToCase) {
+TEST(InsideProfile, WholeFolderNamesWithoutRegardToCase) {
     struct Case {
         const char* path;
         const char* profile;
@@ -71,7 +74,7 @@ TEST(ProfilbanVan, WholeFolderNamesWithoutRegardToCase) {
         {"C:\\Kurdop\\kurdop.exe", "", false},
         {"\\\\szerver\\megosztas\\kurdop.exe", "C:\\Users\\Éva", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(ProfilbanVan(c.path, c.profile), c.inside) << c.path << " in " << c.profile;
+    for (const Case& c : cases) EXPECT_EQ(InsideProfile(c.path, c.profile), c.inside) << c.path << " in " << c.profile;
 }
 
 // A registry in memory whose lists can refuse writes and deletes, as they do for a user without
@@ -81,52 +84,52 @@ public:
     bool machineWritable = true;
     bool machineDeletable = true;
     bool userWritable = true;
-    std::map<std::tuple<Gyoker, std::string, std::string>, std::string> values;
+    std::map<std::tuple<RegistryRoot, std::string, std::string>, std::string> values;
 
-    bool SaveRegString(Gyoker root, std::string_view key, std::string_view name, std::string_view value) override {
+    bool SaveRegString(RegistryRoot root, std::string_view key, std::string_view name, std::string_view value) override {
         if (!Writable(root)) return false;
         values[{root, std::string(key), std::string(name)}] = std::string(value);
         return true;
     }
-    bool SaveRegDword(Gyoker root, std::string_view key, std::string_view name, std::uint32_t value) override {
+    bool SaveRegDword(RegistryRoot root, std::string_view key, std::string_view name, std::uint32_t value) override {
         return SaveRegString(root, key, name, std::to_string(value));
     }
-    bool DeleteRegValue(Gyoker root, std::string_view key, std::string_view name) override {
+    bool DeleteRegValue(RegistryRoot root, std::string_view key, std::string_view name) override {
         const auto it = values.find({root, std::string(key), std::string(name)});
         if (it == values.end()) return true;
-        if (root == Gyoker::LocalMachine ? !machineDeletable : !userWritable) return false;
+        if (root == RegistryRoot::LocalMachine ? !machineDeletable : !userWritable) return false;
         values.erase(it);
         return true;
     }
-    std::optional<std::string> ReadRegString(Gyoker root, std::string_view key, std::string_view name) override {
+    std::optional<std::string> ReadRegString(RegistryRoot root, std::string_view key, std::string_view name) override {
         const auto it = values.find({root, std::string(key), std::string(name)});
         if (it == values.end()) return std::nullopt;
         return it->second;
     }
-    std::string Run(Gyoker root) const {
-        const auto it = values.find({root, std::string(kRunKulcs), std::string(kRunErtek)});
+    std::string Run(RegistryRoot root) const {
+        const auto it = values.find({root, std::string(kRunKey), std::string(kRunValue)});
         return it == values.end() ? "<none>" : it->second;
     }
 
 private:
-    bool Writable(Gyoker root) const { return root == Gyoker::LocalMachine ? machineWritable : userWritable; }
+    bool Writable(RegistryRoot root) const { return root == RegistryRoot::LocalMachine ? machineWritable : userWritable; }
 };
 
 // What was asked and what the registry let happen, to what is left in the two lists, what "Auto"
 // becomes and what the user is told.
-TEST(Ment, EveryChoiceAndRegistryAnswer) {
+TEST(SaveStartChoice, EveryChoiceAndRegistryAnswer) {
     const std::string value = "\"c:\\kurdop\\kurdop.exe\"";
-    const std::string tooLong = InditasiErtek("z:\\" + std::string(270, 'd') + "\\kurdop.exe");
-    using enum MentFigyelmeztetes;
+    const std::string tooLong = QuotedStartValue("z:\\" + std::string(270, 'd') + "\\kurdop.exe");
+    using enum SaveWarning;
     enum Rights { All, NoMachineWrite, NoMachineAtAll, NoUserWrite, Neither };
     struct Case {
         const char* what;
-        std::int32_t chk;
-        bool optOMe;
+        std::int32_t startCheck;
+        bool justMeOption;
         Rights rights;
         bool userBefore, machineBefore;
         std::string user, machine;
-        MentEredmeny result;
+        StartChoiceResult result;
         std::string start = "";
     };
     const Case cases[] = {
@@ -134,49 +137,49 @@ TEST(Ment, EveryChoiceAndRegistryAnswer) {
         {"greyed counts as not ticked", 2, false, All, true, false, "<none>", "<none>", {"0"}},
         {"just me", 1, true, All, false, true, value, "<none>", {"1"}},
         {"all users", 1, false, All, true, false, "<none>", value, {"2"}},
-        {"all users without the right", 1, false, NoMachineAtAll, true, false, value, "<none>", {std::nullopt, JogHiany}},
+        {"all users without the right", 1, false, NoMachineAtAll, true, false, value, "<none>", {std::nullopt, MachineListRefused}},
         {"all users without the right, no own entry", 1, false, NoMachineAtAll, false, false, "<none>", "<none>",
-         {std::nullopt, JogHiany}},
+         {std::nullopt, MachineListRefused}},
         {"just me, no machine entry and no right to it", 1, true, NoMachineAtAll, false, false, value, "<none>", {"1"}},
         {"not ticked, no machine entry and no right to it", 0, true, NoMachineAtAll, true, false, "<none>", "<none>",
          {"0"}},
         // A machine-wide entry the user may not remove starts Kurdop for everybody: "Auto" says so,
         // the user is told, and the user's own entry goes so that it does not start twice.
-        {"not ticked, machine entry stays", 0, true, NoMachineAtAll, true, true, "<none>", value, {"2", GepiMarad}},
-        {"just me, machine entry stays", 1, true, NoMachineAtAll, false, true, "<none>", value, {"2", GepiMarad}},
+        {"not ticked, machine entry stays", 0, true, NoMachineAtAll, true, true, "<none>", value, {"2", MachineEntryStays}},
+        {"just me, machine entry stays", 1, true, NoMachineAtAll, false, true, "<none>", value, {"2", MachineEntryStays}},
         {"just me over my own entry, machine entry stays", 1, true, NoMachineAtAll, true, true, "<none>", value,
-         {"2", GepiMarad}},
+         {"2", MachineEntryStays}},
         // The machine-wide entry already there (an administrator's) needs no writing: saved again
         // unchanged, nothing is refused; another program's entry there is no entry of ours.
         {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value, {"2"}},
         {"all users over an entry that stays, own entry too", 1, false, NoMachineWrite, true, true, "<none>", value,
          {"2"}},
         {"all users over another program's entry", 1, false, NoMachineWrite, false, true, "<none>", value,
-         {std::nullopt, JogHiany}, "\"c:\\mas\\kurdop.exe\""},
+         {std::nullopt, MachineListRefused}, "\"c:\\mas\\kurdop.exe\""},
         // The user's own list locked.
-        {"not ticked, own entry stays", 0, true, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
-        {"just me, own list locked", 1, true, NoUserWrite, false, true, "<none>", value, {std::nullopt, SajatLista}},
+        {"not ticked, own entry stays", 0, true, NoUserWrite, true, false, value, "<none>", {"1", OwnListLocked}},
+        {"just me, own list locked", 1, true, NoUserWrite, false, true, "<none>", value, {std::nullopt, OwnListLocked}},
         // An own entry that stays starts the program for this user: a machine-wide one beside it
         // would start it twice, so the machine-wide list is left without one.
-        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, "<none>", {"1", SajatLista}},
+        {"all users, own entry stays", 1, false, NoUserWrite, true, false, value, "<none>", {"1", OwnListLocked}},
         {"all users over both entries, own entry stays", 1, false, NoUserWrite, true, true, value, "<none>",
-         {"1", SajatLista}},
-        {"neither list, not ticked", 0, true, Neither, true, true, value, value, {"2", GepiMarad}},
+         {"1", OwnListLocked}},
+        {"neither list, not ticked", 0, true, Neither, true, true, value, value, {"2", MachineEntryStays}},
         // A path the logon cannot run is never written; unticking still works.
-        {"just me, path too long", 1, true, All, false, false, "<none>", "<none>", {std::nullopt, TulHosszu}, tooLong},
-        {"all users, path too long", 1, false, All, true, false, value, "<none>", {std::nullopt, TulHosszu}, tooLong},
+        {"just me, path too long", 1, true, All, false, false, "<none>", "<none>", {std::nullopt, PathTooLong}, tooLong},
+        {"all users, path too long", 1, false, All, true, false, value, "<none>", {std::nullopt, PathTooLong}, tooLong},
         {"not ticked, path too long", 0, true, All, true, true, "<none>", "<none>", {"0"}, tooLong},
     };
     for (const Case& c : cases) {
         FakeRegistry registry;
-        if (c.userBefore) registry.values[{Gyoker::CurrentUser, std::string(kRunKulcs), "Kurdop"}] = value;
-        if (c.machineBefore) registry.values[{Gyoker::LocalMachine, std::string(kRunKulcs), "Kurdop"}] = value;
+        if (c.userBefore) registry.values[{RegistryRoot::CurrentUser, std::string(kRunKey), "Kurdop"}] = value;
+        if (c.machineBefore) registry.values[{RegistryRoot::LocalMachine, std::string(kRunKey), "Kurdop"}] = value;
         registry.machineWritable = c.rights == All || c.rights == NoUserWrite;
         registry.machineDeletable = c.rights != NoMachineAtAll && c.rights != Neither;
         registry.userWritable = c.rights != NoUserWrite && c.rights != Neither;
-        EXPECT_EQ(Ment(c.chk, c.optOMe, c.start.empty() ? value : c.start, registry), c.result) << c.what;
-        EXPECT_EQ(registry.Run(Gyoker::CurrentUser), c.user) << c.what;
-        EXPECT_EQ(registry.Run(Gyoker::LocalMachine), c.machine) << c.what;
+        EXPECT_EQ(SaveStartChoice(c.startCheck, c.justMeOption, c.start.empty() ? value : c.start, registry), c.result) << c.what;
+        EXPECT_EQ(registry.Run(RegistryRoot::CurrentUser), c.user) << c.what;
+        EXPECT_EQ(registry.Run(RegistryRoot::LocalMachine), c.machine) << c.what;
     }
 }
 
@@ -189,7 +192,7 @@ TEST(StartupTexts, ProgramFolder) {
         {R"(\\szerver\megosztas\kurdop.exe)", R"(\\szerver\megosztas)"},
         {"kurdop.exe", "kurdop.exe"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ProgramMappa(c.path), c.folder) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(ProgramFolder(c.path), c.folder) << c.path;
 }
 
 }  // namespace

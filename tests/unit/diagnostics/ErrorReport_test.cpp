@@ -11,6 +11,10 @@
 
 #include "unit/diagnostics/PercentDecode.h"
 
+
+
+using namespace kurdop::diagnostics;
+
 namespace kurdop {
 namespace {
 
@@ -20,7 +24,7 @@ PendingError Failure(std::int32_t number, std::string description, std::int32_t 
     return PendingError{number, "KurdopV3_R7K_SE", std::move(description), line};
 }
 
-TEST(HibaJelentes, ReportLines) {
+TEST(ErrorReportText, ReportLines) {
     struct Case {
         const char* what;
         PendingError error;
@@ -50,17 +54,17 @@ TEST(HibaJelentes, ReportLines) {
          "Hiba leírása: Elfogyott a memória.\r\nHiba helye: x"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HibaJelentes(c.error, c.location, c.title, c.remark, c.file, c.windows, 1038), c.report) << c.what;
+        EXPECT_EQ(ErrorReportText(c.error, c.location, c.title, c.remark, c.file, c.windows, 1038), c.report) << c.what;
     }
-    EXPECT_NE(HibaJelentes(Failure(5, "a"), "x", "", "", "", "Windows 98", -1).find("/ Windows 98 @ -1]"),
+    EXPECT_NE(ErrorReportText(Failure(5, "a"), "x", "", "", "", "Windows 98", -1).find("/ Windows 98 @ -1]"),
               std::string::npos);
 }
 
 TEST(ErrorFromException, NumbersAndHungarianDescriptions) {
     struct Case { const char* what; std::exception_ptr failure; std::int32_t number; std::string description; };
     const Case cases[] = {
-        {"own", std::make_exception_ptr(KurdopHiba(1001, "Nem található a név.")), 1001, "Nem található a név."},
-        {"own, number 0", std::make_exception_ptr(KurdopHiba(0, "Nulla.")), kHibaBelso, "Nulla."},
+        {"own", std::make_exception_ptr(KurdopError(1001, "Nem található a név.")), 1001, "Nem található a név."},
+        {"own, number 0", std::make_exception_ptr(KurdopError(0, "Nulla.")), kErrorInternal, "Nulla."},
         {"memory", std::make_exception_ptr(std::bad_alloc()), 7, "Elfogyott a memória."},
         {"range", std::make_exception_ptr(std::out_of_range("vector")), 9, "Az index a tartományon kívül esik."},
         {"overflow", std::make_exception_ptr(std::overflow_error("x")), 6, "Túlcsordulás."},
@@ -79,7 +83,7 @@ TEST(ErrorFromException, NumbersAndHungarianDescriptions) {
     }
 }
 
-TEST(LevelLink, PrefixSubjectAndBody) {
+TEST(MailLink, PrefixSubjectAndBody) {
     struct Case { const char *address, *subject, *body, *link; };
     const Case cases[] = {
         {"kurdop@example.hu", "", "", "mailto:kurdop@example.hu"},
@@ -98,13 +102,13 @@ TEST(LevelLink, PrefixSubjectAndBody) {
         {"a@b.hu", "\" -x \"", "", "mailto:a@b.hu?Subject=%22%20-x%20%22"},
         {"a b@c.hu", "", "", "mailto:a%20b@c.hu"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelLink(c.address, c.subject, c.body), c.link) << c.link;
+    for (const Case& c : cases) EXPECT_EQ(MailLink(c.address, c.subject, c.body), c.link) << c.link;
 }
 
-TEST(LevelLink, SubjectAndBodyDecodeBackExactly) {
+TEST(MailLink, SubjectAndBodyDecodeBackExactly) {
     const std::string subject = "Kurdop 3.6 R7K SE - Windows XP @ 1038?\r\nÁrvíztűrő & tükörfúrógép #1 100%\t\"<>\"";
     const std::string body = "Program: [Kurdop]\r\nHiba helye: frmMain.Form_Load()&Body=x";
-    const std::string link = LevelLink("kurdop@example.hu", subject, body);
+    const std::string link = MailLink("kurdop@example.hu", subject, body);
     const std::size_t s = link.find("?Subject=");
     const std::size_t b = link.find("&Body=");
     ASSERT_NE(s, std::string::npos);
@@ -128,20 +132,20 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// HibaKezelo with boxes, mail, version, language and clock replaced by recorders.
-class HibaKezeloTest : public ::testing::Test {
+// ReportError with boxes, mail, version, language and clock replaced by recorders.
+class ReportErrorTest : public ::testing::Test {
 protected:
     struct Box { std::string kind, title, text; };
     struct Mail { std::string address, subject, body; };
 
     void SetUp() override {
-        ClearErr();
+        ClearCurrentError();
         dir_ = fs::temp_directory_path() / ("kurdop-hibakezelo-" + std::string(
             ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        ui_.windowsVerzio = [] { return std::string("Windows XP"); };
-        ui_.nyelvKod = [] { return std::int32_t{1038}; };
+        ui_.windowsVersion = [] { return std::string("Windows XP"); };
+        ui_.languageId = [] { return std::int32_t{1038}; };
         ui_.showError = [this](const std::string& title, const std::string& text) {
             boxes_.push_back({"error", title, text});
             if (onBox_) onBox_();
@@ -157,16 +161,16 @@ protected:
         ui_.nowText = [] { return std::string("2026. 12. 12. 8:05:09"); };
     }
     void TearDown() override {
-        ClearErr();
+        ClearCurrentError();
         fs::remove_all(dir_);
     }
 
     void Report(std::string_view location, std::string_view title = "", std::string_view address = "",
                 std::string_view logFile = "") {
-        HibaKezelo(ui_, location, title, "", "", address, "Tárgy & más", "Szöveg", logFile);
+        ReportError(ui_, location, title, "", "", address, "Tárgy & más", "Szöveg", logFile);
     }
 
-    static void Fail() { Err() = PendingError{1001, "KurdopV3_R7K_SE", "Nem található a név.", 0}; }
+    static void Fail() { CurrentError() = PendingError{1001, "KurdopV3_R7K_SE", "Nem található a név.", 0}; }
 
     static constexpr const char* kReport =
         "Program: [Kurdop (V.3.6.0.502) / Windows XP @ 1038]\r\nHiba történt: KurdopV3_R7K_SE\r\n"
@@ -180,9 +184,9 @@ protected:
     bool answerYes_ = false;
 };
 
-TEST_F(HibaKezeloTest, NoPendingErrorDoesNothing) {
+TEST_F(ReportErrorTest, NoPendingErrorDoesNothing) {
     int asked = 0;
-    ui_.windowsVerzio = [&] { ++asked; return std::string(); };
+    ui_.windowsVersion = [&] { ++asked; return std::string(); };
     const fs::path log = dir_ / "naplo.txt";
     Report("frmKeres.nev_Click", "", "kurdop@example.hu", Utf8(log));
     EXPECT_TRUE(boxes_.empty());
@@ -191,7 +195,7 @@ TEST_F(HibaKezeloTest, NoPendingErrorDoesNothing) {
     EXPECT_EQ(asked, 0);
 }
 
-TEST_F(HibaKezeloTest, OneErrorBoxWithTheReportThenCleared) {
+TEST_F(ReportErrorTest, OneErrorBoxWithTheReportThenCleared) {
     for (const char* title : {"", "   "}) {
         Fail();
         Report("frmKeres.nev_Click", title);
@@ -200,8 +204,8 @@ TEST_F(HibaKezeloTest, OneErrorBoxWithTheReportThenCleared) {
         EXPECT_EQ(boxes_[0].title, "Kurdop - Hiba");
         EXPECT_EQ(boxes_[0].text, kReport);
         EXPECT_TRUE(mails_.empty());
-        EXPECT_EQ(Err().number, 0);
-        EXPECT_TRUE(Err().description.empty());
+        EXPECT_EQ(CurrentError().number, 0);
+        EXPECT_TRUE(CurrentError().description.empty());
         boxes_.clear();
     }
     Fail();
@@ -210,7 +214,7 @@ TEST_F(HibaKezeloTest, OneErrorBoxWithTheReportThenCleared) {
     EXPECT_EQ(boxes_[0].title, "Névjegy - Hiba");
 }
 
-TEST_F(HibaKezeloTest, AddressAsksAndMailsOnYesOnly) {
+TEST_F(ReportErrorTest, AddressAsksAndMailsOnYesOnly) {
     for (const bool yes : {true, false}) {
         answerYes_ = yes;
         Fail();
@@ -227,13 +231,13 @@ TEST_F(HibaKezeloTest, AddressAsksAndMailsOnYesOnly) {
         } else {
             EXPECT_TRUE(mails_.empty());
         }
-        EXPECT_EQ(Err().number, 0);
+        EXPECT_EQ(CurrentError().number, 0);
         boxes_.clear();
         mails_.clear();
     }
 }
 
-TEST_F(HibaKezeloTest, LogFileGetsOneEntryPerReport) {
+TEST_F(ReportErrorTest, LogFileGetsOneEntryPerReport) {
     const fs::path log = dir_ / u8"napló ő.txt";
     const std::string name = Utf8(log);
     Fail();
@@ -248,20 +252,20 @@ TEST_F(HibaKezeloTest, LogFileGetsOneEntryPerReport) {
     EXPECT_EQ(Utf8(fs::directory_iterator(dir_)->path().filename()), "napló ő.txt");
 }
 
-TEST_F(HibaKezeloTest, UnwritableLogIsIgnored) {
+TEST_F(ReportErrorTest, UnwritableLogIsIgnored) {
     Fail();
     Report("frmKeres.nev_Click", "", "", Utf8(dir_ / "nincs ilyen mappa" / "naplo.txt"));
     EXPECT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(Err().number, 0);
+    EXPECT_EQ(CurrentError().number, 0);
     EXPECT_FALSE(fs::exists(dir_ / "nincs ilyen mappa"));
     // a directory is no file either
     Fail();
     Report("x", "", "", Utf8(dir_));
     EXPECT_EQ(boxes_.size(), 2u);
-    EXPECT_EQ(Err().number, 0);
+    EXPECT_EQ(CurrentError().number, 0);
 }
 
-TEST_F(HibaKezeloTest, HandlerThatThrowsShowsOneBoxAndLeavesNoError) {
+TEST_F(ReportErrorTest, HandlerThatThrowsShowsOneBoxAndLeavesNoError) {
     bool ran = false;
     RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [&] { ran = true; });
     EXPECT_TRUE(ran);
@@ -273,40 +277,40 @@ TEST_F(HibaKezeloTest, HandlerThatThrowsShowsOneBoxAndLeavesNoError) {
                                   "Hiba helye: frmMain.tmrKurdop_Timer()"),
               std::string::npos)
         << boxes_[0].text;
-    EXPECT_EQ(Err().number, 0);
+    EXPECT_EQ(CurrentError().number, 0);
 
     RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [] {});
     EXPECT_EQ(boxes_.size(), 1u);
 }
 
-TEST_F(HibaKezeloTest, FailuresWhileTheBoxIsOpenAreNotShownAgain) {
+TEST_F(ReportErrorTest, FailuresWhileTheBoxIsOpenAreNotShownAgain) {
     // The first box's modal loop runs the failing timer three more times.
     int ticks = 0;
     onBox_ = [&] {
         if (boxes_.size() > 1) return;  // a further box would stack on this one
         for (int i = 0; i < 3; ++i) {
-            RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [&] { ++ticks; throw KurdopHiba(1002, "Újra."); });
+            RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [&] { ++ticks; throw KurdopError(1002, "Újra."); });
         }
     };
-    RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [] { throw KurdopHiba(1001, "Első."); });
+    RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [] { throw KurdopError(1001, "Első."); });
     EXPECT_EQ(ticks, 3);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].text.find("Hiba leírása: Első."), std::string::npos);
-    EXPECT_EQ(Err().number, 0);
+    EXPECT_EQ(CurrentError().number, 0);
 
     // Once it is closed the next failure gets its box.
     onBox_ = nullptr;
-    RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [] { throw KurdopHiba(1003, "Később."); });
+    RunHandler(ui_, "frmMain.tmrKurdop_Timer()", [] { throw KurdopError(1003, "Később."); });
     ASSERT_EQ(boxes_.size(), 2u);
     EXPECT_NE(boxes_[1].text.find("Hiba leírása: Később."), std::string::npos);
 }
 
-TEST_F(HibaKezeloTest, AFailingBoxNeitherEscapesNorBlocksLaterBoxes) {
+TEST_F(ReportErrorTest, AFailingBoxNeitherEscapesNorBlocksLaterBoxes) {
     onBox_ = [] { throw std::bad_alloc(); };
-    RunHandler(ui_, "a", [] { throw KurdopHiba(1001, "Első."); });
-    EXPECT_EQ(Err().number, 0);
+    RunHandler(ui_, "a", [] { throw KurdopError(1001, "Első."); });
+    EXPECT_EQ(CurrentError().number, 0);
     onBox_ = nullptr;
-    RunHandler(ui_, "b", [] { throw KurdopHiba(1001, "Második."); });
+    RunHandler(ui_, "b", [] { throw KurdopError(1001, "Második."); });
     EXPECT_EQ(boxes_.size(), 2u);
 }
 

@@ -13,6 +13,9 @@
 #include "unit/WinEnv.h"
 #include "diagnostics/ErrorReport_win.h"
 
+using namespace kurdop::win;
+using namespace kurdop::diagnostics;
+
 namespace kurdop {
 namespace {
 
@@ -30,7 +33,7 @@ std::string WaitForRecord(const std::wstring& path) {
     return "(nothing recorded)";
 }
 
-TEST(LevelKuldesUnderWine, TheMailProgramGetsTheExactSubjectAndBody) {
+TEST(OpenMailLinkUnderWine, TheMailProgramGetsTheExactSubjectAndBody) {
     const std::optional<std::string> record = testing::TestEnv(L"KURDOP_MAIL_RECORD");
     if (!record) GTEST_SKIP() << "KURDOP_MAIL_RECORD is not set";
     const std::wstring path = Wide(*record);
@@ -38,7 +41,7 @@ TEST(LevelKuldesUnderWine, TheMailProgramGetsTheExactSubjectAndBody) {
 
     const std::string subject = "Kurdop 3.6 R7K SE & Windows XP\r\nÁrvíztűrő tükörfúrógép ŐŰ 100% #1?";
     const std::string body = "Hiba helye: frmMain.Form_Load()";
-    modError::LevelKuldes("kurdop@example.hu", subject, body);
+    OpenMailLink("kurdop@example.hu", subject, body);
 
     std::string link = WaitForRecord(path);
     if (!link.empty() && link.back() == '\n') link.pop_back();  // the script ends its line

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace kurdop::diagnostics;
+
 namespace kurdop {
 namespace {
 
-TEST(WindowsVerzio, NamingTable) {
+TEST(WindowsVersion, NamingTable) {
     struct Case { std::uint32_t platform, major, minor; const char* name; };
     const Case cases[] = {
         // the 95 family: the major version is not looked at
@@ -26,7 +28,7 @@ TEST(WindowsVerzio, NamingTable) {
         {0xFFFFFFFFu, 5, 1, "Ismeretlen"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WindowsVerzio(c.platform, c.major, c.minor), c.name)
+        EXPECT_EQ(WindowsVersion(c.platform, c.major, c.minor), c.name)
             << c.platform << ' ' << c.major << '.' << c.minor;
     }
 }

@@ -4,12 +4,14 @@
 
 #include "unit/WinEnv.h"
 
+using namespace kurdop::diagnostics;
+
 namespace kurdop {
 namespace {
 
 // Run once per Windows version that Wine can pretend to be: KURDOP_WINE_VERSION holds the
 // AppDefaults Version value the prefix was given for this program.
-TEST(WineWindowsVersion, WindowsVerzioNamesTheRunningVersion) {
+TEST(WineWindowsVersion, WindowsVersionNamesTheRunningVersion) {
     const std::optional<std::string> version = testing::TestEnv(L"KURDOP_WINE_VERSION");
     if (!version) GTEST_SKIP() << "KURDOP_WINE_VERSION is not set";
     struct Case { const char *wine, *name; };
@@ -20,7 +22,7 @@ TEST(WineWindowsVersion, WindowsVerzioNamesTheRunningVersion) {
     };
     for (const Case& c : cases) {
         if (*version == c.wine) {
-            EXPECT_EQ(modVerzio::WindowsVerzio(), c.name) << c.wine;
+            EXPECT_EQ(WindowsVersion(), c.name) << c.wine;
             return;
         }
     }

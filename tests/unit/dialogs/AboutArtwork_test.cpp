@@ -12,6 +12,9 @@
 #include "ui/Font.h"
 #include "unit/ui/TestCanvas.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::dialogs;
+
 namespace kurdop {
 namespace {
 
@@ -56,7 +59,7 @@ const Picture kPictures[] = {
     {"author", PaintAuthor, kAuthorSize},
 };
 
-TEST(Artwork, EveryPictureCoversItsCanvasAtEveryScale) {
+TEST(AboutArtwork, EveryPictureCoversItsCanvasAtEveryScale) {
     const Colour back = Rgb(10, 200, 30);  // not the dialogs' colour: the painters must use the one given
     for (const Picture& picture : kPictures) {
         for (const int dpi : {96, 120, 144, 168, 192}) {
@@ -85,7 +88,7 @@ TEST(Artwork, EveryPictureCoversItsCanvasAtEveryScale) {
 
 bool IsBlueInk(Colour c) { return Blue(c) >= 160 && Blue(c) > Red(c) + 100 && Blue(c) > Green(c) + 60; }
 
-TEST(Artwork, LogoLettersAreBlueBoldTahomaAboveTheBadge) {
+TEST(AboutArtwork, LogoLettersAreBlueBoldTahomaAboveTheBadge) {
     for (const int dpi : {96, 120, 144, 168, 192}) {
         SCOPED_TRACE(dpi);
         const int w = Scaled(150, dpi), h = Scaled(50, dpi);
@@ -127,7 +130,7 @@ TEST(Artwork, LogoLettersAreBlueBoldTahomaAboveTheBadge) {
     }
 }
 
-TEST(Artwork, LogoLeafStandsRightOfTheBadge) {
+TEST(AboutArtwork, LogoLeafStandsRightOfTheBadge) {
     // A canvas that draws no text: the leaf alone, on the right.
     TestCanvas canvas(150, 50);
     PaintLogo(canvas, kDialogBack);
@@ -144,7 +147,7 @@ TEST(Artwork, LogoLeafStandsRightOfTheBadge) {
     EXPECT_GT(red, 40);
 }
 
-TEST(Artwork, BadgeSaysTheVersionOnTwoCentredLines) {
+TEST(AboutArtwork, BadgeSaysTheVersionOnTwoCentredLines) {
     for (const int dpi : {96, 144, 192}) {
         SCOPED_TRACE(dpi);
         const int w = Scaled(110, dpi), h = Scaled(40, dpi);
@@ -185,7 +188,7 @@ TEST(Artwork, BadgeSaysTheVersionOnTwoCentredLines) {
     }
 }
 
-TEST(Artwork, AuthorIsAFaceOverShouldersInAFrame) {
+TEST(AboutArtwork, AuthorIsAFaceOverShouldersInAFrame) {
     // The nominal sizes, and a wide canvas where the figure keeps its shape and stands centred.
     for (const Point size : {Point{71, 69}, Point{107, 104}, Point{142, 138}, Point{120, 69}}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));

@@ -13,10 +13,13 @@
 #include "base/Utf16.h"
 #include "dialogs/Layout.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::dialogs;
+
 namespace kurdop {
 
 // The access key of a caption, upper-cased (ASCII), or 0 for none ("&&" is an ampersand).
-inline char16_t AccessKey(const std::string& caption) {
+inline char16_t UpperCaseAccessKey(const std::string& caption) {
     const std::u16string text = ToUtf16(caption);
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'&') continue;
@@ -47,7 +50,7 @@ inline void ExpectSoundLayout(const char* dialog, std::span<const ControlDesc> t
     for (const ControlDesc& d : table) {
         EXPECT_TRUE(ids.insert(d.id).second) << dialog << ": identifier " << d.id << " twice";
         EXPECT_TRUE(names.insert(d.name).second) << dialog << ": " << d.name << " twice";
-        if (const char16_t key = AccessKey(d.caption)) {
+        if (const char16_t key = UpperCaseAccessKey(d.caption)) {
             EXPECT_TRUE(keys.insert(key).second) << dialog << ": the access key of \"" << d.caption << "\" twice";
         }
         EXPECT_LT(d.container, static_cast<int>(table.size())) << dialog << ": " << d.name;

@@ -8,6 +8,10 @@
 #include "dialogs/Layout.h"
 #include "ui/controls/StatePictures.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+using namespace kurdop::dialogs;
+
 namespace kurdop {
 namespace {
 
@@ -59,7 +63,7 @@ TEST(Layout, DefaultsOfNewControls) {
     EXPECT_FALSE(o.Has(kNoUncheckDisabled));
     EXPECT_EQ(o.hover, 0u);
     EXPECT_EQ(o.back, 0x8000000Fu);
-    const ControlDesc l = LinkDesc(3, "lnk", "x", {});
+    const ControlDesc l = LinkLabelDesc(3, "lnk", "x", {});
     EXPECT_EQ(l.fore, 0x80000012u);
     EXPECT_FALSE(l.Has(kAutoSize));
 }
@@ -103,12 +107,12 @@ TEST(StatePictures, OptionButtonLooks) {
     for (const int dpi : {96, 144, 192}) {
         const int s = StatePictureSize(dpi);
         PixelCanvas checked(s, s);
-        PaintRadioPicture(checked, s, true, PictureLook::Idle, back);
+        PaintOptionPicture(checked, s, true, PictureLook::Idle, back);
         EXPECT_EQ(checked.At(0, 0), back) << dpi << ": round, the back shows in the corners";
         const Colour dot = checked.At(s / 2, s / 2);
         EXPECT_GT(Green(dot), Red(dot) + 60) << dpi;
         PixelCanvas empty(s, s);
-        PaintRadioPicture(empty, s, false, PictureLook::Pushed, back);
+        PaintOptionPicture(empty, s, false, PictureLook::Pushed, back);
         const Colour face = empty.At(s / 2, s / 2);
         EXPECT_LT(Red(face), 225) << dpi << ": the pushed face is darker";
         EXPECT_LT(std::abs(Red(face) - Green(face)), 12) << dpi << ": and grey";

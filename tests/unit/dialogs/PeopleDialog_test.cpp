@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+using namespace kurdop::people;
+using namespace kurdop::dialogs;
+
 namespace kurdop {
 namespace {
 
-TEST(frmIsmerosok, WhatClosingWouldDrop) {
-    const Ismeros kati{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+TEST(PeopleDialog, WhatClosingWouldDrop) {
+    const Person kati{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
     struct Case {
         const char* what;
-        Ismeros fields;
-        const Ismeros* chosen;
+        Person fields;
+        const Person* chosen;
         Unsaved expected;
     } cases[] = {
         {"nothing typed", {"", "", {}}, nullptr, Unsaved::None},

@@ -6,20 +6,22 @@
 
 #include "dialogs/SettingsDialog.h"
 
+using namespace kurdop::dialogs;
+
 namespace kurdop {
 namespace {
 
-TEST(AutoBeallitas, ValuesSetTheControls) {
-    EXPECT_EQ(AutoBeallitas("0"), (AutoAllapot{0, std::nullopt}));
-    EXPECT_EQ(AutoBeallitas("1"), (AutoAllapot{1, true}));
-    EXPECT_EQ(AutoBeallitas("2"), (AutoAllapot{1, false}));
-    for (const char* other : {"", "3", "x", " 1", "01", "1 "}) EXPECT_FALSE(AutoBeallitas(other)) << other;
+TEST(ControlsForAuto, ValuesSetTheControls) {
+    EXPECT_EQ(ControlsForAuto("0"), (AutoControls{0, std::nullopt}));
+    EXPECT_EQ(ControlsForAuto("1"), (AutoControls{1, true}));
+    EXPECT_EQ(ControlsForAuto("2"), (AutoControls{1, false}));
+    for (const char* other : {"", "3", "x", " 1", "01", "1 "}) EXPECT_FALSE(ControlsForAuto(other)) << other;
 }
 
-TEST(CsakNekem, CaptionWithTheUserName) {
-    EXPECT_EQ(CsakNekemFelirat("Kovács Éva"), "Csak nekem [Kovács Éva]");
-    EXPECT_EQ(CsakNekemFelirat("R&D"), "Csak nekem [R&&D]");
-    EXPECT_EQ(CsakNekemFelirat(""), "Csak nekem []");
+TEST(JustMeCaption, CaptionWithTheUserName) {
+    EXPECT_EQ(JustMeCaption("Kovács Éva"), "Csak nekem [Kovács Éva]");
+    EXPECT_EQ(JustMeCaption("R&D"), "Csak nekem [R&&D]");
+    EXPECT_EQ(JustMeCaption(""), "Csak nekem []");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
@@ -37,12 +39,12 @@ TEST(DateParts, WholeYearsAgainstAWalkThroughTheCalendar) {
                 ++dayOfYear;
                 const DateTime date{year, month, day};
                 const std::string at = std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
-                ASSERT_EQ(EvNapja(date), std::to_string(dayOfYear)) << at;
-                ASSERT_EQ(HetNapja(date), std::to_string(weekday)) << at;
-                ASSERT_EQ(EvHete(date), std::to_string(week)) << at;
-                ASSERT_EQ(HonapSzama(date), std::to_string(month)) << at;
-                ASSERT_EQ(HonapNapja(date), std::to_string(day)) << at;
-                ASSERT_EQ(Evszak(true, date), kSeason[month]) << at;
+                ASSERT_EQ(DayOfYearText(date), std::to_string(dayOfYear)) << at;
+                ASSERT_EQ(DayOfWeekText(date), std::to_string(weekday)) << at;
+                ASSERT_EQ(WeekOfYearText(date), std::to_string(week)) << at;
+                ASSERT_EQ(MonthNumberText(date), std::to_string(month)) << at;
+                ASSERT_EQ(DayOfMonthText(date), std::to_string(day)) << at;
+                ASSERT_EQ(SeasonName(true, date), kSeason[month]) << at;
             }
         }
         EXPECT_EQ(dayOfYear, IsLeapYear(year) ? 366 : 365) << year;
@@ -62,14 +64,14 @@ TEST(DateParts, YearEndsAndWeekdays) {
     };
     for (const Case& c : cases) {
         const std::string at = std::to_string(c.date.year) + "-" + std::to_string(c.date.month);
-        EXPECT_EQ(EvNapja(c.date), c.dayOfYear) << at;
-        EXPECT_EQ(EvHete(c.date), c.week) << at;
-        EXPECT_EQ(HetNapja(c.date), c.weekday) << at;
+        EXPECT_EQ(DayOfYearText(c.date), c.dayOfYear) << at;
+        EXPECT_EQ(WeekOfYearText(c.date), c.week) << at;
+        EXPECT_EQ(DayOfWeekText(c.date), c.weekday) << at;
     }
-    EXPECT_EQ(EvNapja({2024, 12, 31, 23, 59, 59}), "366");
+    EXPECT_EQ(DayOfYearText({2024, 12, 31, 23, 59, 59}), "366");
 }
 
-TEST(Evszak, QuarterEdgesInBothCases) {
+TEST(SeasonName, QuarterEdgesInBothCases) {
     struct Case { int month, day; const char *capital, *lower; };
     const Case cases[] = {
         {1, 1, "Tél", "tél"},        {3, 31, "Tél", "tél"},      {4, 1, "Tavasz", "tavasz"},
@@ -77,27 +79,27 @@ TEST(Evszak, QuarterEdgesInBothCases) {
         {10, 1, "Ősz", "ősz"},       {12, 31, "Ősz", "ősz"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Evszak(false, {2025, c.month, c.day}), c.capital) << c.month << '-' << c.day;
-        EXPECT_EQ(Evszak(true, {2025, c.month, c.day}), c.lower) << c.month << '-' << c.day;
+        EXPECT_EQ(SeasonName(false, {2025, c.month, c.day}), c.capital) << c.month << '-' << c.day;
+        EXPECT_EQ(SeasonName(true, {2025, c.month, c.day}), c.lower) << c.month << '-' << c.day;
     }
 }
 
-TEST(Statisztika, ThreeLines) {
-    EXPECT_EQ(Statisztika({2024, 1, 1}),
+TEST(DateStatistics, ThreeLines) {
+    EXPECT_EQ(DateStatistics({2024, 1, 1}),
               "Most tél van és a 1. hónapot írjuk.\r\n"
               "Ma van az év 1. napja és az év 1. hete.\r\n"
               "A hét 1. napja van ma és a hónap 1. napja.");
-    EXPECT_EQ(Statisztika({2012, 12, 31}),
+    EXPECT_EQ(DateStatistics({2012, 12, 31}),
               "Most ősz van és a 12. hónapot írjuk.\r\n"
               "Ma van az év 366. napja és az év 54. hete.\r\n"
               "A hét 1. napja van ma és a hónap 31. napja.");
-    EXPECT_EQ(Statisztika({2026, 6, 30}),
+    EXPECT_EQ(DateStatistics({2026, 6, 30}),
               "Most tavasz van és a 6. hónapot írjuk.\r\n"
               "Ma van az év 181. napja és az év 27. hete.\r\n"
               "A hét 2. napja van ma és a hónap 30. napja.");
 }
 
-TEST(Eletkor, AgeText) {
+TEST(AgeText, AgeText) {
     struct Case { int year; const char* text; };
     const Case cases[] = {
         {1986, "Ebben az évben születek meg!"},
@@ -109,7 +111,7 @@ TEST(Eletkor, AgeText) {
         {999, ""},
         {3000, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Eletkor({c.year, 6, 15}), c.text) << c.year;
+    for (const Case& c : cases) EXPECT_EQ(AgeText({c.year, 6, 15}), c.text) << c.year;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "namedays/DateStatistics.h"
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
@@ -12,7 +14,7 @@ struct DayCase {
     const char* text;
 };
 
-TEST(NapiUzenet, OrdinaryAndLeapDayTexts) {
+TEST(DayAnnouncement, OrdinaryAndLeapDayTexts) {
     const DayCase cases[] = {
         // ordinary day, no observance
         {{2025, 1, 2}, "Ma Ábel névnapja van. \r\nHolnap Genovéva, Benjámin névnapja lesz. \r\n"
@@ -52,11 +54,11 @@ TEST(NapiUzenet, OrdinaryAndLeapDayTexts) {
                        "Holnapután Franciska, Fanni névnapja lesz."},
     };
     for (const DayCase& c : cases) {
-        EXPECT_EQ(NapiUzenet(c.today), c.text) << c.today.year << '-' << c.today.month << '-' << c.today.day;
+        EXPECT_EQ(DayAnnouncement(c.today), c.text) << c.today.year << '-' << c.today.month << '-' << c.today.day;
     }
 }
 
-TEST(TippSzoveg, OrdinaryAndLeapDayTips) {
+TEST(TipText, OrdinaryAndLeapDayTips) {
     const DayCase cases[] = {
         {{2025, 1, 2}, "Ma:Ábel \r\nHolnap:Genovéva, Benjámin \r\nHolnapután:Titusz, Leona"},
         {{2025, 12, 31}, "Ma:Szilveszter \r\nHolnap:Fruzsina \r\nHolnapután:Ábel"},
@@ -70,35 +72,35 @@ TEST(TippSzoveg, OrdinaryAndLeapDayTips) {
         {{2025, 3, 8}, "Ma:Zoltán \r\nHolnap:Franciska, Fanni \r\nHolnapután:Ildikó"},
     };
     for (const DayCase& c : cases) {
-        EXPECT_EQ(TippSzoveg(c.today), c.text) << c.today.year << '-' << c.today.month << '-' << c.today.day;
+        EXPECT_EQ(TipText(c.today), c.text) << c.today.year << '-' << c.today.month << '-' << c.today.day;
     }
 }
 
 TEST(DayTexts, TimeOfDayIsIgnored) {
-    EXPECT_EQ(NapiUzenet({2024, 2, 29, 23, 59, 59}), NapiUzenet({2024, 2, 29, 0, 0, 0}));
-    EXPECT_EQ(TippSzoveg({2025, 12, 31, 23, 59, 59}), TippSzoveg({2025, 12, 31, 0, 0, 0}));
+    EXPECT_EQ(DayAnnouncement({2024, 2, 29, 23, 59, 59}), DayAnnouncement({2024, 2, 29, 0, 0, 0}));
+    EXPECT_EQ(TipText({2025, 12, 31, 23, 59, 59}), TipText({2025, 12, 31, 0, 0, 0}));
 }
 
 TEST(DayTexts, TomorrowAndTheDayAfter) {
-    EXPECT_EQ(HolnapiNevek({2025, 12, 31}), "Fruzsina");
-    EXPECT_EQ(HolnaputaniNevek({2025, 12, 31}), "Ábel");
-    EXPECT_EQ(HolnapiNevek({2024, 2, 28}), "");
-    EXPECT_EQ(HolnaputaniNevek({2024, 2, 27}), "");
-    EXPECT_EQ(HolnaputaniNevek({2023, 2, 27}), "Albin");
+    EXPECT_EQ(NamesOfTomorrow({2025, 12, 31}), "Fruzsina");
+    EXPECT_EQ(NamesOfDayAfterTomorrow({2025, 12, 31}), "Ábel");
+    EXPECT_EQ(NamesOfTomorrow({2024, 2, 28}), "");
+    EXPECT_EQ(NamesOfDayAfterTomorrow({2024, 2, 27}), "");
+    EXPECT_EQ(NamesOfDayAfterTomorrow({2023, 2, 27}), "Albin");
 }
 
-TEST(SzokoEv, GregorianRule) {
-    EXPECT_FALSE(SzokoEv(1900));
-    EXPECT_TRUE(SzokoEv(2000));
-    EXPECT_TRUE(SzokoEv(2004));
-    EXPECT_FALSE(SzokoEv(2100));
-    EXPECT_FALSE(SzokoEv(2025));
+TEST(IsLeap, GregorianRule) {
+    EXPECT_FALSE(IsLeap(1900));
+    EXPECT_TRUE(IsLeap(2000));
+    EXPECT_TRUE(IsLeap(2004));
+    EXPECT_FALSE(IsLeap(2100));
+    EXPECT_FALSE(IsLeap(2025));
 }
 
 TEST(StartupTexts, BalloonAndStatisticsBox) {
-    EXPECT_EQ(NapiBuborekSzoveg("Ma Ábel névnapja van.\r\nNemzetközi Nőnap"),
+    EXPECT_EQ(DayBalloonText("Ma Ábel névnapja van.\r\nNemzetközi Nőnap"),
               "Ma Ábel névnapja van.\r\nNemzetközi Nőnap\r\n\r\nBoldog névnapot!");
-    EXPECT_EQ(StatisztikaDobozSzoveg("Most tél van"), "Egy kis információ: \r\n\r\nMost tél van");
+    EXPECT_EQ(StatisticsBoxText("Most tél van"), "Egy kis információ: \r\n\r\nMost tél van");
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 
 #include <set>
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
-TEST(NapiNevek, TableShape) {
+TEST(NamesOfDay, TableShape) {
     int empty = 0, one = 0, two = 0, rows = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
             ++rows;
-            const std::string names = NapiNevek({2024, month, day});
+            const std::string names = NamesOfDay({2024, month, day});
             const auto comma = names.find(", ");
             if (names.empty()) {
                 ++empty;
@@ -33,7 +35,7 @@ TEST(NapiNevek, TableShape) {
     EXPECT_EQ(empty, 1);
 }
 
-TEST(NapiNevek, TellingDays) {
+TEST(NamesOfDay, TellingDays) {
     struct Case { int month, day; const char* names; };
     const Case cases[] = {
         {1, 1, "Fruzsina"},           {1, 3, "Genovéva, Benjámin"}, {1, 31, "Marcella"},
@@ -43,30 +45,30 @@ TEST(NapiNevek, TellingDays) {
         {11, 17, "Hortenezia, Gergő"}, {12, 24, "Ádám, Éva"},         {12, 31, "Szilveszter"},
         {7, 14, "Örs, Stella"},        {10, 22, "Előd"},              {4, 30, "Katalin, Kitti"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NapiNevek({2023, c.month, c.day}), c.names) << c.month << '/' << c.day;
+    for (const Case& c : cases) EXPECT_EQ(NamesOfDay({2023, c.month, c.day}), c.names) << c.month << '/' << c.day;
 }
 
-TEST(NapiNevek, OnlyMonthAndDayCount) {
+TEST(NamesOfDay, OnlyMonthAndDayCount) {
     for (const int year : {1900, 2000, 2023, 2024, 2100}) {
-        EXPECT_EQ(NapiNevek({year, 12, 24, 0, 0, 0}), "Ádám, Éva");
-        EXPECT_EQ(NapiNevek({year, 12, 24, 23, 59, 59}), "Ádám, Éva");
-        EXPECT_EQ(NapiNevek({year, 2, 28}), "Elemér");
-        EXPECT_EQ(NapiNevek({year, 3, 1}), "Albin");
+        EXPECT_EQ(NamesOfDay({year, 12, 24, 0, 0, 0}), "Ádám, Éva");
+        EXPECT_EQ(NamesOfDay({year, 12, 24, 23, 59, 59}), "Ádám, Éva");
+        EXPECT_EQ(NamesOfDay({year, 2, 28}), "Elemér");
+        EXPECT_EQ(NamesOfDay({year, 3, 1}), "Albin");
     }
 }
 
-TEST(NapiNevek, DaysWithoutARowAreEmpty) {
+TEST(NamesOfDay, DaysWithoutARowAreEmpty) {
     for (const DateTime d : {DateTime{2023, 2, 30}, {2023, 4, 31}, {2023, 13, 1}, {2023, 0, 1}, {2023, 1, 0},
                              {2023, 1, 32}}) {
-        EXPECT_EQ(NapiNevek(d), "") << d.month << '/' << d.day;
+        EXPECT_EQ(NamesOfDay(d), "") << d.month << '/' << d.day;
     }
 }
 
-TEST(NapiNevek, SomeNamesStandOnSeveralDays) {
+TEST(NamesOfDay, SomeNamesStandOnSeveralDays) {
     std::set<int> maria;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
-            const std::string names = NapiNevek({2024, month, day});
+            const std::string names = NamesOfDay({2024, month, day});
             if (names == "Mária" || names.rfind("Mária, ", 0) == 0) maria.insert(month * 100 + day);
         }
     }

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
-TEST(Vilagnap, TwentyFiveDaysAndNoneInSummer) {
+TEST(Observances, TwentyFiveDaysAndNoneInSummer) {
     int count = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
-            if (VilagnapDatumra({2024, month, day}).empty()) continue;
+            if (ObservanceOn({2024, month, day}).empty()) continue;
             ++count;
             EXPECT_TRUE(month < 7 || month > 9) << month << '/' << day;
         }
@@ -17,7 +19,7 @@ TEST(Vilagnap, TwentyFiveDaysAndNoneInSummer) {
     EXPECT_EQ(count, 25);
 }
 
-TEST(Vilagnap, TellingDays) {
+TEST(Observances, TellingDays) {
     struct Case { int month, day; const char* text; };
     const Case cases[] = {
         {1, 31, "Béke világnapja"},
@@ -33,7 +35,7 @@ TEST(Vilagnap, TellingDays) {
     };
     for (const Case& c : cases) {
         for (const int year : {2000, 2023, 2024}) {
-            EXPECT_EQ(VilagnapDatumra({year, c.month, c.day, 13, 30, 0}), c.text) << c.month << '/' << c.day;
+            EXPECT_EQ(ObservanceOn({year, c.month, c.day, 13, 30, 0}), c.text) << c.month << '/' << c.day;
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "namedays/NameDays.h"
 #include "base/Utf16.h"
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
@@ -54,7 +56,7 @@ std::set<std::string> CalendarNames() {
     std::set<std::string> names;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
-            const std::string text = NapiNevek({2024, month, day});
+            const std::string text = NamesOfDay({2024, month, day});
             if (text.empty()) continue;
             const auto comma = text.find(", ");
             names.insert(text.substr(0, comma));
@@ -130,7 +132,7 @@ TEST(Register, RelatedNamesShareOneNote) {
     const std::vector<std::vector<std::string>> groups = {
         {"Adorján", "Adrián"}, {"Dóra", "Dorina", "Dorottya"}, {"Fruzsina", "Eufrozina"}};
     for (const auto& group : groups) {
-        for (const std::string& name : group) EXPECT_EQ(NevJelenteseNevre(name), NevJelenteseNevre(group[0])) << name;
+        for (const std::string& name : group) EXPECT_EQ(MeaningOf(name), MeaningOf(group[0])) << name;
     }
 }
 
@@ -202,8 +204,8 @@ TEST(Register, AFormOfANameSaysWhichForm) {
 TEST(Register, RelatedNamesWithNotesOfTheirOwn) {
     const std::pair<const char*, const char*> pairs[] = {{"Ilona", "Helén"}, {"Bálint", "Valentin"}};
     for (const auto& [a, b] : pairs) {
-        EXPECT_FALSE(NevJelenteseNevre(a).empty()) << a;
-        EXPECT_NE(NevJelenteseNevre(a), NevJelenteseNevre(b)) << a << " / " << b;
+        EXPECT_FALSE(MeaningOf(a).empty()) << a;
+        EXPECT_NE(MeaningOf(a), MeaningOf(b)) << a << " / " << b;
     }
 }
 
@@ -234,7 +236,7 @@ TEST(Register, CorrectedEtymologies) {
         {"Valentin", {"Valentinus"}, {"a Valentinus alakja"}},
     };
     for (const Case& c : cases) {
-        const std::string meaning = NevJelenteseNevre(c.name);
+        const std::string meaning = MeaningOf(c.name);
         for (const char* phrase : c.says) {
             EXPECT_NE(meaning.find(phrase), std::string::npos) << c.name << " lacks \"" << phrase << "\": " << meaning;
         }
@@ -244,7 +246,7 @@ TEST(Register, CorrectedEtymologies) {
     }
 }
 
-TEST(NevJelentese, QuotedTextsAndPositions) {
+TEST(MeaningAt, QuotedTextsAndPositions) {
     struct Case { std::int16_t index; const char* name; const char* meaning; };
     const Case cases[] = {
         {0, "Ábel", "Bibliai név, héber eredetű. Jelentése: mulandóság."},
@@ -267,58 +269,58 @@ TEST(NevJelentese, QuotedTextsAndPositions) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Register()[static_cast<std::size_t>(c.index)].name, c.name) << c.index;
-        EXPECT_EQ(NevJelentese(c.index), c.meaning) << c.index;
+        EXPECT_EQ(MeaningAt(c.index), c.meaning) << c.index;
     }
 }
 
-TEST(NevJelentese, OutsideTheRegisterIsEmpty) {
+TEST(MeaningAt, OutsideTheRegisterIsEmpty) {
     for (const std::int16_t index : {std::int16_t{-1}, std::int16_t{449}, std::int16_t{-32768}, std::int16_t{32767}}) {
-        EXPECT_EQ(NevJelentese(index), "") << index;
+        EXPECT_EQ(MeaningAt(index), "") << index;
     }
-    EXPECT_EQ(NevJelenteseNevre("Nincsilyen"), "");
+    EXPECT_EQ(MeaningOf("Nincsilyen"), "");
 }
 
-TEST(MaiJelentesek, OneNameTwoNamesAndTheLeapDay) {
-    const JelentesDoboz one = MaiJelentesekDatumra({2025, 1, 1});
-    EXPECT_TRUE(one.megjelenik);
-    EXPECT_EQ(one.cim, "Fruzsina");
-    EXPECT_EQ(one.szoveg, "Görög eredetű mitológiai név. Jelentése: vidám, vidámság.");
+TEST(MeaningsBox, OneNameTwoNamesAndTheLeapDay) {
+    const MeaningsBoxContent one = MeaningsBoxOn({2025, 1, 1});
+    EXPECT_TRUE(one.shown);
+    EXPECT_EQ(one.title, "Fruzsina");
+    EXPECT_EQ(one.text, "Görög eredetű mitológiai név. Jelentése: vidám, vidámság.");
 
-    const JelentesDoboz two = MaiJelentesekDatumra({2025, 1, 3});
-    EXPECT_EQ(two.cim, "Genovéva, Benjámin");
-    EXPECT_EQ(two.szoveg, "Genovéva: Bizonytalan eredetű. Talán gall, esetleg germán. Jelentése: nemzetség.\r\n"
+    const MeaningsBoxContent two = MeaningsBoxOn({2025, 1, 3});
+    EXPECT_EQ(two.title, "Genovéva, Benjámin");
+    EXPECT_EQ(two.text, "Genovéva: Bizonytalan eredetű. Talán gall, esetleg germán. Jelentése: nemzetség.\r\n"
                           "Benjámin: Héber eredetű bibliai név. Jelentése: a szerencse fia.");
 
-    const JelentesDoboz ingrid = MaiJelentesekDatumra({2025, 2, 5});
-    EXPECT_EQ(ingrid.cim, "Ágota, Ingrid");
-    EXPECT_EQ(ingrid.szoveg, "Ágota: Görög név. Jelentése: a jó.\r\n"
+    const MeaningsBoxContent ingrid = MeaningsBoxOn({2025, 2, 5});
+    EXPECT_EQ(ingrid.title, "Ágota, Ingrid");
+    EXPECT_EQ(ingrid.text, "Ágota: Görög név. Jelentése: a jó.\r\n"
                              "Ingrid: Északi germán eredetű név. Jelentése: lovas, loavaglás vagy szép.");
 
-    const JelentesDoboz karacsony = MaiJelentesekDatumra({2025, 12, 24, 23, 59, 0});
-    EXPECT_EQ(karacsony.cim, "Ádám, Éva");
-    EXPECT_EQ(karacsony.szoveg, "Ádám: Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.\r\n"
+    const MeaningsBoxContent christmasEve = MeaningsBoxOn({2025, 12, 24, 23, 59, 0});
+    EXPECT_EQ(christmasEve.title, "Ádám, Éva");
+    EXPECT_EQ(christmasEve.text, "Ádám: Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.\r\n"
                                 "Éva: Bibliai név. Jelentése ismeretlen.");
 
-    const JelentesDoboz villo = MaiJelentesekDatumra({2025, 6, 12});
-    EXPECT_EQ(villo.szoveg, NevJelentese(427));
+    const MeaningsBoxContent villo = MeaningsBoxOn({2025, 6, 12});
+    EXPECT_EQ(villo.text, MeaningAt(427));
 
-    const JelentesDoboz leap = MaiJelentesekDatumra({2024, 2, 29});
-    EXPECT_FALSE(leap.megjelenik);
+    const MeaningsBoxContent leap = MeaningsBoxOn({2024, 2, 29});
+    EXPECT_FALSE(leap.shown);
 }
 
-TEST(MaiJelentesek, EveryDayLabelsItsNamesWithTheirOwnMeanings) {
+TEST(MeaningsBox, EveryDayLabelsItsNamesWithTheirOwnMeanings) {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(2023, month); ++day) {
-            const JelentesDoboz d = MaiJelentesekDatumra({2023, month, day});
-            ASSERT_TRUE(d.megjelenik);
-            const auto comma = d.cim.find(", ");
+            const MeaningsBoxContent d = MeaningsBoxOn({2023, month, day});
+            ASSERT_TRUE(d.shown);
+            const auto comma = d.title.find(", ");
             if (comma == std::string::npos) {
-                EXPECT_EQ(d.szoveg, NevJelenteseNevre(d.cim));
-                EXPECT_FALSE(d.szoveg.empty()) << d.cim;
+                EXPECT_EQ(d.text, MeaningOf(d.title));
+                EXPECT_FALSE(d.text.empty()) << d.title;
             } else {
-                const std::string first = d.cim.substr(0, comma), second = d.cim.substr(comma + 2);
-                EXPECT_EQ(d.szoveg.rfind(first + ": ", 0), 0u) << d.cim;
-                EXPECT_NE(d.szoveg.find("\r\n" + second + ": "), std::string::npos) << d.cim;
+                const std::string first = d.title.substr(0, comma), second = d.title.substr(comma + 2);
+                EXPECT_EQ(d.text.rfind(first + ": ", 0), 0u) << d.title;
+                EXPECT_NE(d.text.find("\r\n" + second + ": "), std::string::npos) << d.title;
             }
         }
     }

@@ -8,6 +8,9 @@
 #include "namedays/BalloonTitle_win.h"
 #include "diagnostics/ErrorReport_win.h"
 
+using namespace kurdop::diagnostics;
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
@@ -35,24 +38,24 @@ const LocaleCase* Expected() {
     return nullptr;
 }
 
-TEST(UserLocale, CimSorUsesTheUsersNamesProperCased) {
+TEST(UserLocale, BalloonTitleUsesTheUsersNamesProperCased) {
     const LocaleCase* expected = Expected();
     if (expected == nullptr) GTEST_SKIP() << "KURDOP_EXPECT_LOCALE is not set";
-    EXPECT_EQ(modFuncs::CimSor({2026, 12, 12}), expected->december12);
-    EXPECT_EQ(modFuncs::CimSor({2026, 1, 1, 23, 59, 59}), expected->january1);
-    EXPECT_EQ(modFuncs::CimSor({2026, 10, 5}), expected->october5);
+    EXPECT_EQ(BalloonTitle({2026, 12, 12}), expected->december12);
+    EXPECT_EQ(BalloonTitle({2026, 1, 1, 23, 59, 59}), expected->january1);
+    EXPECT_EQ(BalloonTitle({2026, 10, 5}), expected->october5);
 }
 
-TEST(UserLocale, NyelvKodIsTheUsersLanguage) {
+TEST(UserLocale, UserLanguageIdIsTheUsersLanguage) {
     const LocaleCase* expected = Expected();
     if (expected == nullptr) GTEST_SKIP() << "KURDOP_EXPECT_LOCALE is not set";
-    EXPECT_EQ(modError::NyelvKod(), expected->language);
+    EXPECT_EQ(UserLanguageId(), expected->language);
 }
 
 TEST(UserLocale, LogTimeInTheUsersDateAndTimeFormat) {
     const LocaleCase* expected = Expected();
     if (expected == nullptr) GTEST_SKIP() << "KURDOP_EXPECT_LOCALE is not set";
-    EXPECT_EQ(modError::DatumIdoSzoveg({2026, 12, 12, 8, 5, 9}), expected->logTime);
+    EXPECT_EQ(DateTimeText({2026, 12, 12, 8, 5, 9}), expected->logTime);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <limits>
 
+using namespace kurdop::namedays;
+
 namespace kurdop {
 namespace {
 
-TEST(RagozottVerzio, Examples) {
+TEST(SuffixedVersion, Examples) {
     struct Case { std::int32_t number; const char* text; };
     const Case cases[] = {
         {502, "502-es verzió"}, {3, "3-as verzió"},     {15, "15-ös verzió"},   {26, "26-os verzió"},
@@ -21,14 +23,14 @@ TEST(RagozottVerzio, Examples) {
         {std::numeric_limits<std::int32_t>::min(), "-2147483648-as verzió"},
         {std::numeric_limits<std::int32_t>::max(), "2147483647-es verzió"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RagozottVerzio(c.number), c.text) << c.number;
+    for (const Case& c : cases) EXPECT_EQ(SuffixedVersion(c.number), c.text) << c.number;
 }
 
 // Every ending, as Hungarian reads it: egyes, kettes, hármas, négyes, ötös, hatos, hetes,
 // nyolcas, kilences; tízes, húszas, harmincas, negyvenes, ötvenes, hatvanas, hetvenes, nyolcvanas,
 // kilencvenes; and a number that ends in 00 (but 100 itself) -ás. The suffix follows the last two
 // digits alone, whatever stands before them.
-TEST(RagozottVerzio, EveryEndingAsHungarianReadsIt) {
+TEST(SuffixedVersion, EveryEndingAsHungarianReadsIt) {
     const char* const kSuffix[100] = {
         "-ás", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 0..9
         "-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es",  // 10..19
@@ -44,10 +46,10 @@ TEST(RagozottVerzio, EveryEndingAsHungarianReadsIt) {
     for (int k = 0; k < 100; ++k) {
         for (const std::int32_t hundreds : {300, 1200, 99900}) {
             const std::int32_t n = hundreds + k;
-            EXPECT_EQ(RagozottVerzio(n), std::to_string(n) + kSuffix[k] + " verzió") << n;
+            EXPECT_EQ(SuffixedVersion(n), std::to_string(n) + kSuffix[k] + " verzió") << n;
         }
         if (k > 0) {
-            EXPECT_EQ(RagozottVerzio(k), std::to_string(k) + kSuffix[k] + " verzió") << k;
+            EXPECT_EQ(SuffixedVersion(k), std::to_string(k) + kSuffix[k] + " verzió") << k;
         }
     }
 }

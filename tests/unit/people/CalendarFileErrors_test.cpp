@@ -5,10 +5,12 @@
 
 #include "people/CalendarFileErrors.h"
 
+using namespace kurdop::people;
+
 namespace kurdop {
 namespace {
 
-TEST(NaptarFajl, TheBoxSaysWhyAndThatTheOldFileIsKept) {
+TEST(CalendarFileErrors, TheBoxSaysWhyAndThatTheOldFileIsKept) {
     struct Case {
         FileError error;
         bool hadOldFile;
@@ -23,7 +25,7 @@ TEST(NaptarFajl, TheBoxSaysWhyAndThatTheOldFileIsKept) {
          "A naptárat nem lehet ebbe a fájlba írni:\r\nD:\\n.ics\r\nNincs elég hely a lemezen.\r\n"
          "A korábbi fájl változatlan maradt."},
     };
-    for (const Case& c : cases) EXPECT_EQ(NaptarHibaSzoveg(c.error, c.hadOldFile, c.fileName), c.text) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(CalendarFileErrorText(c.error, c.hadOldFile, c.fileName), c.text) << c.text;
 }
 
 }  // namespace

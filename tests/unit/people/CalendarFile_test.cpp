@@ -7,6 +7,8 @@
 
 #include "people/CalendarFile.h"
 
+using namespace kurdop::people;
+
 namespace kurdop {
 namespace {
 
@@ -23,19 +25,19 @@ std::vector<std::string> Lines(const std::string& ics) {
     return lines;
 }
 
-TEST(Naptar, TextEscaping) {
-    EXPECT_EQ(IcsSzoveg("Névnap: Genovéva, Benjámin"), "Névnap: Genovéva\\, Benjámin");
+TEST(CalendarFile, TextEscaping) {
+    EXPECT_EQ(IcsText("Névnap: Genovéva, Benjámin"), "Névnap: Genovéva\\, Benjámin");
     // A tab stays (a text value may hold one): the words around it do not run together.
-    EXPECT_EQ(IcsSzoveg("a;b\\c\r\nd\ne\tf"), "a\\;b\\\\c\\nd\\ne\tf");
-    EXPECT_EQ(IcsSzoveg("Tab\telválaszt"), "Tab\telválaszt");
+    EXPECT_EQ(IcsText("a;b\\c\r\nd\ne\tf"), "a\\;b\\\\c\\nd\\ne\tf");
+    EXPECT_EQ(IcsText("Tab\telválaszt"), "Tab\telválaszt");
     // Other control characters are left out.
-    EXPECT_EQ(IcsSzoveg("a\x01" "b\x1f\x7f\x0b" "c"), "abc");
+    EXPECT_EQ(IcsText("a\x01" "b\x1f\x7f\x0b" "c"), "abc");
 }
 
-TEST(Naptar, FoldingAt75OctetsKeepsCharactersWhole) {
+TEST(CalendarFile, FoldingAt75OctetsKeepsCharactersWhole) {
     std::string accented = "SUMMARY:";
     for (int i = 0; i < 60; ++i) accented += "é";  // two octets each
-    const std::string folded = IcsSor(accented);
+    const std::string folded = IcsLine(accented);
     std::string unfolded;
     for (const std::string& piece : Lines(folded)) {
         EXPECT_LE(piece.size(), 75u);
@@ -45,12 +47,12 @@ TEST(Naptar, FoldingAt75OctetsKeepsCharactersWhole) {
         EXPECT_NE(first & 0xC0, 0x80) << "a continuation octet starts a piece";
     }
     EXPECT_EQ(unfolded, accented);
-    EXPECT_EQ(IcsSor("SHORT"), "SHORT\r\n");
+    EXPECT_EQ(IcsLine("SHORT"), "SHORT\r\n");
 }
 
-TEST(Naptar, TheEventsOfTheFile) {
-    const std::vector<Ismeros> people{{"Katalin", "Kati, a szomszéd", {{4, 30}, {11, 25}}}};
-    const std::string ics = NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0});
+TEST(CalendarFile, TheEventsOfTheFile) {
+    const std::vector<Person> people{{"Katalin", "Kati, a szomszéd", {{4, 30}, {11, 25}}}};
+    const std::string ics = CalendarFileText(people, 2025, {2025, 12, 13, 8, 30, 0});
     const std::vector<std::string> lines = Lines(ics);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
@@ -87,14 +89,14 @@ std::vector<std::string> Values(const std::string& ics, std::string_view name) {
 // A calendar program knows an imported event again by its UID: each person's events keep theirs
 // from file to file (another moment of writing, another year), while each event of the file,
 // and so each person, has a UID of its own.
-TEST(Naptar, EachEventKeepsItsOwnUidFromFileToFile) {
-    const std::vector<Ismeros> people{
+TEST(CalendarFile, EachEventKeepsItsOwnUidFromFileToFile) {
+    const std::vector<Person> people{
         {"Katalin", "Kati néni", {{4, 30}, {11, 25}}},
         {"Katalin", "Kati, a szomszéd", {{11, 25}}},
         {"Ferenc", "Feri", {{10, 4}}},
     };
-    const std::string first = NaptarIcs(people, 2025, {2025, 12, 13, 8, 30, 0});
-    const std::string later = NaptarIcs(people, 2026, {2026, 1, 2, 17, 5, 9});
+    const std::string first = CalendarFileText(people, 2025, {2025, 12, 13, 8, 30, 0});
+    const std::string later = CalendarFileText(people, 2026, {2026, 1, 2, 17, 5, 9});
     const std::vector<std::string> uids = Values(first, "UID");
     ASSERT_EQ(uids.size(), 365u + 25u + 4u);
     EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size()) << "two events share a UID";
@@ -122,31 +124,31 @@ TEST(Naptar, EachEventKeepsItsOwnUidFromFileToFile) {
 // A person's events are named from the person's identity: two people alike in everything else get
 // events of their own, and a new form of address keeps the names. A person stored by an earlier
 // release (no identity) keeps the names that release gave.
-TEST(Naptar, EventNamesComeFromThePersonsIdentity) {
-    auto uids = [](const Ismeros& p) {
+TEST(CalendarFile, EventNamesComeFromThePersonsIdentity) {
+    auto uids = [](const Person& p) {
         std::vector<std::string> found;
-        for (const std::string& l : Lines(NaptarIcs({p}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+        for (const std::string& l : Lines(CalendarFileText({p}, 2025, {2025, 12, 13, 8, 30, 0}))) {
             if (l.rfind("UID:ismeros-", 0) == 0) found.push_back(l);
         }
         return found;
     };
-    const Ismeros first{"Katalin", "Kati", {{4, 30}, {11, 25}}, "0123456789abcdef0123456789abcdef"};
-    Ismeros twin = first;
-    twin.azonosito = "fedcba9876543210fedcba9876543210";
-    Ismeros renamed = first;
-    renamed.becenev = "Kati néni";
+    const Person first{"Katalin", "Kati", {{4, 30}, {11, 25}}, "0123456789abcdef0123456789abcdef"};
+    Person twin = first;
+    twin.identity = "fedcba9876543210fedcba9876543210";
+    Person renamed = first;
+    renamed.formOfAddress = "Kati néni";
     EXPECT_EQ(uids(first), (std::vector<std::string>{"UID:ismeros-0123456789abcdef0123456789abcdef-0430@kurdop.hu",
                                                      "UID:ismeros-0123456789abcdef0123456789abcdef-1125@kurdop.hu"}));
     EXPECT_NE(uids(twin), uids(first));
     EXPECT_EQ(uids(renamed), uids(first));
-    Ismeros older = first;
-    older.azonosito.clear();
+    Person older = first;
+    older.identity.clear();
     EXPECT_EQ(uids(older), (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",
                                                      "UID:ismeros-66cab743d39b1618-1125@kurdop.hu"}));
     // Two such people stored alike by an earlier release: the first keeps its names, the second
     // gets its own.
     std::vector<std::string> both;
-    for (const std::string& l : Lines(NaptarIcs({older, older}, 2025, {2025, 12, 13, 8, 30, 0}))) {
+    for (const std::string& l : Lines(CalendarFileText({older, older}, 2025, {2025, 12, 13, 8, 30, 0}))) {
         if (l.rfind("UID:ismeros-", 0) == 0) both.push_back(l);
     }
     EXPECT_EQ(both, (std::vector<std::string>{"UID:ismeros-66cab743d39b1618-0430@kurdop.hu",

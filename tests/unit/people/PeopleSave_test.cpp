@@ -8,6 +8,8 @@
 
 #include "people/PeopleSave.h"
 
+using namespace kurdop::people;
+
 namespace kurdop {
 namespace {
 
@@ -26,37 +28,37 @@ std::string Numbered(int n) {
 // This copy's list: what it read, with the people of `changed` replacing, `removed` left out,
 // and `added` new.
 struct Edit {
-    std::vector<std::pair<std::string, Ismeros>> changed;
+    std::vector<std::pair<std::string, Person>> changed;
     std::vector<std::string> removed;
-    std::vector<Ismeros> added;
+    std::vector<Person> added;
 };
 
-std::vector<TaroltIsmeros> Apply(const std::vector<TaroltIsmeros>& read, const Edit& edit) {
-    std::vector<TaroltIsmeros> list;
-    for (TaroltIsmeros r : read) {
-        if (std::count(edit.removed.begin(), edit.removed.end(), r.ertekNev)) continue;
+std::vector<StoredPerson> Apply(const std::vector<StoredPerson>& read, const Edit& edit) {
+    std::vector<StoredPerson> list;
+    for (StoredPerson r : read) {
+        if (std::count(edit.removed.begin(), edit.removed.end(), r.valueName)) continue;
         for (const auto& [name, person] : edit.changed) {
-            if (name == r.ertekNev) r.person = person;
+            if (name == r.valueName) r.person = person;
         }
         list.push_back(r);
     }
-    for (const Ismeros& p : edit.added) list.push_back({"", "", p});
+    for (const Person& p : edit.added) list.push_back({"", "", p});
     return list;
 }
 
-TEST(IsmerosTar, WhatASaveWritesAndDeletes) {
-    const Ismeros feri{"Ferenc", "Feri", {{10, 4}}};
-    const Ismeros katiNeni{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
-    std::vector<TaroltErtek> two01;
+TEST(PeopleSave, WhatASaveWritesAndDeletes) {
+    const Person feri{"Ferenc", "Feri", {{10, 4}}};
+    const Person katiNeni{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+    std::vector<StoredValue> two01;
     for (int i = 1; i <= 201; ++i) two01.push_back({Numbered(i), Abel(i)});
-    std::vector<TaroltErtek> full = two01;
+    std::vector<StoredValue> full = two01;
     full.pop_back();
     struct Case {
         const char* what;
-        std::vector<TaroltErtek> read;
+        std::vector<StoredValue> read;
         Edit edit;
-        std::vector<TaroltErtek> now;
-        std::vector<Valtozas> expected;
+        std::vector<StoredValue> now;
+        std::vector<ValueChange> expected;
         std::size_t refused = 0;
     } cases[] = {
         {"another copy added a person after this one read: the new one takes the next free number",
@@ -108,15 +110,15 @@ TEST(IsmerosTar, WhatASaveWritesAndDeletes) {
     };
     for (const Case& c : cases) {
         int made = 0;
-        const std::vector<TaroltIsmeros> read = IsmerosokBol(c.read);
-        const Mentes m = Valtozasok(read, Apply(read, c.edit), c.now, [&] { return "id" + std::to_string(++made); });
-        EXPECT_EQ(m.valtozasok, c.expected) << c.what;
-        EXPECT_EQ(m.elutasitott, c.refused) << c.what;
+        const std::vector<StoredPerson> read = PeopleFromValues(c.read);
+        const SavePlan m = PlanSave(read, Apply(read, c.edit), c.now, [&] { return "id" + std::to_string(++made); });
+        EXPECT_EQ(m.changes, c.expected) << c.what;
+        EXPECT_EQ(m.refused, c.refused) << c.what;
     }
 }
 
-TEST(IsmerosTar, EveryStoredPersonIsReadInNumberOrder) {
-    std::vector<TaroltErtek> values;
+TEST(PeopleSave, EveryStoredPersonIsReadInNumberOrder) {
+    std::vector<StoredValue> values;
     for (int i = 250; i >= 1; --i) values.push_back({Numbered(i), Abel(i)});
     values.push_back({"Ismeros1000", kFeri});
     values.push_back({"Ismeros0x1", kPali});  // not a number
@@ -124,49 +126,49 @@ TEST(IsmerosTar, EveryStoredPersonIsReadInNumberOrder) {
     values.push_back({"Ismeros252", "2|rossz azonosító|Ferenc|Feri|1004"});
     // The registry's value names know no letter case: this is the 253rd value.
     values.push_back({"ISMEROS253", kKati});
-    const std::vector<TaroltIsmeros> people = IsmerosokBol(values);
+    const std::vector<StoredPerson> people = PeopleFromValues(values);
     ASSERT_EQ(people.size(), 252u) << "none hidden past the list's limit";
-    EXPECT_EQ(people.front().ertekNev, "Ismeros001");
-    EXPECT_EQ(people.front().ertek, Abel(1));
-    EXPECT_EQ(people[249].ertekNev, "Ismeros250");
-    EXPECT_EQ(people[250].ertekNev, "ISMEROS253");
-    EXPECT_EQ(people.back().person.becenev, "Feri");
+    EXPECT_EQ(people.front().valueName, "Ismeros001");
+    EXPECT_EQ(people.front().value, Abel(1));
+    EXPECT_EQ(people[249].valueName, "Ismeros250");
+    EXPECT_EQ(people[250].valueName, "ISMEROS253");
+    EXPECT_EQ(people.back().person.formOfAddress, "Feri");
 }
 
 // Each save: the dialog's list built from the store, one edit, the changes applied to the store.
 // A second list that read before the first saved still keeps the first one's person.
-TEST(IsmerosTar, TwoCopiesSavingInTurn) {
+TEST(PeopleSave, TwoCopiesSavingInTurn) {
     std::map<std::string, std::optional<std::string>> store{{"Ismeros001", kKati}};
-    auto values = [&] { return std::vector<TaroltErtek>(store.begin(), store.end()); };
-    auto save = [&](const Ismerosok& list) {
+    auto values = [&] { return std::vector<StoredValue>(store.begin(), store.end()); };
+    auto save = [&](const People& list) {
         int made = 0;
-        for (const Valtozas& v : Valtozasok(list.Olvasott(), list.Lista(), values(),
+        for (const ValueChange& v : PlanSave(list.AsRead(), list.AsEdited(), values(),
                                             [&] { return "c" + std::to_string(++made); })
-                                     .valtozasok) {
-            if (v.ertek) store[v.ertekNev] = v.ertek; else store.erase(v.ertekNev);
+                                     .changes) {
+            if (v.value) store[v.valueName] = v.value; else store.erase(v.valueName);
         }
     };
-    Ismerosok a(IsmerosokBol(values()));
-    Ismerosok b(IsmerosokBol(values()));
-    ASSERT_EQ(a.Hozzaad({"Ferenc", "Feri", {{10, 4}}}), std::nullopt);
+    People a(PeopleFromValues(values()));
+    People b(PeopleFromValues(values()));
+    ASSERT_EQ(a.Add({"Ferenc", "Feri", {{10, 4}}}), std::nullopt);
     save(a);
-    ASSERT_EQ(b.Hozzaad({"Pál", "Pali", {{1, 25}}}), std::nullopt);
-    b.Torol(0);  // Kati
+    ASSERT_EQ(b.Add({"Pál", "Pali", {{1, 25}}}), std::nullopt);
+    b.Remove(0);  // Kati
     save(b);
     std::set<std::string> left;
-    for (const TaroltIsmeros& p : IsmerosokBol(values())) left.insert(p.person.becenev);
+    for (const StoredPerson& p : PeopleFromValues(values())) left.insert(p.person.formOfAddress);
     EXPECT_EQ(left, (std::set<std::string>{"Feri", "Pali"}));
 }
 
-TEST(IsmerosTar, IdentitiesDiffer) {
+TEST(PeopleSave, IdentitiesDiffer) {
     std::set<std::string> seen;
     for (std::uint32_t counter = 0; counter < 3; ++counter) {
         for (std::uint64_t random : {0ull, 1ull, 0xFFFFFFFFFFFFFFFFull}) {
-            const std::string id = UjAzonosito(0x0123456789ABCDEFull, counter, random);
+            const std::string id = MakeIdentity(0x0123456789ABCDEFull, counter, random);
             EXPECT_EQ(id.size(), 32u);
             EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
             EXPECT_TRUE(seen.insert(id).second) << id;
-            EXPECT_TRUE(IsmerosBol("2|" + id + "|Ferenc|Feri|1004").has_value()) << "an identity the store takes";
+            EXPECT_TRUE(PersonFromValue("2|" + id + "|Ferenc|Feri|1004").has_value()) << "an identity the store takes";
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include "ui/Canvas.h"
 
+using namespace kurdop::ui;
+
 namespace kurdop::testing {
 
 struct TextCall {

@@ -9,6 +9,8 @@
 #include <map>
 #include <thread>
 
+using namespace kurdop::win;
+
 namespace {
 
 constexpr const wchar_t* kTestKey = L"Software\\Kurdop unit tests\\values";
@@ -16,21 +18,21 @@ constexpr const wchar_t* kTestKey = L"Software\\Kurdop unit tests\\values";
 // The key deleted while the listing holds it open: the listing ends, saying that it is not whole;
 // it does not go round for ever. A listing that never ends is reported and the test program stopped,
 // since nothing else can end it.
-TEST(BeallitasKulcs, ListingAKeyDeletedWhileOpenEnds) {
+TEST(SettingsStore, ListingAKeyDeletedWhileOpenEnds) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const wchar_t text[] = L"1|Katalin|Kati|430";
     ASSERT_EQ(RegSetValueExW(key, L"Ismeros001", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text),
               ERROR_SUCCESS);
-    const auto standing = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+    const auto standing = ListSettingsInKey(key, "Ismeros");
     ASSERT_TRUE(standing.has_value());
     EXPECT_EQ(standing->size(), 1u) << "read while the key stands";
     ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, kTestKey), ERROR_SUCCESS);
     std::atomic<bool> done{false};
     std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> deleted;
     std::thread listing([&] {
-        deleted = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+        deleted = ListSettingsInKey(key, "Ismeros");
         done = true;
     });
     for (int i = 0; i < 100 && !done; ++i) Sleep(50);
@@ -46,7 +48,7 @@ TEST(BeallitasKulcs, ListingAKeyDeletedWhileOpenEnds) {
 
 // The registry tells value names apart without letter case, so a value "ISMEROS002" is one of the
 // people's values: listed, so that a save neither misses it nor writes its number over it.
-TEST(BeallitasKulcs, ListingTakesThePrefixInAnyLetterCase) {
+TEST(SettingsStore, ListingTakesThePrefixInAnyLetterCase) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -55,7 +57,7 @@ TEST(BeallitasKulcs, ListingTakesThePrefixInAnyLetterCase) {
     RegSetValueExW(key, L"ISMEROS002", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
     RegSetValueExW(key, L"ismeros003", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     RegSetValueExW(key, L"Masik", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
-    const auto listed = BeallitasKulcs::ErtekekKulcsbol(key, "Ismeros");
+    const auto listed = ListSettingsInKey(key, "Ismeros");
     RegCloseKey(key);
     RegDeleteKeyW(HKEY_CURRENT_USER, kTestKey);
     ASSERT_TRUE(listed.has_value());

@@ -9,6 +9,9 @@
 #include "ui/controls/CheckButton.h"
 #include "ui/controls/OptionButton.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
 namespace kurdop {
 namespace {
 
@@ -23,7 +26,7 @@ public:
 
 struct Check {
     PointerHost host;
-    XPCheckButton check{host};
+    CheckButton check{host};
     int clicks = 0;
     Check() {
         check.ForeColor(kNavy);
@@ -161,7 +164,7 @@ TEST(CheckButton, PressShowsThePushedPictureAndReleaseThePointedOne) {
     c.check.SurfaceMouseDown(kLeftButton, 0, 1, 1);
     EXPECT_EQ(c.check.Look().picture, PictureLook::Pushed);
     c.check.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
-    EXPECT_EQ(c.check.Look(), (ChoiceLook{1, PictureLook::MouseOver, kBlue}));
+    EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{1, PictureLook::MouseOver, kBlue}));
 }
 
 TEST(CheckButton, DisabledIgnoresTheMouseAndShowsGrey) {
@@ -170,7 +173,7 @@ TEST(CheckButton, DisabledIgnoresTheMouseAndShowsGrey) {
     c.ClickWith(kLeftButton);
     EXPECT_EQ(c.check.Value(), 0);
     EXPECT_EQ(c.clicks, 0);
-    EXPECT_EQ(c.check.Look(), (ChoiceLook{0, PictureLook::Disabled, kDisabledText}));
+    EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{0, PictureLook::Disabled, kDisabledText}));
     // A colour written while disabled is kept and shown on enabling.
     c.check.ForeColor(Rgb(10, 20, 30));
     EXPECT_EQ(c.check.Look().text, kDisabledText);
@@ -181,13 +184,13 @@ TEST(CheckButton, DisabledIgnoresTheMouseAndShowsGrey) {
 TEST(CheckButton, FocusShowsThePointedPictureWhileTheTextFollowsThePointerOnly) {
     Check c;
     c.check.GotFocus();
-    EXPECT_EQ(c.check.Look(), (ChoiceLook{0, PictureLook::MouseOver, kNavy}));
+    EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{0, PictureLook::MouseOver, kNavy}));
     c.host.over = true;
     c.check.SurfaceMouseMove(0, 0, 1, 1);
     EXPECT_EQ(c.check.Look().text, kBlue);
     c.host.over = false;
     c.check.PointerCheck();
-    EXPECT_EQ(c.check.Look(), (ChoiceLook{0, PictureLook::MouseOver, kNavy}));
+    EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{0, PictureLook::MouseOver, kNavy}));
     c.check.LostFocus();
     EXPECT_EQ(c.check.Look().picture, PictureLook::Idle);
 }
@@ -195,28 +198,28 @@ TEST(CheckButton, FocusShowsThePointedPictureWhileTheTextFollowsThePointerOnly) 
 // Option buttons in containers: the host finds the mates by container, as the window does.
 class Form {
 public:
-    struct Host : RadioHost {
+    struct Host : OptionButtonHost {
         Form* form = nullptr;
         int container = 0;
-        XPRadioButton* self = nullptr;
+        OptionButton* self = nullptr;
         bool PointerOver() override { return false; }
         void WatchPointer(bool) override {}
         void Repaint() override {}
-        std::vector<XPRadioButton*> GroupMates() override { return form->Mates(*this); }
+        std::vector<OptionButton*> GroupMates() override { return form->Mates(*this); }
     };
 
-    XPRadioButton& Add(int container) {
+    OptionButton& Add(int container) {
         hosts_.push_back(std::make_unique<Host>());
         Host& h = *hosts_.back();
         h.form = this;
         h.container = container;
-        buttons_.push_back(std::make_unique<XPRadioButton>(h));
+        buttons_.push_back(std::make_unique<OptionButton>(h));
         h.self = buttons_.back().get();
         buttons_.back()->Click = [this] { ++clicks; };
         return *buttons_.back();
     }
-    std::vector<XPRadioButton*> Mates(const Host& of) {
-        std::vector<XPRadioButton*> mates;
+    std::vector<OptionButton*> Mates(const Host& of) {
+        std::vector<OptionButton*> mates;
         for (const auto& h : hosts_) {
             if (h->container == of.container && h->self != of.self) mates.push_back(h->self);
         }
@@ -226,19 +229,19 @@ public:
 
 private:
     std::vector<std::unique_ptr<Host>> hosts_;
-    std::vector<std::unique_ptr<XPRadioButton>> buttons_;
+    std::vector<std::unique_ptr<OptionButton>> buttons_;
 };
 
-void ClickOn(XPRadioButton& b, std::int16_t button = kLeftButton) {
+void ClickOn(OptionButton& b, std::int16_t button = kLeftButton) {
     b.SurfaceMouseDown(button, 0, 1, 1);
     b.SurfaceMouseUp(button, 0, 1, 1, true);
 }
 
 TEST(OptionButton, ClickChecksItAndUnchecksItsGroupOnly) {
     Form form;
-    XPRadioButton& a = form.Add(1);
-    XPRadioButton& b = form.Add(1);
-    XPRadioButton& other = form.Add(2);
+    OptionButton& a = form.Add(1);
+    OptionButton& b = form.Add(1);
+    OptionButton& other = form.Add(2);
     a.Value(true);
     other.Value(true);
     ClickOn(b);
@@ -251,8 +254,8 @@ TEST(OptionButton, ClickChecksItAndUnchecksItsGroupOnly) {
 
 TEST(OptionButton, ARightClickOrAPressElsewhereChoosesNothing) {
     Form form;
-    XPRadioButton& a = form.Add(1);
-    XPRadioButton& b = form.Add(1);
+    OptionButton& a = form.Add(1);
+    OptionButton& b = form.Add(1);
     a.Value(true);
     ClickOn(b, kRightButton);
     b.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);  // pressed on the dialog, released here
@@ -264,8 +267,8 @@ TEST(OptionButton, ARightClickOrAPressElsewhereChoosesNothing) {
 TEST(OptionButton, UncheckDisabledDecidesForADisabledMate) {
     for (const bool uncheckDisabled : {true, false}) {
         Form form;
-        XPRadioButton& a = form.Add(1);
-        XPRadioButton& b = form.Add(1);
+        OptionButton& a = form.Add(1);
+        OptionButton& b = form.Add(1);
         a.Value(true);
         a.UncheckDisabled(uncheckDisabled);
         a.Enabled(false);
@@ -277,8 +280,8 @@ TEST(OptionButton, UncheckDisabledDecidesForADisabledMate) {
 
 TEST(OptionButton, ValueWrittenLeavesTheOthersAlone) {
     Form form;
-    XPRadioButton& a = form.Add(1);
-    XPRadioButton& b = form.Add(1);
+    OptionButton& a = form.Add(1);
+    OptionButton& b = form.Add(1);
     a.Value(true);
     b.Value(true);
     EXPECT_TRUE(a.Value());
@@ -287,8 +290,8 @@ TEST(OptionButton, ValueWrittenLeavesTheOthersAlone) {
 
 TEST(OptionButton, SpaceChoosesEnterDoesNot) {
     Form form;
-    XPRadioButton& a = form.Add(1);
-    XPRadioButton& b = form.Add(1);
+    OptionButton& a = form.Add(1);
+    OptionButton& b = form.Add(1);
     a.Value(true);
     b.SurfaceKeyDown(kKeyEnter, 0);
     b.SurfaceKeyUp(kKeyEnter, 0);
@@ -304,9 +307,9 @@ TEST(OptionButton, SpaceChoosesEnterDoesNot) {
 
 TEST(OptionButton, PushedPictureThenCheckedOnRelease) {
     Form form;
-    XPRadioButton& a = form.Add(1);
+    OptionButton& a = form.Add(1);
     a.SurfaceMouseDown(kLeftButton, 0, 1, 1);
-    EXPECT_EQ(a.Look(), (ChoiceLook{0, PictureLook::Pushed, SystemColour(18)}));
+    EXPECT_EQ(a.Look(), (ChoiceButtonLook{0, PictureLook::Pushed, SystemColour(18)}));
     a.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
     EXPECT_EQ(a.Look().pictureValue, 1);
     EXPECT_EQ(a.Look().picture, PictureLook::Idle);
@@ -314,7 +317,7 @@ TEST(OptionButton, PushedPictureThenCheckedOnRelease) {
 
 TEST(OptionButton, DisabledIgnoresTheMouse) {
     Form form;
-    XPRadioButton& a = form.Add(1);
+    OptionButton& a = form.Add(1);
     a.Enabled(false);
     ClickOn(a);
     a.PlatformClick();

@@ -9,10 +9,12 @@
 #include "base/Utf16.h"
 #include "ui/controls/FlatButton.h"
 
+using namespace kurdop::controls;
+
 namespace kurdop {
 namespace {
 
-class RecordingHost : public cmdHost {
+class RecordingHost : public FlatButtonHost {
 public:
     bool over = true;
     std::vector<std::string> calls;
@@ -26,7 +28,7 @@ public:
 
 struct Button {
     RecordingHost host;
-    cmd button{host};
+    FlatButton button{host};
     std::vector<std::string> events;
     Button() {
         button.Resize(65, 25);
@@ -138,7 +140,7 @@ struct Step {
     std::int16_t arg = 0;
 };
 
-void Play(cmd& button, const std::vector<Step>& steps) {
+void Play(FlatButton& button, const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         switch (s.ev) {
             case Ev::Focus: button.GotFocus(); break;

@@ -10,6 +10,9 @@
 #include "base/Utf16.h"
 #include "ui/controls/FlatButton.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
 namespace kurdop {
 namespace {
 
@@ -18,19 +21,19 @@ using testing::TestCanvas;
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kOutline = Rgb(0, 60, 116);
 
-ButtonLook Look65() {
-    ButtonLook look;
+FlatButtonLook Look65() {
+    FlatButtonLook look;
     look.width = 65;
     look.height = 25;
     look.caption = "&Ok";
     look.foreColor = kNavy;
-    look.foreHover = kBlue;
+    look.hoverForeColor = kBlue;
     return look;
 }
 
-TestCanvas Paint(const ButtonLook& look) {
+TestCanvas Paint(const FlatButtonLook& look) {
     TestCanvas canvas(look.width, look.height);
-    PaintButton(canvas, look);
+    PaintFlatButton(canvas, look);
     return canvas;
 }
 
@@ -72,7 +75,7 @@ TEST(FlatButtonPainter, NormalFaceGradientRowsOutlineAndCorners) {
 }
 
 TEST(FlatButtonPainter, RowsStopFallingAt229) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.height = 60;
     const TestCanvas c = Paint(look);
     EXPECT_EQ(c.At(5, 3 + 24), Rgb(231, 231, 229));
@@ -80,7 +83,7 @@ TEST(FlatButtonPainter, RowsStopFallingAt229) {
 }
 
 TEST(FlatButtonPainter, HoverBorderOrangeAndHoverText) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.hover = true;
     look.focus = true;  // hover wins over focus
     const TestCanvas c = Paint(look);
@@ -100,7 +103,7 @@ TEST(FlatButtonPainter, HoverBorderOrangeAndHoverText) {
 }
 
 TEST(FlatButtonPainter, FocusBorderBlueWhenNotHovered) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.focus = true;
     const TestCanvas c = Paint(look);
     ExpectPixels(c,
@@ -119,7 +122,7 @@ TEST(FlatButtonPainter, FocusBorderBlueWhenNotHovered) {
 }
 
 TEST(FlatButtonPainter, PushedFaceStrokes) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.pushed = true;
     look.hover = true;  // no border on the pushed face, but the hover text colour
     const TestCanvas c = Paint(look);
@@ -137,7 +140,7 @@ TEST(FlatButtonPainter, PushedFaceStrokes) {
 }
 
 TEST(FlatButtonPainter, DisabledFaceWhateverItsColours) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.enabled = false;
     look.hover = true;
     look.foreColor = Rgb(255, 0, 0);
@@ -153,7 +156,7 @@ TEST(FlatButtonPainter, DisabledFaceWhateverItsColours) {
 }
 
 TEST(FlatButtonPainter, HighContrastUsesTheSystemColours) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.highContrast = true;
     look.hcFace = Rgb(0, 0, 0);
     look.hcText = Rgb(255, 255, 0);
@@ -181,7 +184,7 @@ TEST(FitWidth, ShrinksInQuarterPointsDownTo85Percent) {
 }
 
 TEST(FlatButtonPainter, At150PercentOutlineCornersAndCaptionKeepTheirPlaces) {
-    ButtonLook look = Look65();
+    FlatButtonLook look = Look65();
     look.width = 98;  // 975 x 375 twips at 144 dots per inch
     look.height = 38;
     look.font.points = 8.25 * 1.5;
@@ -197,7 +200,7 @@ TEST(FlatButtonPainter, At150PercentOutlineCornersAndCaptionKeepTheirPlaces) {
     const int h = FontPixelHeight(look.font.points, 96) + 2;  // 19
     ASSERT_EQ(c.texts.size(), 1u);
     EXPECT_EQ(c.texts[0].rect, (Rect{0, RoundHalfEven(19 - h / 2.0), 98, RoundHalfEven(19 + h / 2.0)}));
-    EXPECT_EQ(ButtonCutCorners(98, 38), (std::vector<Point>{{0, 0}, {0, 37}, {97, 0}, {97, 37}}));
+    EXPECT_EQ(FlatButtonCutCorners(98, 38), (std::vector<Point>{{0, 0}, {0, 37}, {97, 0}, {97, 37}}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The link label's hover look and its restoration, its fitting, and Net's decisions.
+// The link label's hover look and its restoration, its fitting, and OpenInBrowser's decisions.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,13 @@
 
 #include "ui/controls/LinkLabel.h"
 
+using namespace kurdop::ui;
+using namespace kurdop::controls;
+
 namespace kurdop {
 namespace {
 
-class FakeLinkHost : public LinkHost {
+class FakeLinkLabelHost : public LinkLabelHost {
 public:
     bool over = false;
     Point text{80, 13};
@@ -32,13 +35,13 @@ public:
 };
 
 struct Link {
-    FakeLinkHost host;
+    FakeLinkLabelHost host;
     LinkLabel link{host};
     Link() {
         host.link = &link;
         link.Font(FontDesc{"MS Sans Serif", 8.25, 238});
         link.ForeColor(kNavy);
-        link.OverColor(kBlue);
+        link.HoverForeColor(kBlue);
     }
     void Enter() {
         host.over = true;
@@ -66,8 +69,8 @@ TEST(LinkLabel, AnUnderlinedStoredFontKeepsItsUnderline) {
     FontDesc underlined{"MS Sans Serif", 8.25, 238};
     underlined.underline = true;
     l.link.Font(underlined);
-    l.link.OverBold(true);
-    l.link.OverItalicize(true);
+    l.link.HoverBold(true);
+    l.link.HoverItalic(true);
     l.Enter();
     EXPECT_TRUE(l.link.LabelFont().bold);
     EXPECT_TRUE(l.link.LabelFont().italic);
@@ -77,10 +80,10 @@ TEST(LinkLabel, AnUnderlinedStoredFontKeepsItsUnderline) {
     EXPECT_FALSE(l.link.LabelFont().italic);
 }
 
-TEST(LinkLabel, ForeColorAlsoSetsOverColor) {
+TEST(LinkLabel, ForeColorAlsoSetsHoverForeColor) {
     Link l;
     l.link.ForeColor(Rgb(1, 2, 3));
-    EXPECT_EQ(l.link.OverColor(), Rgb(1, 2, 3));
+    EXPECT_EQ(l.link.HoverForeColor(), Rgb(1, 2, 3));
     l.Enter();
     EXPECT_EQ(l.link.LabelColour(), Rgb(1, 2, 3)) << "no colour change on hover until OverColor is written";
     l.Leave();
@@ -177,12 +180,12 @@ TEST(LinkLabel, OnePressOpensItOnce) {
     }
 }
 
-struct NetRun {
+struct BrowserRun {
     std::optional<std::string> page = "C:\\Temp\\kurdop-1.htm";
     std::optional<std::string> browser = "C:\\Browser\\browser.exe";
     bool startOk = true;
     std::vector<std::string> log;
-    NetPlatform Platform() {
+    BrowserPlatform Platform() {
         return {
             [this] { log.push_back("write"); return page; },
             [this](const std::string& f) { log.push_back("find " + f); return browser; },
@@ -193,33 +196,33 @@ struct NetRun {
     }
 };
 
-TEST(LinkLabelNet, StartsTheBrowserWithTheQuotedAddress) {
-    NetRun run;
-    Net("http://www.kurdop.hu/", run.Platform());
+TEST(LinkLabelOpenInBrowser, StartsTheBrowserWithTheQuotedAddress) {
+    BrowserRun run;
+    OpenInBrowser("http://www.kurdop.hu/", run.Platform());
     EXPECT_EQ(run.log, (std::vector<std::string>{"write", "find C:\\Temp\\kurdop-1.htm", "remove C:\\Temp\\kurdop-1.htm",
                                                  "start C:\\Browser\\browser.exe \"http://www.kurdop.hu/\""}));
 }
 
-TEST(LinkLabelNet, FailuresShowTheirBoxesAndLeaveNoFile) {
-    NetRun noBrowser;
+TEST(LinkLabelOpenInBrowser, FailuresShowTheirBoxesAndLeaveNoFile) {
+    BrowserRun noBrowser;
     noBrowser.browser.reset();
-    Net("http://x/", noBrowser.Platform());
+    OpenInBrowser("http://x/", noBrowser.Platform());
     EXPECT_EQ(noBrowser.log, (std::vector<std::string>{"write", "find C:\\Temp\\kurdop-1.htm",
                                                        "remove C:\\Temp\\kurdop-1.htm",
                                                        "warn Nem találom a böngészőt! / Hiba!"}));
-    NetRun noStart;
+    BrowserRun noStart;
     noStart.startOk = false;
-    Net("http://x/", noStart.Platform());
+    OpenInBrowser("http://x/", noStart.Platform());
     EXPECT_EQ(noStart.log.back(), "warn A lapot nem lehet megnyitni! / Hiba !");
-    NetRun noPage;
+    BrowserRun noPage;
     noPage.page.reset();
-    Net("http://x/", noPage.Platform());
+    OpenInBrowser("http://x/", noPage.Platform());
     EXPECT_EQ(noPage.log, (std::vector<std::string>{"write", "warn A lapot nem lehet megnyitni! / Hiba !"}));
 }
 
-TEST(LinkLabelNet, AQuotationMarkCannotEndTheAddress) {
-    NetRun run;
-    Net("http://x/\" -evil", run.Platform());
+TEST(LinkLabelOpenInBrowser, AQuotationMarkCannotEndTheAddress) {
+    BrowserRun run;
+    OpenInBrowser("http://x/\" -evil", run.Platform());
     EXPECT_EQ(run.log.back(), "start C:\\Browser\\browser.exe \"http://x/%22 -evil\"");
 }
 
