@@ -51,8 +51,6 @@ inline constexpr std::string_view kThanksText =
 inline constexpr std::string_view kThanksTitle = "Kurdop " KURDOP_VERSION_TEXT " (R7K) verzió";
 
 inline constexpr std::uint32_t kDayBalloonMs = 15000;     // the day balloon, ms
-inline constexpr std::size_t kBalloonTextMax = 255;       // what a balloon's text holds, UTF-16 units
-inline constexpr std::size_t kTipTextMax = 127;          // what the tip holds
 inline constexpr std::uint32_t kThanksBalloonMs = 10000;    // the thanks balloon, ms
 inline constexpr std::uint32_t kInfoIcon = 1;           // the balloon's information icon
 

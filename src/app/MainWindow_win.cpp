@@ -1,4 +1,5 @@
 #include "app/MainWindow_win.h"
+#include "app/DialogLinks_win.h"
 
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "dialogs/PeopleDialog_win.h"
 #include "dialogs/SearchDialog_win.h"
 #include "people/PeopleStore_win.h"
+#include "people/TrayTexts.h"
 #include "base/Utf16.h"
 #include "base/Clock.h"
 #include "app/MeaningsBox_win.h"
@@ -64,15 +66,6 @@ std::uint64_t Ticks() {
     return high + now;
 }
 
-// The tip: the three days, and the user's people of today and tomorrow where they fit whole.
-// The clock is read once, so that a midnight passing cannot mix two days in one text.
-std::string Tip() {
-    const kurdop::DateTime today = kurdop::Now();
-    std::string tip = kurdop::namedays::TipText(today);
-    tip += kurdop::people::TipLines(LoadedPeople(), today, kurdop::ToUtf16(tip).size(), kurdop::app::kTipTextMax);
-    return tip;
-}
-
 // Whether this copy is the one to ask the first-run question. The question is recorded as asked
 // before its box shows, so that a copy ended while the box is open (the "-un" sweep, the setup,
 // logging off) does not ask again at the next start; the reading and the writing are done under
@@ -110,11 +103,13 @@ void AskFirstRunQuestion() {
 // The load sequence. It has no trap of its own: a failure goes to Form_Initialize's.
 void RunLoadSequence() {
     const DWORD start = GetTickCount();
+    const std::string command = kurdop::app::CommandLineArguments(kurdop::win::Narrow(GetCommandLineW()));
+    // The calendar file is all that "-ics" asks for: no icon, no menu, no balloon.
+    if (WriteCalendarFileIfAsked(command)) EndProgram();
     SetTimer(g_window, kTrayTimerId, kTrayTimerMs, nullptr);
     AddTrayIcon(g_window, g_trayIcon);
     BuildTrayMenu(g_window, g_instance);
-    SetTrayTip(Tip());
-    const std::string command = kurdop::app::CommandLineArguments(kurdop::win::Narrow(GetCommandLineW()));
+    SetTrayTip(kurdop::people::TrayTipText(LoadedPeople(), kurdop::Now()));
     if (!command.empty()) ActOnSwitches(g_window, command);
     StartDayBalloon();
     LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
@@ -128,9 +123,7 @@ public:
     bool BalloonsAvailable() const override { return TrayShowsBalloons(); }
     void ShowDayBalloon() override {
         const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
-        std::string text = kurdop::namedays::DayBalloonText(kurdop::namedays::DayAnnouncement(today));
-        // The user's own people whose name day is today or tomorrow, in what room the balloon has.
-        text += kurdop::people::BalloonLines(LoadedPeople(), today, kurdop::ToUtf16(text).size(), kurdop::app::kBalloonTextMax);
+        const std::string text = kurdop::people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), kurdop::app::kInfoIcon, kurdop::app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), kurdop::app::kDayBalloonMs);
     }
@@ -147,7 +140,7 @@ void OnTrayIconMessage(std::uint32_t code) {
 void OnTrayTimer() {
     RunHandler("frmMain.tmrKurdop_Timer()", [] {
         kurdop::diagnostics::FaultPoint("tmrKurdop");
-        SetTrayTip(Tip());
+        SetTrayTip(kurdop::people::TrayTipText(LoadedPeople(), kurdop::Now()));
         g_balloonWatch.Tick(Ticks());
     });
 }
@@ -271,13 +264,13 @@ void RunTrayMenuCommand(std::int32_t number) {
             ShowSearchDialog();
             break;
         case MenuAction::People:
-            ShowPeopleDialog();
+            ShowPeopleDialog(PeopleStore());
             break;
         case MenuAction::About:
             ShowAboutDialog(LoadTimeMs);
             break;
         case MenuAction::Settings:
-            ShowSettingsDialog();
+            ShowSettingsDialog(StartListsAndAuto());
             break;
         case MenuAction::Exit:
             // The menu's own call is still on the stack: the window ends the program once it

@@ -10,6 +10,7 @@
 
 namespace kurdop::app {
 
+// kept: the class and title by which copies of every release find each other ("-un", the setup).
 inline constexpr const wchar_t* kMainWindowClass = L"Kurdop.frmMain";
 
 // How long the load sequence took, in whole milliseconds (the about box shows it).

@@ -16,6 +16,8 @@ enum class Switch {
     CloseOthers,     // "-un": close the other running copies, then end
 };
 
+// kept: switches compared whole and case-sensitively, as scripts and start entries written for
+// earlier releases use them.
 // The switch a switch text names. The text is compared whole and case-sensitively:
 // "-NEV", "nev" and "-nev -ma" are no switch. "/?" is taken as "-?", as the help text says.
 Switch SwitchFromText(std::string_view text);

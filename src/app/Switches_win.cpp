@@ -1,7 +1,10 @@
 #include "app/Switches_win.h"
 
+#include "app/DialogLinks_win.h"
+
 #include "people/CalendarFileErrors.h"
 #include "people/CalendarFile_win.h"
+#include "people/PeopleStore_win.h"
 #include "namedays/DayTexts.h"
 #include "app/AppTexts.h"
 #include "dialogs/SettingsDialog_win.h"
@@ -26,16 +29,18 @@ void ShowAnnouncementBox(HWND mainWindow) {
 
 }  // namespace
 
-void ActOnSwitches(HWND mainWindow, const std::string& text) {
-    if (const auto file = kurdop::app::IcsFileName(text)) {
-        const CalendarFileWriteResult result = WriteCalendarFile(kurdop::win::Wide(*file));
-        if (result.error != kurdop::FileError::None) {
-            MessageBoxW(nullptr, kurdop::win::Wide(kurdop::people::CalendarFileErrorText(result.error, result.hadOldFile, *file)).c_str(),
-                        kurdop::win::Wide(kurdop::app::kProductName).c_str(), MB_OK | MB_ICONWARNING);
-        }
-        EndProgram();
-        return;
+bool WriteCalendarFileIfAsked(const std::string& text) {
+    const auto file = kurdop::app::IcsFileName(text);
+    if (!file) return false;
+    const CalendarFileWriteResult result = WriteCalendarFile(kurdop::win::Wide(*file), LoadedPeople());
+    if (result.error != kurdop::FileError::None) {
+        MessageBoxW(nullptr, kurdop::win::Wide(kurdop::people::CalendarFileErrorText(result.error, result.hadOldFile, *file)).c_str(),
+                    kurdop::win::Wide(kurdop::app::kProductName).c_str(), MB_OK | MB_ICONWARNING);
     }
+    return true;
+}
+
+void ActOnSwitches(HWND mainWindow, const std::string& text) {
     switch (kurdop::app::SwitchFromText(text)) {
         case kurdop::app::Switch::AnnounceAndEnd:
             ShowAnnouncementBox(mainWindow);
@@ -54,7 +59,7 @@ void ActOnSwitches(HWND mainWindow, const std::string& text) {
             EndProgram();
             return;
         case kurdop::app::Switch::Settings:
-            ShowSettingsDialog();
+            ShowSettingsDialog(StartListsAndAuto());
             return;
         case kurdop::app::Switch::None:
             return;

@@ -20,7 +20,9 @@ inline constexpr int kVersionMajor = KURDOP_VERSION_MAJOR;
 inline constexpr int kVersionMinor = KURDOP_VERSION_MINOR;
 inline constexpr int kVersionBuild = KURDOP_VERSION_BUILD;
 
-// Numbers of the failures the program names itself (the classic run-time numbers).
+// kept: the classic run-time numbers and their Hungarian texts, as the error box, the log and
+// the error mail have always shown them; users quote them in their reports.
+// Numbers of the failures the program names itself.
 inline constexpr std::int32_t kErrorInvalidArgument = 5;    // "Érvénytelen eljáráshívás vagy argumentum."
 inline constexpr std::int32_t kErrorOverflow = 6;  // "Túlcsordulás."
 inline constexpr std::int32_t kErrorOutOfMemory = 7;       // "Elfogyott a memória."

@@ -20,6 +20,8 @@ void ReportError(std::string_view location, std::string_view title, std::string_
                 std::string_view logFile) noexcept;
 
 // Runs a handler's body with the trap and ends with ReportError(location, seven empty texts).
+// kept: the location texts ("frmKeres.cmbDatum_Click()") are the names that the error box and
+// the error mail have always given; they are data for the user, not this code's names.
 // No exception leaves it, so window procedures, timers and callbacks can wrap their work in it.
 template <class Body>
 void RunHandler(std::string_view location, Body&& body) noexcept {

@@ -9,7 +9,6 @@
 #include "dialogs/PeopleDialog.h"
 #include "people/CalendarFile_win.h"
 #include "namedays/Register.h"
-#include "people/PeopleStore_win.h"
 #include "base/Clock.h"
 #include "base/Utf16.h"
 #include "dialogs/DialogFrame_win.h"
@@ -108,7 +107,7 @@ class PeopleDialog : public DialogFrame {
     void Load() override {
         RunHandler("frmIsmerosok.Form_Load()", [&] {
             // The dialog object outlives its window: each opening starts from the stored list.
-            people_ = People(ReadPeople());
+            people_ = People(store_.read());
             typedLength_ = 0;
             HWND names = Item(kPeopleName);
             std::string last;
@@ -290,7 +289,7 @@ class PeopleDialog : public DialogFrame {
     // Saves the change; the list then shows what the store holds (another copy's people too).
     // False, after one box, when the change did not reach the store.
     bool Store() {
-        const PeopleSaveResult saved = SavePeople(people_);
+        const PeopleSaveResult saved = store_.save(people_);
         people_ = People(saved.stored);
         FillList();
         if (!saved.allWritten || saved.full) {
@@ -347,9 +346,13 @@ class PeopleDialog : public DialogFrame {
     }
 
     void Calendar() {
-        RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { SaveCalendarFileAs(Handle(), kPeopleDialogTitle); });
+        RunHandler("frmIsmerosok.cmdNaptar_Click()", [&] { SaveCalendarFileAs(Handle(), kPeopleDialogTitle, people_.All()); });
     }
 
+public:
+    PeopleStoreLink store_;
+
+private:
     kurdop::people::People people_;
     std::vector<std::size_t> order_;
     std::vector<MonthDay> days_;
@@ -360,6 +363,10 @@ class PeopleDialog : public DialogFrame {
 
 }  // namespace
 
-void ShowPeopleDialog() { Single<PeopleDialog>().Open(); }
+void ShowPeopleDialog(PeopleStoreLink store) {
+    PeopleDialog& dialog = Single<PeopleDialog>();
+    if (!dialog.IsOpen()) dialog.store_ = std::move(store);
+    dialog.Open();
+}
 
 }  // namespace kurdop::dialogs

@@ -1,19 +1,12 @@
 #include "dialogs/SettingsDialog_win.h"
 
-#include <shlobj.h>
-
 #include <string>
 
 #include "ui/controls/ChoiceButton_win.h"
 #include "dialogs/DialogFrame_win.h"
-#include "base/win/LogonName_win.h"
 #include "diagnostics/ErrorReport_win.h"
 #include "res/resource.h"
-#include "base/win/SettingsStore_win.h"
 #include "dialogs/SettingsDialog.h"
-#include "base/StartLists.h"
-#include "base/win/ModulePath_win.h"
-#include "base/win/StartLists_win.h"
 #include "base/win/Wide.h"
 
 using namespace kurdop::win;
@@ -26,22 +19,6 @@ namespace {
 
 
 enum Id { kStartFrame = 10, kStartCheck, kJustMeOption, kAllUsersOption, kBalloonsButton, kOkButton = IDOK };
-
-// The program file as the start list names it.
-std::string StartValue() {
-    const std::string full = ProgramPath();
-    if (full.empty()) return {};  // the system did not give it: nothing that could be started
-    const std::size_t slash = full.find_last_of('\\');
-    const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
-    return QuotedStartValue(StartListPath(ProgramFolder(full), file));
-}
-
-// The user's own profile folder, as the system gives it.
-std::string ProfileFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, path))) return Narrow(path);
-    return {};
-}
 
 class SettingsDialog : public DialogFrame {
     DialogTable Describe() override {
@@ -73,15 +50,14 @@ class SettingsDialog : public DialogFrame {
 
     void Load() override {
         RunHandler("frmBeallit.Form_Load()", [&] {
-            SetWindowTextW(justMeOption().Handle(), Wide(JustMeCaption(LogonName())).c_str());
-            // Other users cannot read a program file inside this user's profile (where the setup
-            // puts it), so an entry for all of them would fail at each of their logons.
-            forAll_ = !InsideProfile(ProgramPath(), ProfileFolder());
+            settings_ = link_.read();
+            SetWindowTextW(justMeOption().Handle(), Wide(JustMeCaption(settings_.logonName)).c_str());
+            forAll_ = settings_.forAllPossible;
         });
         // The controls follow the saved choice once, as the dialog first shows; a window passing
         // over it later does not undo what the user has chosen and not yet saved.
         RunHandler("frmBeallit.Form_Paint()", [&] {
-            if (const auto state = ControlsForAuto(ReadSetting("Auto", ""))) {
+            if (const auto state = ControlsForAuto(settings_.autoValue)) {
                 startCheck().Value(state->startCheck);
                 if (state->justMeOption) {
                     justMeOption().Core().Value(*state->justMeOption);
@@ -90,7 +66,7 @@ class SettingsDialog : public DialogFrame {
             }
             // Where all users cannot be chosen, "Csak nekem" is, unless the stored choice says
             // that the machine-wide entry is there.
-            if (!forAll_ && allUsersOption().Core().Value() && ReadSetting("Auto", "") != "2") {
+            if (!forAll_ && allUsersOption().Core().Value() && settings_.autoValue != "2") {
                 justMeOption().Core().Value(true);
                 allUsersOption().Core().Value(false);
             }
@@ -149,7 +125,7 @@ class SettingsDialog : public DialogFrame {
 
     void OnBalloonsButtonClick() {
         RunHandler("frmBeallit.cmdBubienged_Click()", [&] {
-            RegistryStartList().SaveRegDword(RegistryRoot::CurrentUser, kBalloonTipsKey, kBalloonTipsValue, 1);
+            link_.enableBalloons();
         });
     }
 
@@ -162,22 +138,29 @@ class SettingsDialog : public DialogFrame {
 
     void SaveStartChoice() {
         RunHandler("frmBeallit.Ment()", [&] {
-            RegistryStartList registry;
-            const StartChoiceResult result = kurdop::SaveStartChoice(startCheck().Value(), justMeOption().Core().Value(), StartValue(), registry);
-            if (result.autoValue) WriteSetting("Auto", *result.autoValue);
-            if (result.warning != SaveWarning::None) {
-                MessageBoxW(Handle(), Wide(SaveWarningText(result.warning)).c_str(), Wide(kSaveWarningTitle).c_str(),
+            const SaveWarning warning = link_.save(startCheck().Value(), justMeOption().Core().Value());
+            if (warning != SaveWarning::None) {
+                MessageBoxW(Handle(), Wide(SaveWarningText(warning)).c_str(), Wide(kSaveWarningTitle).c_str(),
                             MB_OK | MB_ICONWARNING);
             }
         });
     }
 
+public:
+    SettingsDialogLink link_;
+
+private:
+    StartSettings settings_;
     bool forAll_ = true;  // other users can start the program from where it is
     HWND tip_ = nullptr;
 };
 
 }  // namespace
 
-void ShowSettingsDialog() { Single<SettingsDialog>().Open(); }
+void ShowSettingsDialog(SettingsDialogLink link) {
+    SettingsDialog& dialog = Single<SettingsDialog>();
+    if (!dialog.IsOpen()) dialog.link_ = std::move(link);
+    dialog.Open();
+}
 
 }  // namespace kurdop::dialogs

@@ -2,11 +2,32 @@
 // The settings dialog: start with Windows for this user or for all users, and the shell's
 // balloon tips switched on.
 
-#include <windows.h>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/StartLists.h"
 
 namespace kurdop::dialogs {
 
+// What the dialog starts from each time it opens.
+struct StartSettings {
+    std::string autoValue;        // the stored choice: "0", "1", "2" or anything else
+    std::string logonName;        // shown in "Csak nekem [name]"
+    bool forAllPossible = true;   // other users can start the program from where it is
+};
+
+// Where the dialog's state comes from and where the user's choices go. The program gives the
+// settings store and the registry; the dialog reads and writes neither itself.
+struct SettingsDialogLink {
+    std::function<StartSettings()> read;
+    // Saves the choice on "Ok" (the check box 0 or 1, and whether "Csak nekem" is chosen); what
+    // the user must be told.
+    std::function<SaveWarning(std::int32_t startCheck, bool justMe)> save;
+    std::function<void()> enableBalloons;  // "Buborék engedélyezése"
+};
+
 // Loads and shows the dialog, or brings the open one forward.
-void ShowSettingsDialog();
+void ShowSettingsDialog(SettingsDialogLink link);
 
 }  // namespace kurdop::dialogs

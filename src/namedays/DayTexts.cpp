@@ -8,6 +8,8 @@ namespace kurdop::namedays {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// kept: the leap-day announcements break their lines with LF CR, as every release has shown
+// them; the shell and the boxes show both breaks alike.
 constexpr const char* kLfCr = "\n\r";
 
 // 0 outside the leap-day window, else the day of February (27, 28 or 29).

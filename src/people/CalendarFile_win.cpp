@@ -4,7 +4,6 @@
 
 #include "people/CalendarFile.h"
 #include "people/CalendarFileErrors.h"
-#include "people/PeopleStore_win.h"
 #include "base/Clock.h"
 #include "base/win/System_win.h"
 #include "base/win/WholeFile_win.h"
@@ -14,15 +13,14 @@ using namespace kurdop::win;
 
 namespace kurdop::people {
 
-
-CalendarFileWriteResult WriteCalendarFile(const std::wstring& path) {
+CalendarFileWriteResult WriteCalendarFile(const std::wstring& path, const std::vector<Person>& people) {
     const DateTime stamp = UtcNow().value_or(DateTime{2000, 1, 1});
-    const std::string ics = CalendarFileText(LoadedPeople(), Now().year, stamp);
+    const std::string ics = CalendarFileText(people, Now().year, stamp);
     const bool hadOldFile = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     return {WriteWholeFile(path, ics), hadOldFile};
 }
 
-void SaveCalendarFileAs(HWND owner, std::string_view title) {
+void SaveCalendarFileAs(HWND owner, std::string_view title, const std::vector<Person>& people) {
     wchar_t path[MAX_PATH] = L"Nevnapok.ics";
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -39,7 +37,7 @@ void SaveCalendarFileAs(HWND owner, std::string_view title) {
         return comdlg ? Function<SaveDialog>(comdlg, "GetSaveFileNameW") : nullptr;
     }();
     if (!save || !save(&ofn)) return;
-    const CalendarFileWriteResult result = WriteCalendarFile(path);
+    const CalendarFileWriteResult result = WriteCalendarFile(path, people);
     const bool written = result.error == FileError::None;
     MessageBoxW(owner,
                 written ? L"A naptár elkészült; bármely naptárprogram be tudja olvasni."

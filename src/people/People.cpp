@@ -302,7 +302,7 @@ std::optional<Person> PersonFromValue(std::string_view value) {
         id = value.substr(0, bar);
         if (!GoodIdentity(id)) return std::nullopt;
         value.remove_prefix(bar + 1);
-    } else if (value.substr(0, 2) == "1|") {
+    } else if (value.substr(0, 2) == "1|") {  // kept: the form earlier releases wrote, read as it is
         value.remove_prefix(2);
     } else {
         return std::nullopt;

@@ -60,4 +60,11 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
 // in one process or in two, differ.
 std::string MakeIdentity(std::uint64_t moment, std::uint32_t counter, std::uint64_t randomBits);
 
+// What a save of the people list came to.
+struct PeopleSaveResult {
+    bool allWritten = true;  // every change reached the store
+    bool full = false;   // a new person was not stored: the store already holds the most it may
+    std::vector<StoredPerson> stored;  // what the store holds after the save
+};
+
 }  // namespace kurdop::people

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "people/People.h"
+#include "people/PeopleSave.h"
 
 namespace kurdop::people {
 
@@ -15,11 +16,6 @@ const std::vector<kurdop::people::Person>& LoadedPeople();
 // Every person the store holds now, each with its value.
 std::vector<kurdop::people::StoredPerson> ReadPeople();
 
-struct PeopleSaveResult {
-    bool allWritten = true;  // every change reached the store
-    bool full = false;   // a new person was not stored: the store already holds the most it may
-    std::vector<kurdop::people::StoredPerson> stored;  // what the store holds after the save
-};
 
 // Saves the list's changes against what it read. A value that this list did not read (another
 // copy's person, a damaged or unknown value) stays as it is, and its number is not reused.

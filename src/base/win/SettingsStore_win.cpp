@@ -11,6 +11,8 @@
 namespace kurdop::win {
 namespace {
 
+// kept: the key of the classic per-user settings calls, where earlier releases wrote "Elso",
+// "Auto" and the people; a new key would lose them.
 constexpr const wchar_t* kSection = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
 
 // Whether a value's name begins with the prefix as the registry compares names: "ISMEROS002" is
