@@ -39,7 +39,7 @@ dialogs::PeopleStoreLink PeopleStore() { return {&people::ReadPeople, &people::S
 
 dialogs::SettingsDialogLink StartListsAndAuto() {
     dialogs::SettingsDialogLink link;
-    link.read = [] {
+    link.read = []() -> dialogs::StartSettings {
         dialogs::StartSettings s;
         s.autoValue = win::ReadSetting("Auto", "");
         s.logonName = win::LogonName();
@@ -48,7 +48,7 @@ dialogs::SettingsDialogLink StartListsAndAuto() {
         s.forAllPossible = !InsideProfile(win::ProgramPath(), ProfileFolder());
         return s;
     };
-    link.save = [](std::int32_t startCheck, bool justMe) {
+    link.save = [](std::int32_t startCheck, bool justMe) -> SaveWarning {
         win::RegistryStartList registry;
         const StartChoiceResult result = SaveStartChoice(startCheck, justMe, StartValue(), registry);
         if (result.autoValue) win::WriteSetting("Auto", *result.autoValue);

@@ -3,7 +3,6 @@
 // balloon tips switched on.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "base/StartLists.h"
@@ -20,11 +19,11 @@ struct StartSettings {
 // Where the dialog's state comes from and where the user's choices go. The program gives the
 // settings store and the registry; the dialog reads and writes neither itself.
 struct SettingsDialogLink {
-    std::function<StartSettings()> read;
+    StartSettings (*read)() = nullptr;
     // Saves the choice on "Ok" (the check box 0 or 1, and whether "Csak nekem" is chosen); what
     // the user must be told.
-    std::function<SaveWarning(std::int32_t startCheck, bool justMe)> save;
-    std::function<void()> enableBalloons;  // "Buborék engedélyezése"
+    SaveWarning (*save)(std::int32_t startCheck, bool justMe) = nullptr;
+    void (*enableBalloons)() = nullptr;  // "Buborék engedélyezése"
 };
 
 // Loads and shows the dialog, or brings the open one forward.
