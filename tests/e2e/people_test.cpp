@@ -10,12 +10,14 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 
 namespace e2e {
 namespace {
 
-constexpr int kPeopleList = 21;
+using namespace kurdop::dialogs;
+
 
 std::wstring ListLine(HWND list, int index) {
     wchar_t text[600] = {};
