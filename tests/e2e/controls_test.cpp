@@ -112,7 +112,7 @@ protected:
 
 constexpr COLORREF RgbOf(int r, int g, int b) { return RGB(r, g, b); }
 
-TEST_F(Controls, FlatButtonLooksOnTheScreen) {
+TEST_F(Controls, FlatButtonLooksOnTheScreenAtEveryScale) {
     HWND button = Item(kButton);
     RECT r{};
     GetClientRect(button, &r);

@@ -110,7 +110,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
 }
 
-TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
+TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
     Start(L"2025-01-01T10:00:00");
     HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -219,7 +219,7 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
 }
 
-TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
+TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOnAtEveryScale) {
     Start(L"2025-01-03T10:00:00", L"-par");
     HWND dialog = WaitForDialog(L"Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -250,7 +250,7 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
 
 // About ----------------------------------------------------------------------------------------
 
-TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
+TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();

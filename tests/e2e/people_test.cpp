@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
+TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
