@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialogs/SettingsDialogIds.h"
 #include "ui/controls/ChoiceButton_win.h"
 #include "dialogs/DialogFrame_win.h"
 #include "base/win/LogonName_win.h"
@@ -11,7 +12,6 @@
 #include "res/resource.h"
 #include "base/win/SettingsStore_win.h"
 #include "dialogs/SettingsDialog.h"
-#include "dialogs/SettingsDialogIds.h"
 #include "base/StartLists.h"
 #include "base/win/ModulePath_win.h"
 #include "base/win/StartLists_win.h"
