@@ -1,4 +1,5 @@
 #include "dialogs/AboutDialog.h"
+#include "dialogs/AboutDialogIds.h"
 
 #include "namedays/VersionSuffix.h"
 #include "dialogs/AboutArtwork.h"
@@ -26,37 +27,37 @@ std::string AboutMailSubject(std::string_view windowsVersion, std::int32_t langu
 
 
 std::vector<ControlDesc> AboutControls() {
-    std::vector<ControlDesc> controls;
-    auto picture = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags) {
+    auto picture = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags,
+                      std::string_view toolTip) {
         ControlDesc d = Desc(ControlKind::Picture, id, name, caption, r);  // the caption: what a screen reader says
         d.flags = flags;
+        d.toolTip = toolTip;
         return d;
     };
     // The links in the dialogs' own colours and font, not the system's.
-    auto link = [](int id, const char* name, std::string caption, TwipsRect r, unsigned flags) {
+    auto link = [](int id, const char* name, std::string caption, TwipsRect r, unsigned flags,
+                   std::string_view toolTip) {
         ControlDesc d = Desc(ControlKind::LinkLabel, id, name, std::move(caption), r);
         d.flags = flags | kTransparent;
+        d.toolTip = toolTip;
         return d;
     };
     ControlDesc text =
         Desc(ControlKind::TextBox, kAboutLicenceText, "txtLicenc", std::string(kLicenceText), {240, 1440, 3255, 865});
     text.fore = Rgb(128, 0, 0);  // &H00000080&
     text.flags = kReadOnly | kVScroll | kCentre;
-    const ControlDesc ok = NavyButtonDesc(kAboutOk, "cmdOkes", "&Ok", {1440, 3000, 855, 375});
-    controls = {
-        picture(kAboutAuthor, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable),
-        picture(kAboutLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind),
-        picture(kAboutBadge, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable),
+    return {
+        picture(kAboutAuthor, "en", "Tolmavik", {0, 0, 1065, 1035}, kClickable, kAuthorToolTip),
+        picture(kAboutLogo, "logo", kLogoText, {1080, 120, 2250, 750}, kBehind, ""),
+        // Until the dialog loads and names the version.
+        picture(kAboutBadge, "ver", BadgeLine1().c_str(), {1200, 700, 1650, 600}, kClickable, "Freeware"),
         text,
-        link(kAboutMailLink, "lnkMail", "E-mail: " + std::string(kAuthorMail), {840, 2400, 2055, 195}, 0),
+        link(kAboutMailLink, "lnkMail", "E-mail: " + std::string(kAuthorMail), {840, 2400, 2055, 195}, 0,
+             kMailLinkToolTip),
         link(kAboutHomeLink, "lnkHome", "Honlap: " + std::string(kHomePageCaption), {780, 2640, 2175, 195},
-             kCentre | kAutoSize),
-        ok,
+             kCentre | kAutoSize, ""),
+        NavyButtonDesc(kAboutOk, "cmdOkes", "&Ok", {1440, 3000, 855, 375}),
     };
-    controls[0].toolTip = std::string(kAuthorToolTip);
-    controls[2].toolTip = "Freeware";
-    controls[4].toolTip = std::string(kMailLinkToolTip);
-    return controls;
 }
 
 

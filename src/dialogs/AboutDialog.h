@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/AboutDialogIds.h"
 #include "dialogs/Layout.h"
 
 namespace kurdop::dialogs {
@@ -42,9 +43,7 @@ inline constexpr std::string_view kAuthorToolTip = "Én írtam ezt a programot (
 inline constexpr std::string_view kAuthorBoxTitle = "Tolmavik";
 inline constexpr std::string_view kMailLinkToolTip = "E-mail küldése Tolmaviknek";
 
-// The about box's layout: its client area in twips and its controls, with the identifiers the
-// Win32 half gives them (the Ok button is 1, the dialog's IDOK).
-enum AboutControlId { kAboutAuthor = 10, kAboutLogo, kAboutBadge, kAboutLicenceText, kAboutMailLink, kAboutHomeLink, kAboutOk = 1 };
+// The about box's layout: its client area in twips and its controls (AboutDialogIds.h).
 inline constexpr int kAboutWidthTwips = 3735;
 inline constexpr int kAboutHeightTwips = 3450;
 std::vector<ui::ControlDesc> AboutControls();

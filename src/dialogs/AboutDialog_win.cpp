@@ -4,6 +4,7 @@
 #include "dialogs/DialogFrame_win.h"
 #include "ui/controls/LinkLabel_win.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/AboutDialogIds.h"
 #include "namedays/DateStatistics.h"
 #include "diagnostics/ErrorReport_win.h"
 #include "diagnostics/WindowsVersion_win.h"

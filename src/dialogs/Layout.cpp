@@ -81,13 +81,26 @@ int Pixels(long long twips, int dpi) {
 
 }  // namespace
 
+namespace {
+
+// The index of the control with that identifier, or the table's size for none.
+std::size_t IndexOf(std::span<const ControlDesc> table, int id) {
+    if (id == kNoFrame) return table.size();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].id == id) return i;
+    }
+    return table.size();
+}
+
+}  // namespace
+
 Rect PixelRect(std::span<const ControlDesc> table, std::size_t index, int dpi) {
     long long left = 0, top = 0;
-    // The container chain is short (a frame in the window); a bad index ends it.
-    for (int i = static_cast<int>(index), depth = 0; i >= 0 && static_cast<std::size_t>(i) < table.size() && depth < 8;
-         i = table[static_cast<std::size_t>(i)].container, ++depth) {
-        left += table[static_cast<std::size_t>(i)].rect.left;
-        top += table[static_cast<std::size_t>(i)].rect.top;
+    // The container chain is short (a frame in the window); an unknown identifier ends it, and
+    // the depth a loop.
+    for (std::size_t i = index, depth = 0; i < table.size() && depth < 8; i = IndexOf(table, table[i].container), ++depth) {
+        left += table[i].rect.left;
+        top += table[i].rect.top;
     }
     const TwipsRect& r = table[index].rect;
     const int x = Pixels(left, dpi), y = Pixels(top, dpi);

@@ -15,8 +15,9 @@ namespace kurdop::dialogs {
 
 
 // The descriptions with the defaults a new control reads when nothing else is given.
+// A control names the frame it stands in by the frame's identifier (ui::kNoFrame: the window).
 ui::ControlDesc Desc(ui::ControlKind kind, int id, std::string_view name, std::string caption, ui::TwipsRect rect,
-                 int container = -1);
+                 int container = ui::kNoFrame);
 ui::ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
 // The dialogs' own buttons: navy text that turns blue under the mouse.
 ui::ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
@@ -25,7 +26,8 @@ ui::ControlDesc OptionButtonDesc(int id, std::string_view name, std::string capt
 ui::ControlDesc LinkLabelDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
 
 
-// The control's rectangle in pixels in its window's client area.
+// The control's rectangle in pixels in its window's client area: its own rectangle moved by its
+// frame's, and that frame's frame's. A container that names no control of the table is the window.
 ui::Rect PixelRect(std::span<const ui::ControlDesc> table, std::size_t index, int dpi);
 
 // A client area of that many twips, in pixels.

@@ -3,7 +3,10 @@
 // but not yet added (or a chosen person changed but not yet saved), and what it asks then.
 
 #include <string_view>
+#include <vector>
 
+#include "dialogs/Layout.h"
+#include "dialogs/PeopleDialogIds.h"
 #include "people/People.h"
 
 namespace kurdop::dialogs {
@@ -21,5 +24,10 @@ Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
 std::string_view CloseQuestion(Unsaved state);
+
+// The dialog's layout: its client area in twips and its controls (PeopleDialogIds.h).
+inline constexpr int kPeopleDialogWidth = 5520;
+inline constexpr int kPeopleDialogHeight = 4560;
+std::vector<ui::ControlDesc> PeopleDialogControls();
 
 }  // namespace kurdop::dialogs

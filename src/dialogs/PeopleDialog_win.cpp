@@ -7,6 +7,7 @@
 
 #include "people/People.h"
 #include "dialogs/PeopleDialog.h"
+#include "dialogs/PeopleDialogIds.h"
 #include "people/CalendarFile_win.h"
 #include "namedays/Register.h"
 #include "base/Clock.h"
@@ -29,12 +30,7 @@ namespace kurdop::dialogs {
 namespace {
 
 
-enum PeopleDialogId {
-    kPeoplePersonFrame = 10, kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress, kPeopleDaysLabel, kPeopleDays, kPeopleAdd, kPeopleChange, kPeopleRemove,
-    kPeopleListFrame, kPeopleList, kPeopleCalendar, kPeopleOk = IDOK,
-    // Enter where no button has the focus: the dialog's default button, never shown.
-    kPeopleEnter = 100
-};
+static_assert(kPeopleOk == IDOK);
 
 constexpr UINT_PTR kDayTimer = 1;
 
@@ -62,44 +58,10 @@ class PeopleDialog : public DialogFrame {
         DialogTable s;
         s.name = "frmIsmerosok";
         s.title = std::string(kPeopleDialogTitle);
-        s.widthTwips = 5520;
-        s.heightTwips = 4560;
+        s.widthTwips = kPeopleDialogWidth;
+        s.heightTwips = kPeopleDialogHeight;
         s.iconId = IDI_KURDOP;
-        auto label = [](int id, const char* name, const char* caption, TwipsRect r) {
-            ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, 0);
-            d.flags = kTransparent;
-            d.fore = kNavy;
-            return d;
-        };
-        auto field = [](ControlKind kind, int id, const char* name, TwipsRect r, int container, unsigned flags) {
-            ControlDesc d = Desc(kind, id, name, "", r, container);
-            d.back = kSysWindow;
-            d.fore = kSysWindowText;
-            d.flags = flags;
-            return d;
-        };
-        ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
-        frame.fore = kNavy;
-        ControlDesc listFrame =
-            Desc(ControlKind::Frame, kPeopleListFrame, "fraLista", "&Ismerőseim, a legközelebbi névnap szerint",
-                 {120, 2400, 5280, 1560});
-        listFrame.fore = kNavy;
-        s.controls = {
-            frame,
-            label(kPeopleNameLabel, "lblNev", "&Név:", {120, 300, 1080, 255}),
-            field(ControlKind::DropDownList, kPeopleName, "cmbNev", {1260, 240, 3900, 315}, 0, kEditable),
-            label(kPeopleFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
-            field(ControlKind::TextBox, kPeopleFormOfAddress, "txtBecenev", {1260, 600, 3900, 315}, 0, kSingleLine),
-            label(kPeopleDaysLabel, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
-            field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1260, 960, 3900, 660}, 0, kMultiSelect),
-            NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
-            NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
-            NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
-            listFrame,
-            field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 5040, 1140}, 10, 0),
-            NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
-            NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
-        };
+        s.controls = PeopleDialogControls();
         s.initialFocus = kPeopleName;
         return s;
     }

@@ -1,4 +1,5 @@
 #include "dialogs/SearchDialog.h"
+#include "dialogs/SearchDialogIds.h"
 
 #include "base/TextCase.h"
 #include "base/Utf16.h"
@@ -32,7 +33,6 @@ int TodaysLine(const DateTime& today) { return DayOfYear(today) - 1; }
 
 
 std::vector<ControlDesc> SearchDialogControls() {
-    std::vector<ControlDesc> controls;
     auto frame = [](int id, const char* name, const char* caption, TwipsRect r) {
         ControlDesc d = Desc(ControlKind::Frame, id, name, caption, r);
         d.fore = kNavy;
@@ -51,19 +51,20 @@ std::vector<ControlDesc> SearchDialogControls() {
         return d;
     };
     const Colour nameText = Rgb(56, 108, 163);  // &H00A36C38&
-    controls = {
-        frame(kSearchByDateFrame, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
-        list(kSearchDateList, "cmbDatum", {120, 240, 2535, 315}, 0, Rgb(0, 0, 192)),
-        label(kSearchDateNames, "lszov", "", {120, 600, 2535, 255}, 0, kBorder, nameText),
-        frame(kSearchByNameFrame, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
-        list(kSearchNameList, "nev", {120, 240, 2535, 315}, 3, Rgb(0, 0, 255)),
-        label(kSearchMeaning, "lnszov", "", {120, 600, 2535, 855}, 3, kBorder | kWrap, nameText),
-        label(kSearchCountLine, "osszz", std::string(kCountLineAtStart), {60, 2760, 3015, 255}, -1, kBehind, kNavy),
-    };
+    ControlDesc countLine =
+        label(kSearchCountLine, "osszz", std::string(kCountLineAtStart), {60, 2760, 3015, 255}, kNoFrame, kBehind, kNavy);
     // The count line runs the dialog's whole width; a touch smaller, it fits in every face.
-    controls.back().font.points = 7.5;
-    controls.push_back(NavyButtonDesc(kSearchOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}));
-    return controls;
+    countLine.font.points = 7.5;
+    return {
+        frame(kSearchByDateFrame, "datumsz", "&Dátum szerint :", {165, 60, 2775, 975}),
+        list(kSearchDateList, "cmbDatum", {120, 240, 2535, 315}, kSearchByDateFrame, Rgb(0, 0, 192)),
+        label(kSearchDateNames, "lszov", "", {120, 600, 2535, 255}, kSearchByDateFrame, kBorder, nameText),
+        frame(kSearchByNameFrame, "Frame2", "&Név szerint:", {195, 1095, 2775, 1575}),
+        list(kSearchNameList, "nev", {120, 240, 2535, 315}, kSearchByNameFrame, Rgb(0, 0, 255)),
+        label(kSearchMeaning, "lnszov", "", {120, 600, 2535, 855}, kSearchByNameFrame, kBorder | kWrap, nameText),
+        countLine,
+        NavyButtonDesc(kSearchOk, "cmdOk", "&Ok", {2040, 3000, 975, 375}),
+    };
 }
 
 

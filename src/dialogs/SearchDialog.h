@@ -10,6 +10,7 @@
 
 #include "base/Date.h"
 #include "dialogs/Layout.h"
+#include "dialogs/SearchDialogIds.h"
 
 namespace kurdop::dialogs {
 
@@ -34,9 +35,7 @@ ItemDate SplitItemData(std::int32_t itemData);
 // Today's line in the date list: the day of the year, counted from 0.
 int TodaysLine(const DateTime& today);
 
-// The dialog's layout: its client area in twips and its controls, with the identifiers the
-// Win32 half gives them (the Ok button is 1, the dialog's IDOK).
-enum SearchDialogId { kSearchByDateFrame = 10, kSearchDateList, kSearchDateNames, kSearchByNameFrame, kSearchNameList, kSearchMeaning, kSearchCountLine, kSearchOk = 1 };
+// The dialog's layout: its client area in twips and its controls (SearchDialogIds.h).
 inline constexpr int kSearchDialogWidth = 3135;
 inline constexpr int kSearchDialogHeight = 3510;
 std::vector<ui::ControlDesc> SearchDialogControls();

@@ -5,6 +5,7 @@
 
 #include "namedays/Register.h"
 #include "dialogs/SearchDialog.h"
+#include "dialogs/SearchDialogIds.h"
 #include "namedays/Meanings.h"
 #include "namedays/NameDays.h"
 #include "base/Clock.h"

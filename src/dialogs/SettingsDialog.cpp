@@ -1,4 +1,7 @@
 #include "dialogs/SettingsDialog.h"
+#include "dialogs/SettingsDialogIds.h"
+
+using namespace kurdop::ui;
 
 namespace kurdop::dialogs {
 
@@ -13,6 +16,26 @@ std::string JustMeCaption(std::string_view logonName) {
     std::string name;
     for (const char c : logonName) name += c == '&' ? std::string("&&") : std::string(1, c);
     return "Csak nekem [" + name + "]";
+}
+
+std::vector<ControlDesc> SettingsDialogControls() {
+    ControlDesc frame = Desc(ControlKind::Frame, kSettingsStartFrame, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
+    frame.fore = Rgb(0, 23, 129);  // &H00811700&
+    // The check and option buttons in the dialogs' own colours and font, not the system's.
+    auto option = [](int id, const char* name, const char* caption, TwipsRect r, unsigned flags) {
+        ControlDesc d = Desc(ControlKind::OptionButton, id, name, caption, r, kSettingsStartFrame);
+        d.flags = flags;
+        return d;
+    };
+    return {
+        frame,
+        Desc(ControlKind::CheckButton, kSettingsStartCheck, "chkAuto", "&Automatikus indulása a Windows-sal",
+             {120, 240, 2895, 195}, kSettingsStartFrame),
+        option(kSettingsJustMeOption, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
+        option(kSettingsAllUsersOption, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, kChecked),
+        NavyButtonDesc(kSettingsBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
+        NavyButtonDesc(kSettingsOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+    };
 }
 
 std::string_view SaveWarningText(SaveWarning which) {

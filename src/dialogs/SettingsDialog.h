@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/StartLists.h"
+#include "dialogs/Layout.h"
+#include "dialogs/SettingsDialogIds.h"
 
 namespace kurdop::dialogs {
 
@@ -42,6 +45,11 @@ std::optional<AutoControls> ControlsForAuto(std::string_view autoValue);
 
 // "Csak nekem [name]": an ampersand of the name is shown, not taken as an access key.
 std::string JustMeCaption(std::string_view logonName);
+
+// The dialog's layout: its client area in twips and its controls (SettingsDialogIds.h).
+inline constexpr int kSettingsDialogWidth = 3390;
+inline constexpr int kSettingsDialogHeight = 1830;
+std::vector<ui::ControlDesc> SettingsDialogControls();
 
 // What the user is told after saving.
 std::string_view SaveWarningText(SaveWarning which);

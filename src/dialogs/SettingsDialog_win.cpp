@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/SettingsDialogIds.h"
 #include "ui/controls/ChoiceButton_win.h"
 #include "dialogs/DialogFrame_win.h"
 #include "diagnostics/ErrorReport_win.h"
@@ -18,35 +19,24 @@ namespace kurdop::dialogs {
 namespace {
 
 
-enum Id { kStartFrame = 10, kStartCheck, kJustMeOption, kAllUsersOption, kBalloonsButton, kOkButton = IDOK };
+static_assert(kSettingsOk == IDOK);
 
 class SettingsDialog : public DialogFrame {
     DialogTable Describe() override {
         DialogTable s;
         s.name = "frmBeallit";
         s.title = "Beállítások";
-        s.widthTwips = 3390;
-        s.heightTwips = 1830;
+        s.widthTwips = kSettingsDialogWidth;
+        s.heightTwips = kSettingsDialogHeight;
         s.iconId = IDI_SETTINGS_DIALOG;
-        ControlDesc frame = Desc(ControlKind::Frame, kStartFrame, "fraAuto", "Indulás Windows-sal", {120, 0, 3135, 1215});
-        frame.fore = Rgb(0, 23, 129);  // &H00811700&
-        // The check and option buttons in the dialogs' own colours and font, not the system's.
-        s.controls = {
-            frame,
-            Desc(ControlKind::CheckButton, kStartCheck, "chkAuto", "&Automatikus indulása a Windows-sal", {120, 240, 2895, 195}, 0),
-            Desc(ControlKind::OptionButton, kJustMeOption, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
-            Desc(ControlKind::OptionButton, kAllUsersOption, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, 0),
-            NavyButtonDesc(kBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
-            NavyButtonDesc(kOkButton, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
-        };
-        s.controls[3].flags |= kChecked;
-        s.initialFocus = kStartCheck;
+        s.controls = SettingsDialogControls();
+        s.initialFocus = kSettingsStartCheck;
         return s;
     }
 
-    CheckButton& startCheck() { return Control<CheckButtonWindow>(kStartCheck)->Core(); }
-    OptionButtonWindow& justMeOption() { return *Control<OptionButtonWindow>(kJustMeOption); }
-    OptionButtonWindow& allUsersOption() { return *Control<OptionButtonWindow>(kAllUsersOption); }
+    CheckButton& startCheck() { return Control<CheckButtonWindow>(kSettingsStartCheck)->Core(); }
+    OptionButtonWindow& justMeOption() { return *Control<OptionButtonWindow>(kSettingsJustMeOption); }
+    OptionButtonWindow& allUsersOption() { return *Control<OptionButtonWindow>(kSettingsAllUsersOption); }
 
     void Load() override {
         RunHandler("frmBeallit.Form_Load()", [&] {
@@ -82,7 +72,7 @@ class SettingsDialog : public DialogFrame {
         TTTOOLINFOW info{};
         info.cbSize = sizeof info;
         info.hwnd = Handle();
-        info.uId = kAllUsersOption;
+        info.uId = kSettingsAllUsersOption;
         GetWindowRect(allUsersOption().Handle(), &info.rect);
         MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&info.rect), 2);
         if (tip_) {
@@ -107,9 +97,9 @@ class SettingsDialog : public DialogFrame {
     void Command(int id, int code, HWND) override {
         if (code != BN_CLICKED) return;
         switch (id) {
-            case kStartCheck: OnStartCheckClick(); break;
-            case kBalloonsButton: OnBalloonsButtonClick(); break;
-            case kOkButton: OnOkButtonClick(); break;
+            case kSettingsStartCheck: OnStartCheckClick(); break;
+            case kSettingsBalloonsButton: OnBalloonsButtonClick(); break;
+            case kSettingsOk: OnOkButtonClick(); break;
             default: break;
         }
     }

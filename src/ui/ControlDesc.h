@@ -49,13 +49,17 @@ enum ControlFlag : unsigned {
     kMultiSelect = 1u << 15,
 };
 
+// The container of a control that stands in the window itself, not in a frame (no control has
+// the identifier 0).
+inline constexpr int kNoFrame = 0;
+
 struct ControlDesc {
     ControlKind kind = ControlKind::Label;
     int id = 0;                 // the control's identifier in its window (1 for the Ok button)
     std::string_view name;      // the control's name, such as "cmdOk"
     std::string caption;
     TwipsRect rect;             // relative to its container
-    int container = -1;         // the index of the frame it stands in; -1: the window itself
+    int container = kNoFrame;   // the identifier of the frame it stands in
     Colour back = kDialogBack;
     Colour fore = kNavy;
     Colour hover = kBlue;       // HoverForeColor, HoverForeColor or HoverForeColor

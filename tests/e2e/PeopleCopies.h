@@ -12,13 +12,11 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 namespace e2e {
 
 class PeopleCopiesTest : public TestBuildTest {
-public:
-    static constexpr int kPeopleName = 12, kPeopleFormOfAddress = 14, kPeopleAdd = 17, kPeopleList = 21;
-
 protected:
     void SetUp() override {
         TestBuildTest::SetUp();
@@ -46,12 +44,12 @@ protected:
     // A person of the register's name typed and "Hozzáadás" asked for (posted: the copy may be
     // busy saving, or a box may answer it).
     static void Add(HWND dialog, const wchar_t* name, const wchar_t* address) {
-        const auto line = SendDlgItemMessageW(dialog, kPeopleName, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+        const auto line = SendDlgItemMessageW(dialog, kurdop::dialogs::kPeopleName, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                               reinterpret_cast<LPARAM>(name));
         ASSERT_GE(line, 0) << kurdop::win::Narrow(name);
-        ChooseLine(dialog, kPeopleName, static_cast<int>(line));
-        SetDlgItemTextW(dialog, kPeopleFormOfAddress, address);
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleAdd, BN_CLICKED), 0);
+        ChooseLine(dialog, kurdop::dialogs::kPeopleName, static_cast<int>(line));
+        SetDlgItemTextW(dialog, kurdop::dialogs::kPeopleFormOfAddress, address);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kurdop::dialogs::kPeopleAdd, BN_CLICKED), 0);
         Pump(500ms);
     }
 };

@@ -56,11 +56,11 @@ private:
         frame.caption = "&Csoport";
         frame.rect = {120, 600, 2700, 1200};
         s.controls.push_back(frame);
-        s.controls.push_back(choice(kurdop::dialogs::CheckButtonDesc(kCheck, "chk", "&Jelölő", {120, 240, 2400, 195}, 2)));
-        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kFirst, "opt1", "&Első", {120, 540, 2400, 195}, 2)));
+        s.controls.push_back(choice(kurdop::dialogs::CheckButtonDesc(kCheck, "chk", "&Jelölő", {120, 240, 2400, 195}, kFrame)));
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kFirst, "opt1", "&Első", {120, 540, 2400, 195}, kFrame)));
         s.controls.back().flags |= kurdop::ui::kChecked;
-        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kSecond, "opt2", "&Második", {120, 780, 2400, 195}, 2)));
-        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kOutside, "opt3", "&Kívül", {240, 1920, 2400, 195}, -1)));
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kSecond, "opt2", "&Második", {120, 780, 2400, 195}, kFrame)));
+        s.controls.push_back(choice(kurdop::dialogs::OptionButtonDesc(kOutside, "opt3", "&Kívül", {240, 1920, 2400, 195}, kurdop::ui::kNoFrame)));
         s.controls.back().flags |= kurdop::ui::kChecked;
         ControlDesc link = kurdop::dialogs::LinkLabelDesc(kLink, "lnk", "&Honlap", {240, 2280, 1500, 195});
         link.back = kurdop::ui::kDialogBack;
@@ -112,7 +112,7 @@ protected:
 
 constexpr COLORREF RgbOf(int r, int g, int b) { return RGB(r, g, b); }
 
-TEST_F(Controls, FlatButtonLooksOnTheScreen) {
+TEST_F(Controls, FlatButtonLooksOnTheScreenAtEveryScale) {
     HWND button = Item(kButton);
     RECT r{};
     GetClientRect(button, &r);

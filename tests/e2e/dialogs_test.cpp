@@ -12,11 +12,16 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/AboutDialogIds.h"
+#include "dialogs/SearchDialogIds.h"
+#include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
 
 namespace e2e {
 namespace {
+
+using namespace kurdop::dialogs;
 
 std::wstring Text(HWND window) {
     wchar_t buffer[8192] = {};
@@ -68,8 +73,6 @@ protected:
 
 // Search ---------------------------------------------------------------------------------------
 
-enum SearchDialogId { kSearchDateList = 11, kSearchDateNames = 12, kSearchNameList = 14, kSearchMeaning = 15, kSearchCountLine = 16 };
-
 TEST_F(Dialogs, SearchOnTheLeapDay) {
     Start(L"2024-02-29T10:00:00");
     HWND dialog = FromMenu("Keresés");
@@ -107,7 +110,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
 }
 
-TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
+TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
     Start(L"2025-01-01T10:00:00");
     HWND dialog = FromMenu("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -129,8 +132,6 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboard) {
 }
 
 // Settings -------------------------------------------------------------------------------------
-
-enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13, kBalloonsButton = 14 };
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -158,17 +159,17 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     // The first opening, with no "Auto".
-    EXPECT_EQ(Checked(dialog, kStartCheck), BST_UNCHECKED);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption)));
     ASSERT_FALSE(LogonName().empty());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
 
-    Click(dialog, kStartCheck);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
-    Click(dialog, kJustMeOption);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
+    Click(dialog, kSettingsStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
+    Click(dialog, kSettingsJustMeOption);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_UNCHECKED);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
@@ -178,10 +179,10 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
-    Click(dialog, kAllUsersOption);
+    EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_UNCHECKED);
+    Click(dialog, kSettingsAllUsersOption);
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), StartValue());
@@ -191,9 +192,9 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
-    Click(dialog, kStartCheck);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
+    Click(dialog, kSettingsStartCheck);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption)));
     Click(dialog, IDOK);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
@@ -206,25 +207,25 @@ TEST_F(Settings, BalloonSwitchAndTheCloseBox) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kBalloonsButton);
+    Click(dialog, kSettingsBalloonsButton);
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced",
                       L"EnableBalloonTips"),
               L"dword:1");
     EXPECT_TRUE(IsOpen(dialog)) << "the dialog stays open";
-    Click(dialog, kStartCheck);
+    Click(dialog, kSettingsStartCheck);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the close box writes nothing";
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
 }
 
-TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOn) {
+TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOnAtEveryScale) {
     Start(L"2025-01-03T10:00:00", L"-par");
     HWND dialog = WaitForDialog(L"Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IconInTray());
     EXPECT_TRUE(program_->Running());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
     Pump(500ms);
     Screenshot("dialog-beallit-" + std::to_string(ScreenDpi()));
 }
@@ -235,12 +236,12 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
     PressKey(VK_SPACE);  // the check box has the focus first
-    EXPECT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption))) << "the option buttons follow the keyboard too";
+    EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption))) << "the option buttons follow the keyboard too";
     PressKey(VK_TAB);  // to the option group, at its chosen button
     PressKey(VK_UP);   // "Csak nekem"
-    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_UNCHECKED);
     PressKey(VK_RETURN);  // the default button: Ok
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -249,9 +250,7 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
 
 // About ----------------------------------------------------------------------------------------
 
-enum AboutControlId { kAboutAuthor = 10, kAboutBadge = 12, kAboutLicenceText = 13, kAboutMailLink = 14, kAboutHomeLink = 15 };
-
-TEST_F(Dialogs, AboutBoxTextLinksAndPicture) {
+TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();

@@ -8,9 +8,12 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/SearchDialogIds.h"
 
 namespace e2e {
 namespace {
+
+using namespace kurdop::dialogs;
 
 const std::wstring kErrorTitle = L"Kurdop - Hiba";
 
@@ -80,10 +83,10 @@ TEST_F(Faults, DialogHandler) {
     ExpectOneBox(L"frmKeres.cmbDatum_Click()");
     HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 5s);
     ASSERT_NE(dialog, nullptr) << "the dialog stays open";
-    ChooseLine(dialog, 11, 19);
+    ChooseLine(dialog, kSearchDateList, 19);
     Pump(100ms);
     wchar_t names[128] = {};
-    GetWindowTextW(GetDlgItem(dialog, 12), names, 128);
+    GetWindowTextW(GetDlgItem(dialog, kSearchDateNames), names, 128);
     EXPECT_STREQ(names, L"Fábián, Sebestyén") << "20 January, chosen after the failure";
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
@@ -110,7 +113,7 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         Pump(300ms);
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 11), CB_GETCURSEL, 0, 0), 4) << "5 January";
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSearchDateList), CB_GETCURSEL, 0, 0), 4) << "5 January";
         PostMessageW(dialog, WM_CLOSE, 0, 0);
         PostMessageW(main_, WM_CLOSE, 0, 0);
         EXPECT_TRUE(program_->WaitExit(10s));

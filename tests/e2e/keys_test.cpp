@@ -16,6 +16,9 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/AboutDialogIds.h"
+#include "dialogs/PeopleDialogIds.h"
+#include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
 
@@ -23,12 +26,7 @@ using namespace kurdop::win;
 namespace e2e {
 namespace {
 
-// "Ismerőseim"
-enum PeopleDialogId { kPeopleAdd = 17, kPeopleRemove = 19, kPeopleList = 21, kPeopleCalendar = 22 };
-// "Beállítások"
-enum SettingsId { kStartCheck = 11, kJustMeOption = 12 };
-// "Névjegy"
-enum AboutControlId { kAboutMailLink = 14, kAboutHomeLink = 15 };
+using namespace kurdop::dialogs;
 
 const std::wstring kPeopleDialogTitle = L"Ismerőseim";
 
@@ -320,7 +318,7 @@ TEST_F(Keys, TheSettingsCheckBoxChangesOnlyOnALeftClick) {
     Start();
     HWND dialog = Open("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    HWND check = GetDlgItem(dialog, kStartCheck);
+    HWND check = GetDlgItem(dialog, kSettingsStartCheck);
     auto checked = [&] { return SendMessageW(check, BM_GETCHECK, 0, 0); };
     ASSERT_EQ(checked(), BST_UNCHECKED);
     RECT r{};
@@ -333,17 +331,17 @@ TEST_F(Keys, TheSettingsCheckBoxChangesOnlyOnALeftClick) {
     ASSERT_EQ(WindowFromPoint(outside), dialog);
     PressAndSlide(outside, box);
     EXPECT_EQ(checked(), BST_UNCHECKED) << "a left press elsewhere released over it";
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
 
     MouseButton(true, true);
     MouseButton(false, true);
     EXPECT_EQ(checked(), BST_UNCHECKED) << "a right click";
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
 
     MouseButton(true, false);
     MouseButton(false, false);
     EXPECT_EQ(checked(), BST_CHECKED) << "a left click";
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
 }
 
 // The test build runs a message loop inside the mail link's handler, where the shell may run

@@ -17,9 +17,12 @@
 #include "Version.h"
 #include "people/People.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 namespace e2e {
 namespace {
+
+using namespace kurdop::dialogs;
 
 
 // The forms of address of the people whose values the store holds.
@@ -44,7 +47,6 @@ std::size_t Count(const std::vector<std::string>& people, const std::string& who
 }
 
 // The dialog's controls, for the tests without a second copy below.
-constexpr int kPeopleName = PeopleCopiesTest::kPeopleName, kPeopleFormOfAddress = PeopleCopiesTest::kPeopleFormOfAddress, kPeopleList = PeopleCopiesTest::kPeopleList;
 
 class HostilePeople : public PeopleCopiesTest {};
 

@@ -12,11 +12,13 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 namespace e2e {
 namespace {
 
-enum PeopleDialogId { kPeopleName = 12, kPeopleFormOfAddress = 14, kPeopleDays = 16, kPeopleList = 21 };
+using namespace kurdop::dialogs;
+
 
 const std::wstring kTitle = L"Ismerőseim";
 const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?";

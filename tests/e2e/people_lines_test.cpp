@@ -12,11 +12,14 @@
 #include "Tray.h"
 #include "base/Utf16.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 using namespace kurdop::win;
 
 namespace e2e {
 namespace {
+
+using namespace kurdop::dialogs;
 
 class PeopleLines : public TestBuildTest {
 protected:
@@ -48,7 +51,6 @@ TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
 // are one character: the field keeps the first half alone, and the person is stored without it
 // (not with a replacement character).
 TEST_F(PeopleLines, APastedAddressCutAtTheLimitKeepsNoHalfCharacter) {
-    constexpr int kPeopleFormOfAddress = 14;
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
     DayBalloonGone(main_);
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");

@@ -10,12 +10,14 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 
 namespace e2e {
 namespace {
 
-constexpr int kPeopleList = 21;
+using namespace kurdop::dialogs;
+
 
 std::wstring ListLine(HWND list, int index) {
     wchar_t text[600] = {};
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemoved) {
+TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();

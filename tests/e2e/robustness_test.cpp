@@ -12,13 +12,16 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/AboutDialogIds.h"
+#include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
 
 namespace e2e {
 namespace {
 
-constexpr int kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13;
+using namespace kurdop::dialogs;
+
 
 struct RawValue {
     DWORD type = REG_NONE;
@@ -78,9 +81,9 @@ TEST_F(Around, DamagedAutoValues) {
         Start();
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
-        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kAllUsersOption), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption))) << c.what;
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
+        EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsAllUsersOption), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption))) << c.what;
         PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
         PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -129,7 +132,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
     Start();
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     PostMessageW(main_, WM_CLOSE, 0, 0);
     EXPECT_TRUE(program_->WaitExit(10s));
@@ -177,8 +180,8 @@ TEST_F(Around, NoMailProgramAndNoBrowser) {
     Start();
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    SendMessageW(GetDlgItem(dialog, 14), BM_CLICK, 0, 0);
-    SendMessageW(GetDlgItem(dialog, 15), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dialog, kAboutHomeLink), BM_CLICK, 0, 0);
     Pump(3s);
     EXPECT_TRUE(program_->Running());
     EXPECT_TRUE(IsOpen(dialog));

@@ -10,11 +10,16 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "dialogs/AboutDialogIds.h"
+#include "dialogs/SearchDialogIds.h"
+#include "dialogs/SettingsDialogIds.h"
 
 #include <psapi.h>
 
 namespace e2e {
 namespace {
+
+using namespace kurdop::dialogs;
 
 
 struct Counts {
@@ -69,7 +74,7 @@ protected:
         for (int i = 0; i < rounds; ++i) {
             HWND search = Open(MenuNumber("Keresés"), L"Keresés");
             ASSERT_NE(search, nullptr) << "round " << i;
-            for (const auto& [id, count] : {std::pair{11, 365}, std::pair{14, 449}}) {
+            for (const auto& [id, count] : {std::pair{kSearchDateList, 365}, std::pair{kSearchNameList, 449}}) {
                 HWND list = GetDlgItem(search, id);
                 SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>((i * 37) % count), 0);
                 SendMessageW(search, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
@@ -78,14 +83,14 @@ protected:
             Close(search);
             HWND settings = Open(MenuNumber("Beállítások"), L"Beállítások");
             ASSERT_NE(settings, nullptr) << "round " << i;
-            SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
-            SendMessageW(GetDlgItem(settings, 12), BM_CLICK, 0, 0);
-            SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
-            if (i % 10 == 0) Hover(GetDlgItem(settings, 11));
+            SendMessageW(GetDlgItem(settings, kSettingsStartCheck), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(settings, kSettingsJustMeOption), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(settings, kSettingsStartCheck), BM_CLICK, 0, 0);
+            if (i % 10 == 0) Hover(GetDlgItem(settings, kSettingsStartCheck));
             Close(settings);
             HWND about = Open(MenuNumber("Névjegy"), L"Névjegy");
             ASSERT_NE(about, nullptr) << "round " << i;
-            if (i % 10 == 0) Hover(GetDlgItem(about, 15));
+            if (i % 10 == 0) Hover(GetDlgItem(about, kAboutHomeLink));
             Close(about);
         }
     }

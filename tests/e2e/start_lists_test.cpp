@@ -18,6 +18,7 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/System_win.h"
+#include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
 
@@ -25,7 +26,8 @@ using namespace kurdop::win;
 namespace e2e {
 namespace {
 
-enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13 };
+using namespace kurdop::dialogs;
+
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -78,11 +80,11 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
         const char* what;
         const wchar_t* autoBefore;
         bool ownEntryBefore;
-        int choose;  // kStartCheck: untick; kJustMeOption or kAllUsersOption: that option
+        int choose;  // kSettingsStartCheck: untick; kSettingsJustMeOption or kSettingsAllUsersOption: that option
     } cases[] = {
-        {"just me, no own entry", L"0", false, kJustMeOption},
-        {"unticked over an own entry", L"1", true, kStartCheck},
-        {"all users over an own entry", L"1", true, kAllUsersOption},
+        {"just me, no own entry", L"0", false, kSettingsJustMeOption},
+        {"unticked over an own entry", L"1", true, kSettingsStartCheck},
+        {"all users over an own entry", L"1", true, kSettingsAllUsersOption},
     };
     for (const Case& c : cases) {
         ClearStartLists();
@@ -94,11 +96,11 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
         DayBalloonGone(main_);
         HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        if (c.choose == kStartCheck) {
-            Click(dialog, kStartCheck);
-            ASSERT_EQ(Checked(dialog, kStartCheck), BST_UNCHECKED) << c.what;
+        if (c.choose == kSettingsStartCheck) {
+            Click(dialog, kSettingsStartCheck);
+            ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_UNCHECKED) << c.what;
         } else {
-            if (Checked(dialog, kStartCheck) != BST_CHECKED) Click(dialog, kStartCheck);
+            if (Checked(dialog, kSettingsStartCheck) != BST_CHECKED) Click(dialog, kSettingsStartCheck);
             Click(dialog, c.choose);
             ASSERT_EQ(Checked(dialog, c.choose), BST_CHECKED) << c.what;
         }
@@ -127,8 +129,8 @@ TEST_F(OwnListLocked, OkOverAnUnchangedMachineEntryTheUserMayNotWrite) {
     DayBalloonGone(main_);
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    ASSERT_EQ(Checked(dialog, kStartCheck), BST_CHECKED);
-    ASSERT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
+    ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    ASSERT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(Setting(L"Auto"), L"2");
     program_.reset();
@@ -152,8 +154,8 @@ TEST_F(StartEntryPath, FolderWithBlanksAndForeignLetters) {
     HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(Setting(L"Helye"), folder);
-    Click(dialog, kStartCheck);
-    Click(dialog, kJustMeOption);
+    Click(dialog, kSettingsStartCheck);
+    Click(dialog, kSettingsJustMeOption);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     std::wstring value = RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop");
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -198,9 +200,9 @@ TEST_F(StartEntryPath, ProfileCopyStartedByItsShortName) {
         HWND dialog = OpenFromTrayMenu(started.Pid(), "Beállítások");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Setting(L"Helye"), folder) << "the folder in the short names' form";
-        if (Checked(dialog, kStartCheck) != BST_CHECKED) Click(dialog, kStartCheck);
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption))) << "offered for a file other users cannot read";
-        EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
+        if (Checked(dialog, kSettingsStartCheck) != BST_CHECKED) Click(dialog, kSettingsStartCheck);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption))) << "offered for a file other users cannot read";
+        EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         WaitUntil([&] { return !IsOpen(dialog); }, 5s);
         // The entry in the long form that the setup and its uninstaller use.

@@ -18,6 +18,7 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/System_win.h"
+#include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
 
@@ -25,9 +26,10 @@ using namespace kurdop::win;
 namespace e2e {
 namespace {
 
+using namespace kurdop::dialogs;
+
 std::wstring Exe() { return Env(L"KURDOP_EXE"); }
 
-enum SettingsId { kStartCheck = 11, kJustMeOption = 12, kAllUsersOption = 13 };
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
 void Click(HWND dialog, int id) {
@@ -103,12 +105,12 @@ TEST_F(StartWithWindows, MachineEntryThatCannotBeRemoved) {
         if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
         HWND dialog = OpenSettings();
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
-        ASSERT_EQ(Checked(dialog, kStartCheck), BST_CHECKED) << c.what;
+        ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED) << c.what;
         if (c.untick) {
-            Click(dialog, kStartCheck);
+            Click(dialog, kSettingsStartCheck);
         } else {
-            Click(dialog, kJustMeOption);
-            ASSERT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED) << c.what;
+            Click(dialog, kSettingsJustMeOption);
+            ASSERT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED) << c.what;
         }
         EXPECT_EQ(SaveAndReadWarning(dialog), kMachineEntryStays) << c.what;
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << c.what;
@@ -126,8 +128,8 @@ TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of the machine-wide list";
     HWND dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kStartCheck);
-    Click(dialog, kJustMeOption);
+    Click(dialog, kSettingsStartCheck);
+    Click(dialog, kSettingsJustMeOption);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(Exe()));
     EXPECT_EQ(Setting(L"Auto"), L"1");
@@ -135,7 +137,7 @@ TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
     PostTrayNotification(main_, 1028);
     dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
     ASSERT_NE(dialog, nullptr);
-    Click(dialog, kStartCheck);
+    Click(dialog, kSettingsStartCheck);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"0");
@@ -188,8 +190,8 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     std::wstring helye = Setting(L"Helye");
     if (helye.starts_with(L"\\\\?\\")) helye.erase(0, 4);
     EXPECT_EQ(helye, copy.Folder());
-    Click(dialog, kStartCheck);
-    Click(dialog, kJustMeOption);
+    Click(dialog, kSettingsStartCheck);
+    Click(dialog, kSettingsJustMeOption);
     const std::wstring warning = SaveAndReadWarning(deep.Pid(), dialog);
     EXPECT_EQ(warning,
               L"A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres parancsot "
@@ -215,14 +217,14 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
 
     HWND dialog = OpenSettings(exe);
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kStartCheck);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kJustMeOption)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
-    EXPECT_EQ(Checked(dialog, kJustMeOption), BST_CHECKED);
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_UNCHECKED);
+    Click(dialog, kSettingsStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_UNCHECKED);
     // The tool tip over the disabled option says why.
     RECT r{};
-    GetWindowRect(GetDlgItem(dialog, kAllUsersOption), &r);
+    GetWindowRect(GetDlgItem(dialog, kSettingsAllUsersOption), &r);
     MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     HWND tip = WaitForWindow(
         program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"tooltips_class32"; }, 5s);
@@ -246,9 +248,9 @@ TEST_F(StartWithWindows, AllUsersOnlyWhereOthersCanStartIt) {
     ClearStartLists();
     dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Click(dialog, kStartCheck);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kAllUsersOption)));
-    EXPECT_EQ(Checked(dialog, kAllUsersOption), BST_CHECKED);
+    Click(dialog, kSettingsStartCheck);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption)));
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
 }
 
 }  // namespace

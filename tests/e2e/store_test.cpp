@@ -17,11 +17,13 @@
 #include "Tray.h"
 #include "people/People.h"
 #include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kPeopleRemove = 19;
+using namespace kurdop::dialogs;
+
 
 // The values of the store whose name starts with "Person", as name and text.
 std::vector<std::pair<std::wstring, std::wstring>> StoredValues() {

@@ -1,5 +1,6 @@
-// Layout tables: any rectangles in twips, any container indexes (a bad one, a loop), any dots
-// per inch; the pixels come out without overflow, and the groups and tab stops stay sound.
+// Layout tables: any rectangles in twips, any identifiers and containers (an unknown one, a
+// doubled identifier, a loop), any dots per inch; the pixels come out without overflow, and the
+// groups and tab stops stay sound.
 
 #include "FuzzInput.h"
 #include "dialogs/Layout.h"
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kurdop::ui::ControlDesc d;
         d.kind = static_cast<kurdop::ui::ControlKind>(static_cast<unsigned>(in.Number()) % 10);
         d.rect = {in.Number(), in.Number(), in.Number(), in.Number()};
-        d.container = in.Number() % 14 - 1;
+        d.id = in.Number() % 8;
+        d.container = in.Number() % 10;
         d.flags = static_cast<unsigned>(in.Number());
         table.push_back(d);
     }

@@ -2,13 +2,15 @@
 // What every dialog's layout table must hold, at every scale the screen can have: each control
 // inside the client area and inside the frame it stands in, no two controls of the same place
 // on top of each other (except one drawn behind the others), identifiers and names once each,
-// and each access key ("&O") once in the dialog.
+// each container the identifier of a frame of the table, and each access key ("&O") once in the
+// dialog (but for the keys a dialog is known to give twice).
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "base/Utf16.h"
 #include "dialogs/Layout.h"
@@ -42,8 +44,16 @@ inline bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The index of the control with that identifier, or the table's size for none.
+inline std::size_t IndexOfId(std::span<const ControlDesc> table, int id) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].id == id) return i;
+    }
+    return table.size();
+}
+
 inline void ExpectSoundLayout(const char* dialog, std::span<const ControlDesc> table, int widthTwips,
-                              int heightTwips) {
+                              int heightTwips, std::u16string_view keysTwice = u"") {
     std::set<int> ids;
     std::set<std::string_view> names;
     std::set<char16_t> keys;
@@ -51,12 +61,13 @@ inline void ExpectSoundLayout(const char* dialog, std::span<const ControlDesc> t
         EXPECT_TRUE(ids.insert(d.id).second) << dialog << ": identifier " << d.id << " twice";
         EXPECT_TRUE(names.insert(d.name).second) << dialog << ": " << d.name << " twice";
         if (const char16_t key = UpperCaseAccessKey(d.caption)) {
-            EXPECT_TRUE(keys.insert(key).second) << dialog << ": the access key of \"" << d.caption << "\" twice";
+            EXPECT_TRUE(keys.insert(key).second || keysTwice.find(key) != std::u16string_view::npos) << dialog << ": the access key of \"" << d.caption << "\" twice";
         }
-        EXPECT_LT(d.container, static_cast<int>(table.size())) << dialog << ": " << d.name;
-        if (d.container >= 0) {
-            EXPECT_EQ(table[static_cast<std::size_t>(d.container)].kind, ControlKind::Frame)
-                << dialog << ": " << d.name << " stands in what is no frame";
+        if (d.container != kNoFrame) {
+            const std::size_t frame = IndexOfId(table, d.container);
+            ASSERT_LT(frame, table.size()) << dialog << ": " << d.name << " stands in " << d.container
+                                           << ", no control of the dialog";
+            EXPECT_EQ(table[frame].kind, ControlKind::Frame) << dialog << ": " << d.name << " stands in what is no frame";
         }
     }
     for (const int dpi : {96, 120, 144, 192}) {
@@ -68,8 +79,8 @@ inline void ExpectSoundLayout(const char* dialog, std::span<const ControlDesc> t
             EXPECT_GT(r.Height(), 0) << dialog << ": " << d.name;
             EXPECT_TRUE(Inside(r, Rect{0, 0, client.x, client.y}))
                 << dialog << ": " << d.name << " reaches out of the window at " << dpi << " dpi";
-            if (d.container >= 0) {
-                const Rect frame = PixelRect(table, static_cast<std::size_t>(d.container), dpi);
+            if (d.container != kNoFrame) {
+                const Rect frame = PixelRect(table, IndexOfId(table, d.container), dpi);
                 EXPECT_TRUE(Inside(r, frame)) << dialog << ": " << d.name << " reaches out of its frame at " << dpi;
             }
             for (std::size_t j = i + 1; j < table.size(); ++j) {

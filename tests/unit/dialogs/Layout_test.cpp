@@ -23,18 +23,24 @@ TEST(Layout, MulDivRoundsHalvesAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }
 
+// The frame's identifier (20) is no index of the table: a frame looked up by place would leave
+// its controls at the window's corner.
+constexpr int kFrameId = 20;
+
 std::vector<ControlDesc> Table() {
     std::vector<ControlDesc> t;
     ControlDesc frame;
     frame.kind = ControlKind::Frame;
+    frame.id = kFrameId;
     frame.rect = {120, 0, 3135, 1215};
-    t.push_back(frame);                                                               // 0
-    t.push_back(CheckButtonDesc(10, "chk", "&A", {120, 240, 2895, 195}, 0));          // 1
-    t.push_back(OptionButtonDesc(11, "o1", "&B", {120, 600, 2895, 195}, 0));          // 2
-    t.push_back(OptionButtonDesc(12, "o2", "&C", {120, 840, 2895, 195}, 0));          // 3
-    t[3].flags |= kChecked;
-    t.push_back(OptionButtonDesc(13, "o3", "&D", {0, 1300, 1000, 195}, -1));          // 4: another container
-    t.push_back(FlatButtonDesc(1, "cmdOk", "&Ok", {2280, 1320, 975, 375}));           // 5
+    t.push_back(frame);                                                                   // 0
+    t.push_back(CheckButtonDesc(10, "chk", "&A", {120, 240, 2895, 195}, kFrameId));         // 1
+    t.push_back(OptionButtonDesc(11, "o1", "&B", {120, 600, 2895, 195}, kFrameId));         // 2
+    ControlDesc checked = OptionButtonDesc(12, "o2", "&C", {120, 840, 2895, 195}, kFrameId);  // 3
+    checked.flags = kChecked;
+    t.push_back(checked);
+    t.push_back(OptionButtonDesc(13, "o3", "&D", {0, 1300, 1000, 195}, kNoFrame));        // 4: another container
+    t.push_back(FlatButtonDesc(1, "cmdOk", "&Ok", {2280, 1320, 975, 375}));               // 5
     return t;
 }
 
@@ -44,6 +50,28 @@ TEST(Layout, PixelRectsAddTheContainerAndScale) {
     EXPECT_EQ(PixelRect(t, 5, 96), (Rect{152, 88, 217, 113}));
     EXPECT_EQ(PixelRect(t, 5, 144), (Rect{228, 132, 228 + 98, 132 + 38}));
     EXPECT_EQ(ClientSize(3135, 3510, 96), (Point{209, 234}));
+}
+
+// The frame is found by its identifier wherever it stands in the table, through a frame in a
+// frame; a container that names no control (or only itself) is the window.
+TEST(Layout, AControlFindsItsFrameByIdentifier) {
+    auto control = [](int id, int container, TwipsRect r) {
+        return Desc(ControlKind::Label, id, "", "", r, container);
+    };
+    const std::vector<ControlDesc> t{
+        control(31, 30, {15, 30, 150, 150}),       // 0: in the inner frame, which comes later
+        control(1, kNoFrame, {1440, 0, 150, 150}),  // 1: in the window
+        Desc(ControlKind::Frame, 40, "outer", "", {1440, 1440, 3000, 3000}),  // 2
+        control(32, 99, {15, 30, 150, 150}),       // 3: 99 names no control
+        control(33, 33, {15, 30, 150, 150}),       // 4: names itself
+        Desc(ControlKind::Frame, 30, "inner", "", {150, 300, 1500, 1500}, 40),  // 5: in the outer frame
+    };
+    EXPECT_EQ(PixelRect(t, 0, 96), (Rect{96 + 10 + 1, 96 + 20 + 2, 96 + 10 + 1 + 10, 96 + 20 + 2 + 10}));
+    EXPECT_EQ(PixelRect(t, 5, 96), (Rect{96 + 10, 96 + 20, 96 + 10 + 100, 96 + 20 + 100}));
+    EXPECT_EQ(PixelRect(t, 1, 96), (Rect{96, 0, 106, 10}));
+    EXPECT_EQ(PixelRect(t, 3, 96), (Rect{1, 2, 11, 12}));
+    const Rect self = PixelRect(t, 4, 96);
+    EXPECT_EQ(self.Width(), 10) << "a loop ends, the size stays";
 }
 
 TEST(Layout, OptionButtonsOfOneContainerFormOneGroupWithOneTabStop) {
@@ -59,7 +87,7 @@ TEST(Layout, OptionButtonsOfOneContainerFormOneGroupWithOneTabStop) {
 TEST(Layout, DefaultsOfNewControls) {
     const ControlDesc b = FlatButtonDesc(1, "cmdOk", "&Ok", {});
     EXPECT_EQ(b.hover, b.fore) << "ForeHover reads as the ForeColor";
-    const ControlDesc o = OptionButtonDesc(2, "opt", "x", {}, -1);
+    const ControlDesc o = OptionButtonDesc(2, "opt", "x", {}, kNoFrame);
     EXPECT_FALSE(o.Has(kNoUncheckDisabled));
     EXPECT_EQ(o.hover, 0u);
     EXPECT_EQ(o.back, 0x8000000Fu);

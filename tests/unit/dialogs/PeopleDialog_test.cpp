@@ -1,10 +1,16 @@
-// "Ismerőseim" on closing: when the person's fields hold something that closing would drop.
+// "Ismerőseim" on closing: when the person's fields hold something that closing would drop; its layout.
 
 #include "dialogs/PeopleDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+#include "unit/dialogs/DialogTableChecks.h"
+
 using namespace kurdop::people;
+using namespace kurdop::ui;
 using namespace kurdop::dialogs;
 
 namespace kurdop {
@@ -37,6 +43,22 @@ TEST(PeopleDialog, WhatClosingWouldDrop) {
         {"the chosen one's name emptied", {"", "Kati néni", {}}, &kati, Unsaved::Changed},
     };
     for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, c.chosen), c.expected) << c.what;
+}
+
+// The person's fields in the person's frame, the list of people in its own; the three buttons
+// over the person's frame stand in the window.
+TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
+    const std::vector<ControlDesc> table = PeopleDialogControls();
+    ExpectSoundLayout("Ismerőseim", table, kPeopleDialogWidth, kPeopleDialogHeight);
+    std::map<int, std::vector<int>> byFrame;
+    for (const ControlDesc& d : table) byFrame[d.container].push_back(d.id);
+    EXPECT_EQ(byFrame[kPeoplePersonFrame],
+              (std::vector<int>{kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress,
+                                kPeopleDaysLabel, kPeopleDays}));
+    EXPECT_EQ(byFrame[kPeopleListFrame], std::vector<int>{kPeopleList});
+    EXPECT_EQ(byFrame[kNoFrame],
+              (std::vector<int>{kPeoplePersonFrame, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleListFrame,
+                                kPeopleCalendar, kPeopleOk}));
 }
 
 }  // namespace
