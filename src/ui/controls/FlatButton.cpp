@@ -43,26 +43,26 @@ void FlatButton::SetSurfaceColours(Colour background, bool highContrast, Colour 
 void FlatButton::Enabled(bool on) {
     look_.enabled = on;
     if (!on) press_.Forget();
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::Font(const FontDesc& font) {
     look_.font = font;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::Caption(std::string_view caption) {
     look_.caption = std::string(caption);
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::ForeColor(Colour c) {
     look_.foreColor = c;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
-void FlatButton::Redraw(int state) {
-    look_.pushed = look_.enabled && state == 1 && lastButton_ == kLeftButton;
+void FlatButton::Redraw(Face face) {
+    look_.pushed = look_.enabled && face == Face::Held && lastButton_ == kLeftButton;
     look_.hover = hover_;
     look_.hoverForeColor = hoverForeColor_;
     host_.Repaint();
@@ -71,12 +71,12 @@ void FlatButton::Redraw(int state) {
 void FlatButton::Resize(int width, int height) {
     look_.width = width;
     look_.height = height;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::GotFocus() {
     look_.focus = true;
-    Redraw(1);
+    Redraw(Face::Held);
 }
 
 void FlatButton::LostFocus() {
@@ -84,14 +84,14 @@ void FlatButton::LostFocus() {
     // press and its release (or a key still held) leaves nothing to click.
     press_.Forget();
     look_.focus = false;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::TakePress(std::int16_t button) {
     if (!look_.enabled) return;
     lastButton_ = button;
     press_.MouseDown(button);
-    if (button != kRightButton) Redraw(1);
+    if (button != kRightButton) Redraw(Face::Held);
 }
 
 void FlatButton::MouseDown(std::int16_t button, bool doubleClick) {
@@ -110,32 +110,32 @@ void FlatButton::MouseDown(std::int16_t button, bool doubleClick) {
 void FlatButton::MouseUp(std::int16_t button, bool over) {
     const bool ended = press_.MouseUp(button);
     const bool click = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
-    Redraw(0);
+    Redraw(Face::Normal);
     if (click && over && lastButton_ == kLeftButton) RaiseClick();
 }
 
 void FlatButton::RaiseClick() {
-    Redraw(0);
+    Redraw(Face::Normal);
     if (Click) Click();
 }
 
 void FlatButton::MouseMove(std::int16_t buttons) {
     if (buttons != 0 && buttons != kLeftButton) return;
     if (host_.PointerOver()) {
-        if (moveGate_ == 1) return;
-        moveGate_ = 1;
+        if (moveGate_) return;
+        moveGate_ = true;
         if (buttons == 0 && !hover_) {
             host_.WatchPointer(true);
             hover_ = true;
-            moveGate_ = 0;
-            Redraw(0);
+            moveGate_ = false;
+            Redraw(Face::Normal);
         } else if (buttons == kLeftButton) {
             hover_ = true;
-            Redraw(1);
+            Redraw(Face::Held);
             hover_ = false;
         }
-    } else if (moveGate_ != 0) {
-        Redraw(0);
+    } else if (moveGate_) {
+        Redraw(Face::Normal);
     }
 }
 
@@ -144,8 +144,8 @@ void FlatButton::PointerCheck() {
     if (host_.PointerOver()) return;
     host_.WatchPointer(false);
     hover_ = false;
-    moveGate_ = 0;
-    Redraw(0);
+    moveGate_ = false;
+    Redraw(Face::Normal);
 }
 
 void FlatButton::KeyDown(std::int16_t keyCode, bool repeat) {
@@ -155,7 +155,7 @@ void FlatButton::KeyDown(std::int16_t keyCode, bool repeat) {
     switch (keyCode) {
         case kKeySpace:
         case kKeyEnter:
-            if (press_.KeyHeld(keyCode)) Redraw(1);
+            if (press_.KeyHeld(keyCode)) Redraw(Face::Held);
             break;
         case kKeyLeft:
         case kKeyRight:
@@ -185,7 +185,7 @@ void FlatButton::PlatformClick() {
 void FlatButton::PressLost() {
     press_.ForgetMouse();
     doubleClickPress_ = false;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 }  // namespace kurdop::controls

@@ -88,7 +88,9 @@ public:
                            ui::Colour grayText);
 
 private:
-    void Redraw(int state);
+    // Held: the pushed face, when the left button (or a key acting for it) is what is held.
+    enum class Face { Normal, Held };
+    void Redraw(Face face);
     void TakePress(std::int16_t button);
     void RaiseClick();
 
@@ -96,7 +98,9 @@ private:
     // The pointer is over the button; a drag with the left button shows the hover look
     // without it.
     bool hover_ = false;
-    std::int16_t moveGate_ = 0;
+    // A move over the button has been seen since the hover look came: the moves after it redraw
+    // nothing until the pointer leaves.
+    bool moveGate_ = false;
     std::int16_t lastButton_ = 0;
     // The key and the mouse button that went down on the button and are still held there.
     Press press_;
