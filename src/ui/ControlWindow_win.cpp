@@ -145,8 +145,10 @@ LRESULT ControlWindow::Translate(UINT message, WPARAM wParam, LPARAM lParam) {
             // Without the mouse held here the press went down elsewhere (on the dialog, and slid
             // here): the release ends no press of the control.
             if (!EndPress()) core_.PressLost();
-            core_.MouseUp(message == WM_LBUTTONUP ? kLeftButton : message == WM_RBUTTONUP ? kRightButton : kMiddleButton,
-                          over);
+            const std::int16_t button = message == WM_LBUTTONUP   ? kLeftButton
+                                        : message == WM_RBUTTONUP ? kRightButton
+                                                                  : kMiddleButton;
+            core_.MouseUp(button, over);
             return 0;
         }
         case WM_MOUSEMOVE:

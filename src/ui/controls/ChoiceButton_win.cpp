@@ -51,7 +51,8 @@ void ChoiceButtonWindow::Render() {
 
 CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
     // Enter ticks the box as Space does.
-    : ChoiceButtonWindow(desc, core_, {0, true, true, true}), core_(*this) {
+    : ChoiceButtonWindow(desc, core_, {.takesEnter = true, .focusOnPress = true, .focusOnPlatformClick = true}),
+      core_(*this) {
     Create(parent, r, dpi, BS_AUTOCHECKBOX);
     core_.Value(desc.Has(kChecked) ? 1 : 0);
 }
@@ -79,7 +80,8 @@ void CheckButtonWindow::Mirror() {
 
 OptionButtonWindow::OptionButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
     // Enter is the dialog's.
-    : ChoiceButtonWindow(desc, core_, {0, false, true, true}), core_(*this, [this] { return GroupMates(); }) {
+    : ChoiceButtonWindow(desc, core_, {.focusOnPress = true, .focusOnPlatformClick = true}),
+      core_(*this, [this] { return GroupMates(); }) {
     Create(parent, r, dpi, BS_AUTORADIOBUTTON);
     core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
     core_.Value(desc.Has(kChecked));

@@ -11,7 +11,8 @@ namespace kurdop::controls {
 
 FlatButtonWindow::FlatButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
     // The arrow keys and Enter come to the button itself.
-    : ControlWindow(desc, core_, {DLGC_WANTARROWS, true, true, false}), core_(*this) {
+    : ControlWindow(desc, core_, {.dialogCode = DLGC_WANTARROWS, .takesEnter = true, .focusOnPress = true}),
+      core_(*this) {
     HWND window = CreateWindowExW(0, L"Button", Wide(desc.caption).c_str(),
                                   WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | (desc.id == IDOK ? BS_DEFPUSHBUTTON : 0),
                                   r.left, r.top, r.Width(), r.Height(), parent,

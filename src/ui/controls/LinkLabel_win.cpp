@@ -85,7 +85,7 @@ void ShellPumpsMessages() {}
 
 // A button to the dialog manager (its access key clicks it), and Enter comes here.
 LinkLabelWindow::LinkLabelWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ControlWindow(desc, core_, {DLGC_BUTTON, true, false, false}), core_(*this) {
+    : ControlWindow(desc, core_, {.dialogCode = DLGC_BUTTON, .takesEnter = true}), core_(*this) {
     RegisterClassOnce(ClassProc);
     dpi_ = dpi;
     CreateWindowExW(0, kClass, Wide(desc.caption).c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top, r.Width(), r.Height(),
