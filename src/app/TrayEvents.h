@@ -63,24 +63,23 @@ enum class MenuAction { None, DayBalloon, Search, People, Statistics, About, Tha
 // the table, counted from 1; "-" is a separator, "-Text" the heading line.
 struct MenuRow {
     std::string_view caption;
-    std::string_view key;
     std::int32_t picture;  // in the menu's picture strip; -1: none
     bool isDefault;
     MenuAction action;
 };
 
 inline constexpr MenuRow kMenuRows[] = {
-    {"-" KURDOP_PRODUCT, "", -1, false, MenuAction::None},
-    {"Buborék", "bubi", 0, true, MenuAction::DayBalloon},
-    {"Keresés", "keres", 1, false, MenuAction::Search},
-    {"Ismerőseim", "ismeros", 2, false, MenuAction::People},
-    {"-", "", -1, false, MenuAction::None},
-    {"Statisztika", "stat", 3, false, MenuAction::Statistics},
-    {"Névjegy", "nevjegy", 4, false, MenuAction::About},
-    {"Köszönet", "koszi", 5, false, MenuAction::Thanks},
-    {"Beállítások", "beall", 6, false, MenuAction::Settings},
-    {"-", "", -1, false, MenuAction::None},
-    {"Kilépés", "kilep", 7, false, MenuAction::Exit},
+    {"-" KURDOP_PRODUCT, -1, false, MenuAction::None},
+    {"Buborék", 0, true, MenuAction::DayBalloon},
+    {"Keresés", 1, false, MenuAction::Search},
+    {"Ismerőseim", 2, false, MenuAction::People},
+    {"-", -1, false, MenuAction::None},
+    {"Statisztika", 3, false, MenuAction::Statistics},
+    {"Névjegy", 4, false, MenuAction::About},
+    {"Köszönet", 5, false, MenuAction::Thanks},
+    {"Beállítások", 6, false, MenuAction::Settings},
+    {"-", -1, false, MenuAction::None},
+    {"Kilépés", 7, false, MenuAction::Exit},
 };
 
 // The command of a chosen menu item number, looked up in the table; a number outside it, a

@@ -1,11 +1,9 @@
 #pragma once
 // The tray menu's items, numbered 1, 2, … in the order they were added. The Win32 half draws
-// them as a standard popup menu; this half keeps the numbering, keys and marks.
+// them as a standard popup menu; this half keeps the numbering and the default mark.
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace kurdop::app {
@@ -18,14 +16,8 @@ enum class MenuItemKind {
 
 struct TrayMenuItem {
     std::string caption;
-    std::string helpText;
-    std::int32_t itemData = 0;
-    std::int32_t parentIndex = 0;
     std::int32_t iconIndex = -1;  // into the image list; -1: no picture
-    bool checked = false;
-    bool enabled = true;
-    std::string key;
-    bool isDefault = false;
+    bool isDefault = false;       // shown in bold
 };
 
 class TrayMenuModel {
@@ -36,20 +28,16 @@ public:
     // begins with a dash is a separator.
     void SetTitles(bool on) { titles_ = on; }
 
-    // The new item's number, or 0 when it is refused: the menu has no submenus (parent must be
-    // 0) and an icon index must name a picture of the image list or be -1.
+    // The new item's number, or 0 when it is refused: an icon index must name a picture of the
+    // image list or be -1. Only one item is the default: a new default clears the mark of the
+    // others.
     std::int32_t Add(const TrayMenuItem& item);
-    void Remove(std::int32_t number);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
     const TrayMenuItem& Item(std::int32_t number) const { return items_.at(static_cast<std::size_t>(number - 1)); }
-    TrayMenuItem& Item(std::int32_t number) { return items_.at(static_cast<std::size_t>(number - 1)); }
     MenuItemKind Kind(std::int32_t number) const;
     // The caption as shown: a title's text without its dash.
     std::string Shown(std::int32_t number) const;
-
-    // Only one item is the default: marking one clears the mark of the others.
-    void SetDefault(std::int32_t number, bool on);
 
 private:
     std::vector<TrayMenuItem> items_;
@@ -59,10 +47,5 @@ private:
 
 // An item number that exists: above 0 and not above the count.
 bool ValidIndex(const TrayMenuModel& menu, std::int32_t index);
-
-// An item named by its number, by a number written as text ("3"), or by its key: the number
-// when it exists, nothing otherwise.
-using MenuKey = std::variant<std::int32_t, std::string>;
-std::optional<std::int32_t> ValidIndexVar(const TrayMenuModel& menu, const MenuKey& key);
 
 }  // namespace kurdop::app

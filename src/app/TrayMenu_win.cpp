@@ -65,8 +65,7 @@ std::int32_t TrayMenu::Show(int x, int y) {
                 info.fType = MFT_STRING;
                 info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
                 info.hbmpItem = item.iconIndex >= 0 ? HBMMENU_CALLBACK : nullptr;
-                info.fState = (item.enabled ? MFS_ENABLED : MFS_DISABLED) | (item.checked ? MFS_CHECKED : 0u) |
-                              (item.isDefault ? MFS_DEFAULT : 0u);
+                info.fState = MFS_ENABLED | (item.isDefault ? MFS_DEFAULT : 0u);
                 break;
         }
         InsertMenuItemW(menu.get(), static_cast<UINT>(n - 1), TRUE, &info);

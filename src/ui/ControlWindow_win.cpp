@@ -23,6 +23,9 @@ constexpr const wchar_t* kObjectProperty = L"Kurdop.Control";
 
 }  // namespace
 
+ControlWindow::ControlWindow(const ControlDesc& desc, ControlCore& core, const ControlTraits& traits)
+    : desc_(desc), core_(core), traits_(traits), location_(std::string(desc.name) + ".WindowProc") {}
+
 ControlWindow::~ControlWindow() {
     for (Handling* h = handling_; h; h = h->outer) h->destroyed = true;
     if (window_) {
@@ -37,10 +40,15 @@ ControlWindow* ControlWindow::From(HWND window) {
     return static_cast<ControlWindow*>(GetPropW(window, kObjectProperty));
 }
 
-void ControlWindow::Subclass(HWND window, int dpi) {
+void ControlWindow::Bind(HWND window) {
     window_ = window;
-    dpi_ = dpi;
     SetPropW(window, kObjectProperty, this);
+    core_.Click = [this] { RaiseClick(); };
+}
+
+void ControlWindow::Subclass(HWND window, int dpi) {
+    Bind(window);
+    dpi_ = dpi;
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
 }
@@ -53,9 +61,7 @@ LRESULT CALLBACK ControlWindow::SubclassProc(HWND window, UINT message, WPARAM w
 
 LRESULT CALLBACK ControlWindow::ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetPropW(window, kObjectProperty, self);
+        static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->Bind(window);
     }
     ControlWindow* self = From(window);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
@@ -76,41 +82,7 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     Handling handling{false, handling_};
     handling_ = &handling;
-    RunHandler(location_, [&] {
-        if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
-            PointerLeft();
-            return;
-        }
-        switch (message) {
-            case WM_PAINT:
-                PaintMessage();
-                return;
-            case WM_ERASEBKGND:  // the picture covers the whole window
-                result = 1;
-                return;
-            case WM_PRINTCLIENT:
-                Show(reinterpret_cast<HDC>(wParam));
-                return;
-            case WM_CAPTURECHANGED:
-                // EndPress lets go of its press before it lets the mouse go: only another
-                // window taking the mouse, or the system, gets here with a press still held.
-                if (std::exchange(pressCapture_, false)) PressLost();
-                result = Message(message, wParam, lParam);
-                return;
-            case WM_SETTEXT:
-                result = Original(message, wParam, lParam);
-                CaptionChanged(Narrow(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L""));
-                return;
-            case WM_SYSCOLORCHANGE:
-            case WM_SETTINGCHANGE:
-            case WM_THEMECHANGED:
-                Refresh();
-                result = Original(message, wParam, lParam);
-                return;
-            default:
-                result = Message(message, wParam, lParam);
-        }
-    });
+    RunHandler(location_, [&] { result = Translate(message, wParam, lParam); });
     if (handling.destroyed) {
 #ifdef KURDOP_TEST_HOOKS
         // The object went while its own handler ran, and the handler came back to it: the test
@@ -127,6 +99,122 @@ LRESULT ControlWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT ControlWindow::Original(UINT message, WPARAM wParam, LPARAM lParam) {
     if (original_) return CallWindowProcW(original_, window_, message, wParam, lParam);
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT ControlWindow::Translate(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSELEAVE || (message == WM_TIMER && wParam == kWatchTimer)) {
+        core_.PointerCheck();
+        return 0;
+    }
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(window_, &ps);
+            Show(dc);
+            EndPaint(window_, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:  // the picture covers the whole window
+            return 1;
+        case WM_PRINTCLIENT:
+            Show(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_SIZE:
+            core_.Resize(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
+            const bool left = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+            if (left && traits_.focusOnPress) SetFocus(window_);
+            BeginPress();
+            const std::int16_t button = left ? kLeftButton
+                                        : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? kRightButton
+                                                                                                   : kMiddleButton;
+            core_.MouseDown(button, message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+                                        message == WM_MBUTTONDBLCLK);
+            return 0;
+        }
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: {
+            const bool over = InsideClient(lParam);
+            // Without the mouse held here the press went down elsewhere (on the dialog, and slid
+            // here): the release ends no press of the control.
+            if (!EndPress()) core_.PressLost();
+            const std::int16_t button = message == WM_LBUTTONUP   ? kLeftButton
+                                        : message == WM_RBUTTONUP ? kRightButton
+                                                                  : kMiddleButton;
+            core_.MouseUp(button, over);
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            core_.MouseMove(static_cast<std::int16_t>(((wParam & MK_LBUTTON) ? kLeftButton : 0) |
+                                                      ((wParam & MK_RBUTTON) ? kRightButton : 0) |
+                                                      ((wParam & MK_MBUTTON) ? kMiddleButton : 0)));
+            return 0;
+        case WM_CAPTURECHANGED:
+            // EndPress lets go of its press before it lets the mouse go: only another window
+            // taking the mouse, or the system, gets here with a press still held.
+            if (std::exchange(pressCapture_, false)) core_.PressLost();
+            return Original(message, wParam, lParam);
+        case WM_GETDLGCODE: {
+            LRESULT code = Original(message, wParam, lParam) | traits_.dialogCode;
+            // WM_GETDLGCODE's message is Enter going down.
+            const auto* msg = reinterpret_cast<const MSG*>(lParam);
+            if (traits_.takesEnter && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
+            return code;
+        }
+        case WM_KEYDOWN:
+            core_.KeyDown(static_cast<std::int16_t>(wParam), (lParam & (1 << 30)) != 0);
+            return 0;
+        case WM_KEYUP:
+            core_.KeyUp(static_cast<std::int16_t>(wParam));
+            return 0;
+        case WM_CHAR:  // the controls take no typing
+            return 0;
+        case BM_CLICK:  // the access key, an arrow key of the dialog, or anyone clicking it
+            if (traits_.focusOnPlatformClick && IsWindowEnabled(window_)) SetFocus(window_);
+            core_.PlatformClick();
+            return 0;
+        case BM_SETSTATE:  // the pushed face is ours
+            return 0;
+        case WM_SETFOCUS:
+            Original(message, wParam, lParam);
+            core_.GotFocus();
+            return 0;
+        case WM_KILLFOCUS:
+            Original(message, wParam, lParam);
+            core_.LostFocus();
+            return 0;
+        case WM_ENABLE:
+            Original(message, wParam, lParam);
+            core_.Enabled(wParam != 0);
+            return 0;
+        case WM_SETTEXT: {
+            const LRESULT result = Original(message, wParam, lParam);
+            core_.Caption(Narrow(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L""));
+            return result;
+        }
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED:
+            Refresh();
+            return Original(message, wParam, lParam);
+        default: {
+            // Whatever the standard control draws on its own is drawn over by ours.
+            const LRESULT result = Original(message, wParam, lParam);
+            if (message == BM_SETCHECK || message == BM_SETSTYLE || message == WM_UPDATEUISTATE) {
+                InvalidateRect(window_, nullptr, FALSE);
+            }
+            return result;
+        }
+    }
 }
 
 void ControlWindow::Place(const Rect& r, int dpi) {
@@ -160,13 +248,6 @@ void ControlWindow::EnsureCanvas() {
 void ControlWindow::Show(HDC dc) {
     if (!canvas_) Render();
     if (canvas_) canvas_->CopyTo(dc, 0, 0);
-}
-
-void ControlWindow::PaintMessage() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window_, &ps);
-    Show(dc);
-    EndPaint(window_, &ps);
 }
 
 void ControlWindow::Refresh() {
@@ -208,7 +289,7 @@ bool ControlWindow::EndPress() {
     return ours;
 }
 
-bool ControlWindow::PointerOverSelf() const {
+bool ControlWindow::PointerOver() {
     POINT at{};
     GetCursorPos(&at);
     return WindowFromPoint(at) == window_;
@@ -228,29 +309,22 @@ void ControlWindow::Watch(bool on) {
     }
 }
 
-ControlWindow::MouseArgs ControlWindow::Mouse(UINT message, WPARAM wParam, LPARAM lParam) const {
-    MouseArgs a{};
-    switch (message) {
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: a.button = 1; break;
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: a.button = 2; break;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: a.button = 4; break;
-        default:  // a move carries the buttons held
-            a.button = static_cast<std::int16_t>(((wParam & MK_LBUTTON) ? 1 : 0) | ((wParam & MK_RBUTTON) ? 2 : 0) |
-                                                 ((wParam & MK_MBUTTON) ? 4 : 0));
-            break;
-    }
-    a.shift = static_cast<std::int16_t>(((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) |
-                                        ((GetKeyState(VK_MENU) < 0) ? 4 : 0));
-    const auto x = static_cast<short>(LOWORD(lParam));
-    const auto y = static_cast<short>(HIWORD(lParam));
-    a.x = static_cast<float>(x) * 1440.0f / static_cast<float>(dpi_);
-    a.y = static_cast<float>(y) * 1440.0f / static_cast<float>(dpi_);
-    return a;
+void ControlWindow::WatchPointer(bool on) { Watch(on); }
+
+void ControlWindow::MoveFocus(bool forward) {
+    SendMessageW(GetParent(window_), WM_NEXTDLGCTL, forward ? 0 : 1, FALSE);
 }
 
-std::int16_t ControlWindow::KeyShift() {
-    return static_cast<std::int16_t>((GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-                                     (GetKeyState(VK_MENU) < 0 ? 4 : 0));
+Point ControlWindow::MeasureText(std::string_view text, const FontDesc& font, bool mnemonic) {
+    EnsureCanvas();
+    return Canvas()->TextExtent(text, font, mnemonic);
+}
+
+void ControlWindow::ResizeControl(int width, int height) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (client.right == width && client.bottom == height) return;
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool ControlWindow::InsideClient(LPARAM lParam) const {

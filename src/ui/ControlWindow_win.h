@@ -1,28 +1,41 @@
 #pragma once
-// The Win32 side shared by the program's own controls: the window (a standard control
-// subclassed, or a class of our own), the object found from its handle, the translation of
-// mouse and key messages into the core's surface events, and the pointer watch that replaces
-// polling: the control hears when the pointer leaves, and a short timer runs only while the
-// pointer is inside it.
+// The Win32 side of every one of the program's own controls: the window (a standard control
+// subclassed, or a class of our own), the object found from its handle, the host that the
+// control's core asks (ControlHost), the one translation of mouse, key and focus messages into
+// the core's events, and the pointer watch that replaces polling: the control hears when the
+// pointer leaves, and a short timer runs only while the pointer is inside it.
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "ui/ControlCore.h"
 #include "ui/ControlDesc.h"
 #include "ui/GdiCanvas_win.h"
 
 namespace kurdop::ui {
 
-class ControlWindow {
+// How a control takes part in its dialog's keyboard and mouse handling.
+struct ControlTraits {
+    // Added to the standard answer to WM_GETDLGCODE.
+    LRESULT dialogCode = 0;
+    // Enter going down comes to the control, not to the dialog's default button.
+    bool takesEnter = false;
+    // A left press takes the focus, as on a standard button.
+    bool focusOnPress = false;
+    // A click asked for by the platform takes the focus to an enabled control.
+    bool focusOnPlatformClick = false;
+};
+
+class ControlWindow : protected ControlHost {
 public:
-    virtual ~ControlWindow();
+    ~ControlWindow() override;
     ControlWindow(const ControlWindow&) = delete;
     ControlWindow& operator=(const ControlWindow&) = delete;
 
@@ -48,8 +61,9 @@ public:
     void AfterHandlers(std::function<void()> then) { afterHandlers_ = std::move(then); }
 
 protected:
-    explicit ControlWindow(const ControlDesc& desc)
-        : desc_(desc), location_(std::string(desc.name) + ".WindowProc") {}
+    // The core is the derived window's member, made after this: it is used once the window
+    // exists.
+    ControlWindow(const ControlDesc& desc, ControlCore& core, const ControlTraits& traits);
 
     // Takes over a standard control's messages (the rest go to its own procedure).
     void Subclass(HWND window, int dpi);
@@ -57,50 +71,22 @@ protected:
     static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The control's own handling of what Dispatch leaves to it (painting, the pointer watch and
-    // colour changes are handled there); the default passes everything on.
-    virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return Original(message, wParam, lParam); }
-    // The pointer watch says the pointer may have left.
-    virtual void PointerLeft() {}
-    // Another window took the mouse while a press of the control held it: the press is forgotten.
-    virtual void PressLost() {}
-    // The window text changed: the caption shows it.
-    virtual void CaptionChanged(const std::string& text) = 0;
     // Paints the retained picture anew for the present look and size.
     virtual void Render() = 0;
 
-    // Shows the retained picture.
-    void Show(HDC dc);
-    void PaintMessage();
+    // ControlHost, for every control alike.
+    bool PointerOver() override;
+    void WatchPointer(bool on) override;
+    void Repaint() override { Refresh(); }
+    void MoveFocus(bool forward) override;
+    Point MeasureText(std::string_view text, const FontDesc& font, bool mnemonic) override;
+    void ResizeControl(int width, int height) override;
+
     // Render and invalidate.
     void Refresh();
 
     // The colour the parent paints behind its static texts (the brush it gives them).
     Colour ParentBackground(Colour fallback);
-
-    // Sends the parent the control's click, as a standard button does.
-    void RaiseClick();
-
-    // The pointer watch.
-    bool PointerOverSelf() const;
-    void Watch(bool on);
-
-    // A press takes the mouse until its release, so the release comes back here wherever it
-    // happens. EndPress: whether the release ends a press of ours.
-    void BeginPress();
-    bool EndPress();
-
-    // Mouse and key arguments as the surface events carry them.
-    struct MouseArgs {
-        std::int16_t button;
-        std::int16_t shift;
-        float x, y;  // twips
-    };
-    MouseArgs Mouse(UINT message, WPARAM wParam, LPARAM lParam) const;
-    static std::int16_t KeyShift();
-    bool InsideClient(LPARAM lParam) const;
-    // WM_GETDLGCODE's message is Enter going down: the controls that act on Enter ask for it.
-    static bool EnterDown(const MSG* msg) { return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN; }
 
     GdiCanvas* Canvas() const { return canvas_.get(); }
     void EnsureCanvas();
@@ -110,9 +96,26 @@ protected:
     int dpi_ = 96;
 
 private:
+    // The window is the object's from here on, and the core's Click raises the window's.
+    void Bind(HWND window);
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // The one translation of the control's messages into its core's events.
+    LRESULT Translate(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Shows the retained picture.
+    void Show(HDC dc);
+    // Sends the parent the control's click, as a standard button does.
+    void RaiseClick();
+    void Watch(bool on);
+    // A press takes the mouse until its release, so the release comes back here wherever it
+    // happens. EndPress: whether the release ends a press of ours.
+    void BeginPress();
+    bool EndPress();
+    bool InsideClient(LPARAM lParam) const;
+
+    ControlCore& core_;
+    const ControlTraits traits_;
     // Where a failure in one of its messages is reported: made once, not on every mouse move.
     const std::string location_;
     WNDPROC original_ = nullptr;

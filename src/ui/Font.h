@@ -1,5 +1,5 @@
 #pragma once
-// A font as the controls describe it: face, size in points, character set and style.
+// A font as the controls describe it: face, size in points, character set, bold and underline.
 
 #include <string>
 
@@ -10,9 +10,7 @@ struct FontDesc {
     double points = 8.25;
     int charset = 238;  // Central European
     bool bold = false;
-    bool italic = false;
     bool underline = false;
-    bool strikethrough = false;
     friend bool operator==(const FontDesc&, const FontDesc&) = default;
 };
 

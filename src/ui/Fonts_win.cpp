@@ -55,16 +55,14 @@ using Key = std::tuple<std::string, long long, int, int, int>;
 
 HFONT FontFor(const FontDesc& font, int dpi) {
     static std::map<Key, FontHandle> cache;
-    const int style = (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) | (font.strikethrough ? 8 : 0);
+    const int style = (font.bold ? 1 : 0) | (font.underline ? 4 : 0);
     const Key key{font.face, std::llround(font.points * 100), font.charset, style, dpi};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
     LOGFONTW lf{};
     lf.lfHeight = -FontPixelHeight(font.points, dpi);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = font.italic;
     lf.lfUnderline = font.underline;
-    lf.lfStrikeOut = font.strikethrough;
     lf.lfCharSet = static_cast<BYTE>(font.charset);
     lf.lfOutPrecision = OUT_TT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;

@@ -1,6 +1,6 @@
 #pragma once
 // The check button: a state picture and a caption. Its value, its looks and its keys; the
-// Win32 half (Choice_win) paints the look and mirrors the value to the standard button
+// Win32 half (ChoiceButton_win) paints the look and mirrors the value to the standard button
 // underneath, so that the dialog manager and screen readers see it.
 
 #include <cstdint>
@@ -14,7 +14,7 @@ std::int32_t Toggle(std::int32_t value);
 
 class CheckButton : public ChoiceButton {
 public:
-    explicit CheckButton(ControlHost& host) : ChoiceButton(host, "XPCheckButton") {}
+    explicit CheckButton(ui::ControlHost& host) : ChoiceButton(host, "XPCheckButton") {}
 
     // 0 unchecked, 1 checked, 2 greyed; other numbers are kept but change no picture.
     std::int32_t Value() const { return value_; }
@@ -24,7 +24,7 @@ private:
     int PictureValue() const override { return pictureValue_; }
     void ChangeValue() override { Value(Toggle(value_)); }
     bool TakesKey(std::int16_t keyCode) const override {
-        return keyCode == kKeyEnter || keyCode == kKeySpace;
+        return keyCode == ui::kKeyEnter || keyCode == ui::kKeySpace;
     }
 
     std::int32_t value_ = 0;

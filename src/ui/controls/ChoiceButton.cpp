@@ -36,32 +36,31 @@ void ChoiceButton::Enabled(bool on) {
     host_.Repaint();
 }
 
-void ChoiceButton::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+void ChoiceButton::Resize(int, int) { host_.Repaint(); }
+
+void ChoiceButton::MouseDown(std::int16_t button, bool) {
     if (!enabled_) return;
     press_.MouseDown(button);
     host_.Repaint();
-    if (MouseDown) MouseDown(button, shift, x, y);
 }
 
-void ChoiceButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y, bool over) {
+void ChoiceButton::MouseUp(std::int16_t button, bool over) {
     if (!enabled_) return;
-    // As a standard check box: a left press on it released over it. A right click, a press
-    // elsewhere released here, or a press dragged off before its release changes nothing.
+    // A right click, a press elsewhere released here, or a press dragged off before its
+    // release changes nothing.
     const bool click = press_.MouseUp(button) && button == kLeftButton && over;
     if (click) ChangeValue();
     host_.Repaint();
-    if (MouseUp) MouseUp(button, shift, x, y);
     if (click && Click) Click();
 }
 
-void ChoiceButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+void ChoiceButton::MouseMove(std::int16_t) {
     if (!enabled_) return;
     if (!hover_ && host_.PointerOver()) {
         hover_ = true;
         host_.WatchPointer(true);
         host_.Repaint();
     }
-    if (MouseMove) MouseMove(button, shift, x, y);
 }
 
 void ChoiceButton::PointerCheck() {
@@ -71,19 +70,11 @@ void ChoiceButton::PointerCheck() {
     host_.Repaint();
 }
 
-void ChoiceButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
-    press_.KeyDown(keyCode, repeat);
-    if (KeyDown) KeyDown(keyCode, shift);
-}
+void ChoiceButton::KeyDown(std::int16_t keyCode, bool repeat) { press_.KeyDown(keyCode, repeat); }
 
-void ChoiceButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+void ChoiceButton::KeyUp(std::int16_t keyCode) {
     const bool ours = press_.KeyUp(keyCode);
-    if (KeyUp) KeyUp(keyCode, shift);
     if (ours && enabled_ && TakesKey(keyCode)) ChangeAndClick();
-}
-
-void ChoiceButton::SurfaceKeyPress(std::int16_t keyAscii) {
-    if (KeyPress) KeyPress(keyAscii);
 }
 
 void ChoiceButton::GotFocus() {

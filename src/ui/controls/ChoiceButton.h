@@ -4,16 +4,15 @@
 // events. Each says how its value changes and which keys change it.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "ui/Colour.h"
+#include "ui/ControlCore.h"
 #include "ui/Font.h"
 #include "ui/controls/Press.h"
 #include "ui/controls/StatePictures.h"
-#include "ui/controls/FlatButton.h"
 
 namespace kurdop::controls {
 
@@ -25,71 +24,59 @@ struct ChoiceButtonLook {
     friend bool operator==(const ChoiceButtonLook&, const ChoiceButtonLook&) = default;
 };
 
-class ChoiceButton {
+class ChoiceButton : public ui::ControlCore {
 public:
-    virtual ~ChoiceButton() = default;
     ChoiceButton(const ChoiceButton&) = delete;
     ChoiceButton& operator=(const ChoiceButton&) = delete;
 
     // Properties.
     const std::string& Caption() const { return caption_; }
-    void Caption(std::string_view text);
+    void Caption(std::string_view text) override;
     const ui::FontDesc& Font() const { return font_; }
     void Font(const ui::FontDesc& font);
     ui::Colour BackColor() const { return backColor_; }
     void BackColor(ui::Colour c);
-    ui::Colour ForeColor() const { return foreColor_; }
     // Kept while disabled, and shown on enabling.
     void ForeColor(ui::Colour c);
     bool Enabled() const { return enabled_; }
-    void Enabled(bool on);
-    ui::Colour HoverForeColor() const { return hoverForeColor_; }
+    void Enabled(bool on) override;
     void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
 
-    // Events.
-    std::function<void()> Click;
-    MouseEvent MouseUp, MouseDown, MouseMove;
-    KeyPressEvent KeyPress;
-    KeyEvent KeyUp, KeyDown;
-
-    // Surface events; a disabled button takes none of the mouse's.
-    void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-    // over: the pointer is over the control as the button comes up.
-    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y, bool over);
-    void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+    // Events from the window; a disabled button takes none of the mouse's.
+    void Resize(int width, int height) override;
+    void MouseDown(std::int16_t button, bool doubleClick) override;
+    // As a standard check box: a left press on it released over it changes the value.
+    void MouseUp(std::int16_t button, bool over) override;
+    void MouseMove(std::int16_t buttons) override;
     // The leave notification: the pointer is gone unless the window still has it.
-    void PointerCheck();
-    // repeat: an auto-repeated key-down (the key was down already).
-    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat = false);
+    void PointerCheck() override;
+    void KeyDown(std::int16_t keyCode, bool repeat) override;
     // A key's release counts only when the key went down on this control: a key still held
     // when the focus arrives (Enter that chose a menu command) does nothing.
-    void SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift);
-    void SurfaceKeyPress(std::int16_t keyAscii);
-    void GotFocus();
-    void LostFocus();
-    // A click asked for by the platform (the access key, an arrow key of the dialog, BM_CLICK).
-    void PlatformClick();
-    // Another window took the mouse while a press of this control held it.
-    void PressLost();
+    void KeyUp(std::int16_t keyCode) override;
+    void GotFocus() override;
+    void LostFocus() override;
+    void PlatformClick() override;
+    void PressLost() override;
 
     ChoiceButtonLook Look() const;
     bool Hovering() const { return hover_; }
 
 protected:
-    ChoiceButton(ControlHost& host, std::string_view caption) : host_(host), caption_(caption) {}
+    ChoiceButton(ui::ControlHost& host, std::string_view caption) : host_(host), caption_(caption) {}
 
     virtual int PictureValue() const = 0;
     // What a left click, a key it takes and a click from the platform do to the value, before
-    // MouseUp and Click are raised.
+    // Click is raised.
     virtual void ChangeValue() = 0;
     // Whether the release of this key, pressed here, changes the value.
     virtual bool TakesKey(std::int16_t keyCode) const = 0;
-    ControlHost& Host() { return host_; }
+    ui::ControlHost& Host() { return host_; }
 
 private:
     void ChangeAndClick();
 
-    ControlHost& host_;
+    ui::ControlHost& host_;
     std::string caption_;
     ui::FontDesc font_;
     ui::Colour backColor_ = ui::kSysButtonFace;

@@ -20,7 +20,6 @@ void ChoiceButtonWindow::Create(HWND parent, const Rect& r, int dpi, DWORD type)
     core_.BackColor(desc_.back);
     core_.ForeColor(desc_.fore);
     core_.HoverForeColor(desc_.hover);
-    core_.Click = [this] { RaiseClick(); };
 }
 
 void ChoiceButtonWindow::Render() {
@@ -50,75 +49,10 @@ void ChoiceButtonWindow::Render() {
            FitWidth(c, core_.Caption(), core_.Font(), c.Width() - left, true), text, style);
 }
 
-LRESULT ChoiceButtonWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            Refresh();
-            return 0;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDBLCLK: {
-            if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetFocus(window_);
-            BeginPress();
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
-            return 0;
-        }
-        case WM_LBUTTONUP:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONUP: {
-            // Without the mouse held here the press went down elsewhere: nothing to release.
-            if (!EndPress()) core_.PressLost();
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y, InsideClient(lParam));
-            return 0;
-        }
-        case WM_MOUSEMOVE: {
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);
-            return 0;
-        }
-        case WM_GETDLGCODE:
-            return DialogCode(Original(message, wParam, lParam), reinterpret_cast<const MSG*>(lParam));
-        case WM_KEYDOWN:
-            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), KeyShift(), (lParam & (1 << 30)) != 0);
-            return 0;
-        case WM_KEYUP:
-            core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam), KeyShift());
-            return 0;
-        case WM_CHAR:
-            core_.SurfaceKeyPress(static_cast<std::int16_t>(wParam));
-            return 0;
-        case BM_CLICK:  // the access key, an arrow key of the dialog, or anyone clicking it
-            if (IsWindowEnabled(window_)) SetFocus(window_);
-            core_.PlatformClick();
-            return 0;
-        case BM_SETSTATE:
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            Original(message, wParam, lParam);
-            message == WM_SETFOCUS ? core_.GotFocus() : core_.LostFocus();
-            return 0;
-        case WM_ENABLE:
-            Original(message, wParam, lParam);
-            core_.Enabled(wParam != 0);
-            return 0;
-        default: {
-            const LRESULT r = Original(message, wParam, lParam);
-            if (message == BM_SETCHECK || message == BM_SETSTYLE || message == WM_UPDATEUISTATE) {
-                InvalidateRect(window_, nullptr, FALSE);
-            }
-            return r;
-        }
-    }
-}
-
 CheckButtonWindow::CheckButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceButtonWindow(desc, core_), core_(*this) {
+    // Enter ticks the box as Space does.
+    : ChoiceButtonWindow(desc, core_, {.takesEnter = true, .focusOnPress = true, .focusOnPlatformClick = true}),
+      core_(*this) {
     Create(parent, r, dpi, BS_AUTOCHECKBOX);
     core_.Value(desc.Has(kChecked) ? 1 : 0);
 }
@@ -144,14 +78,10 @@ void CheckButtonWindow::Mirror() {
     if (static_cast<WPARAM>(Original(BM_GETCHECK, 0, 0)) != state) Original(BM_SETCHECK, state, 0);
 }
 
-LRESULT CheckButtonWindow::DialogCode(LRESULT standard, const MSG* msg) {
-    // Enter ticks the box as Space does.
-    if (EnterDown(msg)) return standard | DLGC_WANTMESSAGE;
-    return standard;
-}
-
 OptionButtonWindow::OptionButtonWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
-    : ChoiceButtonWindow(desc, core_), core_(*this) {
+    // Enter is the dialog's.
+    : ChoiceButtonWindow(desc, core_, {.focusOnPress = true, .focusOnPlatformClick = true}),
+      core_(*this, [this] { return GroupMates(); }) {
     Create(parent, r, dpi, BS_AUTORADIOBUTTON);
     core_.UncheckDisabled(!desc.Has(kNoUncheckDisabled));
     core_.Value(desc.Has(kChecked));

@@ -16,7 +16,8 @@ public:
     void Enabled(bool on) { EnableWindow(window_, on ? TRUE : FALSE); }
 
 protected:
-    ChoiceButtonWindow(const ui::ControlDesc& desc, ChoiceButton& core) : ui::ControlWindow(desc), core_(core) {}
+    ChoiceButtonWindow(const ui::ControlDesc& desc, ChoiceButton& core, const ui::ControlTraits& traits)
+        : ui::ControlWindow(desc, core, traits), core_(core) {}
     // Makes the window and gives the core the table's properties.
     void Create(HWND parent, const ui::Rect& r, int dpi, DWORD type);
 
@@ -27,17 +28,10 @@ protected:
                                           const HighContrastColours& hc) = 0;
     // Tells the standard button underneath the value, for the dialog manager and screen readers.
     virtual void Mirror() = 0;
-    virtual LRESULT DialogCode(LRESULT standard, const MSG* msg) {
-        (void)msg;
-        return standard;
-    }
 
-    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
-    void PointerLeft() override { core_.PointerCheck(); }
-    void PressLost() override { core_.PressLost(); }
-    void CaptionChanged(const std::string& text) override { core_.Caption(text); }
-    void Changed() {
+    // The value may have changed with the look.
+    void Repaint() override {
         Mirror();
         Refresh();
     }
@@ -46,7 +40,7 @@ private:
     ChoiceButton& core_;
 };
 
-class CheckButtonWindow : public ChoiceButtonWindow, private ControlHost {
+class CheckButtonWindow : public ChoiceButtonWindow {
 public:
     CheckButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
     CheckButton& Core() { return core_; }
@@ -57,16 +51,11 @@ private:
     void PaintPictureHighContrast(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                   const HighContrastColours& hc) override;
     void Mirror() override;
-    LRESULT DialogCode(LRESULT standard, const MSG* msg) override;
-
-    bool PointerOver() override { return PointerOverSelf(); }
-    void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override { Changed(); }
 
     CheckButton core_;
 };
 
-class OptionButtonWindow : public ChoiceButtonWindow, private OptionButtonHost {
+class OptionButtonWindow : public ChoiceButtonWindow {
 public:
     OptionButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
     OptionButton& Core() { return core_; }
@@ -77,11 +66,7 @@ private:
     void PaintPictureHighContrast(ui::PixelCanvas& c, int size, const ChoiceButtonLook& look,
                                   const HighContrastColours& hc) override;
     void Mirror() override;
-
-    bool PointerOver() override { return PointerOverSelf(); }
-    void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override { Changed(); }
-    std::vector<OptionButton*> GroupMates() override;
+    std::vector<OptionButton*> GroupMates();
     // The option buttons of the same window and container, in the window's order.
     std::vector<OptionButtonWindow*> Group();
 

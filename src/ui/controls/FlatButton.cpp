@@ -25,10 +25,9 @@ std::optional<std::u16string> AccessKey(std::string_view caption) {
     return keyAfter(q);
 }
 
-FlatButton::FlatButton(FlatButtonHost& host) : host_(host) {
+FlatButton::FlatButton(ControlHost& host) : host_(host) {
     look_.caption = "Command";
     look_.font = {"Tahoma", 8.25, 238};
-    accessKey_ = AccessKey(look_.caption);
 }
 
 void FlatButton::SetSurfaceColours(Colour background, bool highContrast, Colour face, Colour text, Colour highlight,
@@ -43,31 +42,27 @@ void FlatButton::SetSurfaceColours(Colour background, bool highContrast, Colour 
 
 void FlatButton::Enabled(bool on) {
     look_.enabled = on;
-    if (!on) {
-        press_.Forget();
-        clickDue_ = false;
-    }
-    Redraw(0);
+    if (!on) press_.Forget();
+    Redraw(Face::Normal);
 }
 
 void FlatButton::Font(const FontDesc& font) {
     look_.font = font;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::Caption(std::string_view caption) {
     look_.caption = std::string(caption);
-    Redraw(0);
-    accessKey_ = AccessKey(look_.caption);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::ForeColor(Colour c) {
     look_.foreColor = c;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
-void FlatButton::Redraw(int state) {
-    look_.pushed = look_.enabled && state == 1 && lastButton_ == kLeftButton;
+void FlatButton::Redraw(Face face) {
+    look_.pushed = look_.enabled && face == Face::Held && lastButton_ == kLeftButton;
     look_.hover = hover_;
     look_.hoverForeColor = hoverForeColor_;
     host_.Repaint();
@@ -76,89 +71,72 @@ void FlatButton::Redraw(int state) {
 void FlatButton::Resize(int width, int height) {
     look_.width = width;
     look_.height = height;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 void FlatButton::GotFocus() {
     look_.focus = true;
-    Redraw(1);
+    Redraw(Face::Held);
 }
 
 void FlatButton::LostFocus() {
     // A standard button lets its press go with the focus: a box that takes the focus between a
     // press and its release (or a key still held) leaves nothing to click.
     press_.Forget();
-    clickDue_ = false;
     look_.focus = false;
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
-void FlatButton::MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y) {
+void FlatButton::TakePress(std::int16_t button) {
     if (!look_.enabled) return;
     lastButton_ = button;
     press_.MouseDown(button);
-    if (button != kRightButton) Redraw(1);
-    if (MouseDown) MouseDown(button, shift, x, y);
+    if (button != kRightButton) Redraw(Face::Held);
 }
 
-void FlatButton::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
-    doubleClickPress_ = false;
-    MouseDownHandling(button, shift, x, y);
-}
-
-void FlatButton::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
-    const bool ended = press_.MouseUp(button);
-    clickDue_ = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
-    // The capture that a double click took ends with its release, so the other controls of
-    // the dialog keep getting the mouse.
-    if (captured_) {
-        captured_ = false;
-        host_.ReleaseCapture();
+void FlatButton::MouseDown(std::int16_t button, bool doubleClick) {
+    if (doubleClick && button == kLeftButton) {
+        // The second press of a double click shows the pushed face, but its release clicks
+        // nothing: the first click has clicked already.
+        if (lastButton_ != kLeftButton) return;
+        TakePress(kLeftButton);
+        doubleClickPress_ = true;
+        return;
     }
-    Redraw(0);
-    if (MouseUp) MouseUp(button, shift, x, y);
+    doubleClickPress_ = false;
+    TakePress(button);
 }
 
-void FlatButton::SurfaceClick() {
-    if (!std::exchange(clickDue_, false) || lastButton_ != kLeftButton) return;
-    RaiseClick();
+void FlatButton::MouseUp(std::int16_t button, bool over) {
+    const bool ended = press_.MouseUp(button);
+    const bool click = ended && button == kLeftButton && !std::exchange(doubleClickPress_, false);
+    Redraw(Face::Normal);
+    if (click && over && lastButton_ == kLeftButton) RaiseClick();
 }
 
 void FlatButton::RaiseClick() {
-    Redraw(0);
+    Redraw(Face::Normal);
     if (Click) Click();
 }
 
-void FlatButton::SurfaceDblClick() {
-    if (lastButton_ != kLeftButton) return;
-    MouseDownHandling(kLeftButton, 0, 0, 0);
-    doubleClickPress_ = true;
-    host_.Capture();
-    captured_ = true;
-}
-
-void FlatButton::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
-    if (button == 0 || button == kLeftButton) {
-        if (host_.PointerOver()) {
-            if (moveGate_ == 1) return;
-            moveGate_ = 1;
-            if (button == 0 && !hover_) {
-                host_.WatchPointer(true);
-                hover_ = true;
-                moveGate_ = 0;
-                Redraw(0);
-                if (MouseOver) MouseOver();
-            } else if (button == kLeftButton) {
-                hover_ = true;
-                Redraw(1);
-                hover_ = false;
-            }
-        } else {
-            if (moveGate_ == 0) return;
-            Redraw(0);
+void FlatButton::MouseMove(std::int16_t buttons) {
+    if (buttons != 0 && buttons != kLeftButton) return;
+    if (host_.PointerOver()) {
+        if (moveGate_) return;
+        moveGate_ = true;
+        if (buttons == 0 && !hover_) {
+            host_.WatchPointer(true);
+            hover_ = true;
+            moveGate_ = false;
+            Redraw(Face::Normal);
+        } else if (buttons == kLeftButton) {
+            hover_ = true;
+            Redraw(Face::Held);
+            hover_ = false;
         }
+    } else if (moveGate_) {
+        Redraw(Face::Normal);
     }
-    if (MouseMove) MouseMove(button, shift, x, y);
 }
 
 void FlatButton::PointerCheck() {
@@ -166,19 +144,18 @@ void FlatButton::PointerCheck() {
     if (host_.PointerOver()) return;
     host_.WatchPointer(false);
     hover_ = false;
-    moveGate_ = 0;
-    Redraw(0);
-    if (MouseOut) MouseOut();
+    moveGate_ = false;
+    Redraw(Face::Normal);
 }
 
-void FlatButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat) {
+void FlatButton::KeyDown(std::int16_t keyCode, bool repeat) {
     // Keys come to the window with the focus; one that went down before the focus came (Enter
     // held in the box that has just closed) repeats here without having been pressed here.
     if (look_.focus) press_.KeyDown(keyCode, repeat);
     switch (keyCode) {
         case kKeySpace:
         case kKeyEnter:
-            if (press_.KeyHeld(keyCode)) Redraw(1);
+            if (press_.KeyHeld(keyCode)) Redraw(Face::Held);
             break;
         case kKeyLeft:
         case kKeyRight:
@@ -191,32 +168,24 @@ void FlatButton::SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool r
         default:
             break;
     }
-    if (KeyDown) KeyDown(keyCode, shift);
 }
 
-void FlatButton::SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift) {
+void FlatButton::KeyUp(std::int16_t keyCode) {
     if ((keyCode == kKeySpace || keyCode == kKeyEnter) && press_.KeyUp(keyCode)) {
         lastButton_ = kLeftButton;
         RaiseClick();
     }
-    if (KeyUp) KeyUp(keyCode, shift);
 }
 
-void FlatButton::SurfaceKeyPress(std::int16_t keyAscii) {
-    if (KeyPress) KeyPress(keyAscii);
-}
-
-void FlatButton::AccessKeyPressed() {
+void FlatButton::PlatformClick() {
     lastButton_ = kLeftButton;
     RaiseClick();
 }
 
 void FlatButton::PressLost() {
     press_.ForgetMouse();
-    clickDue_ = false;
     doubleClickPress_ = false;
-    captured_ = false;  // the mouse is elsewhere already
-    Redraw(0);
+    Redraw(Face::Normal);
 }
 
 }  // namespace kurdop::controls

@@ -1,10 +1,8 @@
 #pragma once
-// The flat push button: its painter, its access-key rule and its state machine. The Win32
-// half (cmd_win) turns window messages into the surface events below and carries out what
-// the button asks of its window through FlatButtonHost.
+// The flat push button: its painter, its access-key rule and its state machine. Its window
+// (FlatButton_win) paints the look.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Colour.h"
+#include "ui/ControlCore.h"
 #include "ui/Font.h"
 #include "ui/controls/Press.h"
 
@@ -50,87 +49,34 @@ std::vector<ui::Point> FlatButtonCutCorners(int width, int height);
 // "&" ("&&" is a literal ampersand).
 std::optional<std::u16string> AccessKey(std::string_view caption);
 
-// Mouse buttons and keys as the events carry them.
-inline constexpr std::int16_t kLeftButton = 1;
-inline constexpr std::int16_t kRightButton = 2;
-inline constexpr std::int16_t kKeyEnter = 13;
-inline constexpr std::int16_t kKeySpace = 32;
-inline constexpr std::int16_t kKeyLeft = 37;
-inline constexpr std::int16_t kKeyUp = 38;
-inline constexpr std::int16_t kKeyRight = 39;
-inline constexpr std::int16_t kKeyDown = 40;
-
-// What a control asks of its window.
-class ControlHost {
+class FlatButton : public ui::ControlCore {
 public:
-    virtual ~ControlHost() = default;
-    // The pointer is over the control's own window (no other window lies above it there).
-    virtual bool PointerOver() = 0;
-    // Tell the control when the pointer leaves (on) or stop telling (off).
-    virtual void WatchPointer(bool on) = 0;
-    // The look changed: paint it and show it.
-    virtual void Repaint() = 0;
-};
-
-class FlatButtonHost : public ControlHost {
-public:
-    virtual void Capture() = 0;
-    virtual void ReleaseCapture() = 0;
-    // Moves the focus on through the dialog's tab order, or back.
-    virtual void MoveFocus(bool forward) = 0;
-};
-
-// Event parameters are passed by reference, as the handlers may change them.
-using MouseEvent = std::function<void(std::int16_t& button, std::int16_t& shift, float& x, float& y)>;
-using KeyEvent = std::function<void(std::int16_t& keyCode, std::int16_t& shift)>;
-using KeyPressEvent = std::function<void(std::int16_t& keyAscii)>;
-
-class FlatButton {
-public:
-    explicit FlatButton(FlatButtonHost& host);
+    explicit FlatButton(ui::ControlHost& host);
 
     // Properties.
     bool Enabled() const { return look_.enabled; }
-    void Enabled(bool on);
-    const ui::FontDesc& Font() const { return look_.font; }
+    void Enabled(bool on) override;
     void Font(const ui::FontDesc& font);
     const std::string& Caption() const { return look_.caption; }
-    void Caption(std::string_view caption);
-    ui::Colour ForeColor() const { return look_.foreColor; }
+    void Caption(std::string_view caption) override;
     void ForeColor(ui::Colour c);
-    ui::Colour HoverForeColor() const { return hoverForeColor_; }
     void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
-    // The access key of the caption, as the surface keeps it.
-    const std::optional<std::u16string>& AccessKeyChar() const { return accessKey_; }
 
-    // Events.
-    std::function<void()> Click;
-    MouseEvent MouseDown, MouseMove, MouseUp;
-    KeyPressEvent KeyPress;
-    KeyEvent KeyDown, KeyUp;
-    std::function<void()> MouseOver, MouseOut;
-
-    // Surface events (the Win32 half's translation of window messages).
-    void Show() { Redraw(0); }
-    void Resize(int width, int height);
-    void GotFocus();
-    void LostFocus();
-    void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
-    // A left release over the button: a click when its press went down on the button (and was
+    // Events from the window.
+    void Resize(int width, int height) override;
+    void GotFocus() override;
+    void LostFocus() override;
+    void MouseDown(std::int16_t button, bool doubleClick) override;
+    // A left release over the button clicks it when its press went down on the button (and was
     // not a double click's).
-    void SurfaceClick();
-    void SurfaceDblClick();
-    void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
-    // The pointer-leave notification (or a tick of the watch while the pointer is inside).
-    void PointerCheck();
-    // repeat: an auto-repeated key-down (the key was down already).
-    void SurfaceKeyDown(std::int16_t keyCode, std::int16_t shift, bool repeat = false);
-    void SurfaceKeyUp(std::int16_t keyCode, std::int16_t shift);
-    void SurfaceKeyPress(std::int16_t keyAscii);
-    void AccessKeyPressed();
-    // Another window took the mouse while a press of this button held it.
-    void PressLost();
+    void MouseUp(std::int16_t button, bool over) override;
+    void MouseMove(std::int16_t buttons) override;
+    void PointerCheck() override;
+    void PressLost() override;
+    void KeyDown(std::int16_t keyCode, bool repeat) override;
+    void KeyUp(std::int16_t keyCode) override;
+    // The access key, or anyone pressing the button.
+    void PlatformClick() override;
 
     // What the window shows now.
     const FlatButtonLook& Look() const { return look_; }
@@ -142,26 +88,26 @@ public:
                            ui::Colour grayText);
 
 private:
-    void Redraw(int state);
-    void MouseDownHandling(std::int16_t button, std::int16_t shift, float x, float y);
+    // Held: the pushed face, when the left button (or a key acting for it) is what is held.
+    enum class Face { Normal, Held };
+    void Redraw(Face face);
+    void TakePress(std::int16_t button);
     void RaiseClick();
 
-    FlatButtonHost& host_;
+    ui::ControlHost& host_;
     // The pointer is over the button; a drag with the left button shows the hover look
     // without it.
     bool hover_ = false;
-    std::int16_t moveGate_ = 0;
+    // A move over the button has been seen since the hover look came: the moves after it redraw
+    // nothing until the pointer leaves.
+    bool moveGate_ = false;
     std::int16_t lastButton_ = 0;
     // The key and the mouse button that went down on the button and are still held there.
     Press press_;
-    // A left press and its release, both on the button: the surface's click that follows acts.
-    bool clickDue_ = false;
     // The press that a double click gives: its release is no click.
     bool doubleClickPress_ = false;
-    bool captured_ = false;
     // Written at once, shown at the next redraw.
     ui::Colour hoverForeColor_ = ui::kBlue;
-    std::optional<std::u16string> accessKey_;
     // The properties that show, and the state of the last redraw.
     FlatButtonLook look_;
 };

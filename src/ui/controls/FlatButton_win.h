@@ -7,25 +7,12 @@
 
 namespace kurdop::controls {
 
-class FlatButtonWindow : public ui::ControlWindow, private FlatButtonHost {
+class FlatButtonWindow : public ui::ControlWindow {
 public:
     FlatButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
 
 private:
-    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
-    void PointerLeft() override { core_.PointerCheck(); }
-    void PressLost() override { core_.PressLost(); }
-    void CaptionChanged(const std::string& text) override { core_.Caption(text); }
-
-    // FlatButtonHost
-    bool PointerOver() override { return PointerOverSelf(); }
-    void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override { Refresh(); }
-    // The double click's capture is a press like any other, so a lost capture is noticed too.
-    void Capture() override { BeginPress(); }
-    void ReleaseCapture() override { EndPress(); }
-    void MoveFocus(bool forward) override;
 
     FlatButton core_;
     ui::Point shaped_{-1, -1};

@@ -31,19 +31,6 @@ void LinkLabel::ForeColor(Colour c) {
 void LinkLabel::Enabled(bool on) {
     enabled_ = on;
     host_.Repaint();
-    if (EnableChange) EnableChange(on);
-}
-
-void LinkLabel::UseMnemonic(bool on) {
-    useMnemonic_ = on;
-    host_.Repaint();
-    Fit();
-}
-
-void LinkLabel::WordWrap(bool on) {
-    wordWrap_ = on;
-    host_.Repaint();
-    Fit();
 }
 
 void LinkLabel::AutoSize(bool on) {
@@ -54,7 +41,7 @@ void LinkLabel::AutoSize(bool on) {
 void LinkLabel::Fit() {
     fitPending_ = true;
     if (autoSize_) {
-        const Point size = host_.MeasureLabel();
+        const Point size = host_.MeasureText(caption_, labelFont_, true);
         host_.ResizeControl(size.x, size.y);
     }
 }
@@ -68,27 +55,22 @@ void LinkLabel::Resize(int, int) {
 
 void LinkLabel::HoverLook() {
     bool changed = false;
-    if (hoverUnderline_ && !labelFont_.underline) labelFont_.underline = changed = true;
-    if (hoverBold_ && !labelFont_.bold) labelFont_.bold = changed = true;
+    if (!labelFont_.underline) labelFont_.underline = changed = true;
     if (hoverForeColor_ != labelColour_) {
         savedColour_ = labelColour_;
         labelColour_ = hoverForeColor_;
         changed = true;
     }
-    if (hoverItalic_ && !labelFont_.italic) labelFont_.italic = changed = true;
     if (changed) host_.Repaint();
 }
 
 void LinkLabel::NormalLook() {
-    if (hoverUnderline_ && !storedFont_.underline) labelFont_.underline = false;
-    if (hoverBold_ && !storedFont_.bold) labelFont_.bold = false;
+    if (!storedFont_.underline) labelFont_.underline = false;
     if (savedColour_) labelColour_ = *std::exchange(savedColour_, std::nullopt);
-    if (hoverItalic_ && !storedFont_.italic) labelFont_.italic = false;
     host_.Repaint();
 }
 
-void LinkLabel::SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
-    if (MouseMove) MouseMove(button, shift, x, y);
+void LinkLabel::MouseMove(std::int16_t) {
     if (!enabled_ || hover_ || !host_.PointerOver()) return;
     hover_ = true;
     host_.WatchPointer(true);
@@ -100,52 +82,42 @@ void LinkLabel::PointerCheck() {
     hover_ = false;
     host_.WatchPointer(false);
     NormalLook();
-    if (MouseOut) MouseOut();
 }
 
-void LinkLabel::SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
-    if (!enabled_) return;
+void LinkLabel::MouseDown(std::int16_t button, bool doubleClick) {
+    if (!enabled_ || doubleClick) return;
     press_.MouseDown(button);
-    if (MouseDown) MouseDown(button, shift, x, y);
 }
 
-void LinkLabel::SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
-    clickDue_ = press_.MouseUp(button) && button == kLeftButton;
-    if (enabled_ && MouseUp) MouseUp(button, shift, x, y);
+void LinkLabel::MouseUp(std::int16_t button, bool over) {
+    if (press_.MouseUp(button) && button == kLeftButton && over && enabled_ && Click) Click();
 }
 
-void LinkLabel::SurfaceClick() {
-    if (std::exchange(clickDue_, false) && enabled_ && Click) Click();
+// The window draws the focus rectangle: the look changes with the focus.
+void LinkLabel::GotFocus() {
+    focus_ = true;
+    host_.Repaint();
 }
-
-void LinkLabel::GotFocus() { focus_ = true; }
 
 void LinkLabel::LostFocus() {
     focus_ = false;
     press_.Forget();
-    clickDue_ = false;
+    host_.Repaint();
 }
 
-void LinkLabel::SurfaceKeyDown(std::int16_t keyCode, bool repeat) {
+void LinkLabel::KeyDown(std::int16_t keyCode, bool repeat) {
     // A held key repeats its key-down: the link opens once, on the release.
     if (focus_) press_.KeyDown(keyCode, repeat);
 }
 
-void LinkLabel::SurfaceKeyUp(std::int16_t keyCode) {
+void LinkLabel::KeyUp(std::int16_t keyCode) {
     if ((keyCode == kKeyEnter || keyCode == kKeySpace) && press_.KeyUp(keyCode) && enabled_ && Click) Click();
 }
 
-void LinkLabel::PressLost() {
-    press_.ForgetMouse();
-    clickDue_ = false;
-}
+void LinkLabel::PressLost() { press_.ForgetMouse(); }
 
 void LinkLabel::PlatformClick() {
     if (enabled_ && Click) Click();
-}
-
-void LinkLabel::SurfaceDblClick() {
-    if (enabled_ && DblClick) DblClick();
 }
 
 void OpenInBrowser(std::string_view url, const BrowserPlatform& platform) {

@@ -1,6 +1,6 @@
 #pragma once
-// The link label: one line of text that takes a hover look (another colour, and on request
-// underline, bold or italic) while the pointer is over it, and two methods that do the work of
+// The link label: one line of text that takes a hover look (another colour, underlined) while
+// the pointer is over it, and two methods that do the work of
 // a link: Email opens a new mail, OpenInBrowser opens a page in the browser. The Win32 half
 // (LinkLabel_win) paints it and reports the pointer.
 
@@ -10,95 +10,62 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Canvas.h"
 #include "ui/Colour.h"
+#include "ui/ControlCore.h"
 #include "ui/Font.h"
 #include "ui/controls/Press.h"
-#include "ui/controls/FlatButton.h"
 
 namespace kurdop::controls {
 
 // The link's own font: "MS Sans Serif" at a round 8 points, a shade under the dialogs' 8.25.
 inline ui::FontDesc LinkLabelFont() { return ui::FontDesc{"MS Sans Serif", 8, 238}; }
 
-class LinkLabelHost : public ControlHost {
-public:
-    // The size of the label's text in its present font, in pixels.
-    virtual ui::Point MeasureLabel() = 0;
-    // Gives the control that size (the platform then reports the resize).
-    virtual void ResizeControl(int width, int height) = 0;
-};
+// Whether the label paints its own background or lets its window's show through.
+enum class BackStyle { Transparent, Opaque };
 
-class LinkLabel {
+class LinkLabel : public ui::ControlCore {
 public:
-    explicit LinkLabel(LinkLabelHost& host) : host_(host) {}
+    explicit LinkLabel(ui::ControlHost& host) : host_(host) {}
 
     // Properties.
     ui::Colour BackColor() const { return backColor_; }
     void BackColor(ui::Colour c) { backColor_ = c; host_.Repaint(); }
-    std::int16_t BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
-    void BackStyle(std::int16_t style) { backStyle_ = style; host_.Repaint(); }
+    controls::BackStyle BackStyle() const { return backStyle_; }
+    void BackStyle(controls::BackStyle style) { backStyle_ = style; host_.Repaint(); }
     const std::string& Caption() const { return caption_; }
-    void Caption(std::string_view text);
-    bool HoverUnderline() const { return hoverUnderline_; }
-    void HoverUnderline(bool on) { hoverUnderline_ = on; }
-    const ui::FontDesc& Font() const { return labelFont_; }
+    void Caption(std::string_view text) override;
     void Font(const ui::FontDesc& font);
-    void FontBold(bool on) { labelFont_.bold = on; host_.Repaint(); }
-    void FontItalic(bool on) { labelFont_.italic = on; host_.Repaint(); }
-    void FontName(std::string_view name) { labelFont_.face = std::string(name); host_.Repaint(); }
-    void FontSize(double points) { labelFont_.points = points; host_.Repaint(); }
-    void FontStrikethru(bool on) { labelFont_.strikethrough = on; host_.Repaint(); }
-    void FontUnderline(bool on) { labelFont_.underline = on; host_.Repaint(); }
-    ui::Colour ForeColor() const { return labelColour_; }
     // Sets the label's colour and HoverForeColor to the same value.
     void ForeColor(ui::Colour c);
-    std::int16_t Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
-    void Alignment(std::int16_t a) { alignment_ = a; host_.Repaint(); }
+    ui::TextStyle::Align Alignment() const { return alignment_; }
+    void Alignment(ui::TextStyle::Align a) { alignment_ = a; host_.Repaint(); }
     bool Enabled() const { return enabled_; }
-    void Enabled(bool on);
-    bool UseMnemonic() const { return useMnemonic_; }
-    void UseMnemonic(bool on);
-    bool WordWrap() const { return wordWrap_; }
-    void WordWrap(bool on);
-    bool HoverBold() const { return hoverBold_; }
-    void HoverBold(bool on) { hoverBold_ = on; }
-    bool HoverItalic() const { return hoverItalic_; }
-    void HoverItalic(bool on) { hoverItalic_ = on; }
+    void Enabled(bool on) override;
     ui::Colour HoverForeColor() const { return hoverForeColor_; }
     void HoverForeColor(ui::Colour c) { hoverForeColor_ = c; }
+    // The control fits the label's text.
     bool AutoSize() const { return autoSize_; }
     void AutoSize(bool on);
-    const std::string& ToolTipText() const { return toolTip_; }
-    void ToolTipText(std::string_view text) { toolTip_ = std::string(text); }
-    // The font given to Font last; its own bold, italic and underline are the normal look.
-    const ui::FontDesc& StoredFont() const { return storedFont_; }
 
-    // Events.
-    MouseEvent MouseMove, MouseUp, MouseDown;
-    std::function<void()> Click, DblClick, MouseOut;
-    std::function<void(bool& newState)> EnableChange;
-
-    // Surface events.
-    void SurfaceMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
-    void PointerCheck();
-    void SurfaceMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-    void SurfaceMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
-    // A left press and its release, both on the link.
-    void SurfaceClick();
-    void SurfaceDblClick();
-    void Resize(int width, int height);
-    void GotFocus();
-    void LostFocus();
-    // Enter and Space open the link on their release; repeat: an auto-repeated key-down.
-    void SurfaceKeyDown(std::int16_t keyCode, bool repeat);
-    void SurfaceKeyUp(std::int16_t keyCode);
-    // Another window took the mouse while a press of the link held it.
-    void PressLost();
-    // A click asked for by the platform (the access key, BM_CLICK).
-    void PlatformClick();
+    // Events from the window.
+    void MouseMove(std::int16_t buttons) override;
+    void PointerCheck() override;
+    // A double click's second press opens nothing: its first click has opened the link.
+    void MouseDown(std::int16_t button, bool doubleClick) override;
+    // A left press and its release over the link open it.
+    void MouseUp(std::int16_t button, bool over) override;
+    void Resize(int width, int height) override;
+    void GotFocus() override;
+    void LostFocus() override;
+    // Enter and Space open the link on their release.
+    void KeyDown(std::int16_t keyCode, bool repeat) override;
+    void KeyUp(std::int16_t keyCode) override;
+    void PressLost() override;
+    void PlatformClick() override;
 
     bool Hovering() const { return hover_; }
-    // What the label shows now.
+    // What the label shows now: on hover underlined, in HoverForeColor.
     const ui::FontDesc& LabelFont() const { return labelFont_; }
     ui::Colour LabelColour() const { return labelColour_; }
 
@@ -107,31 +74,24 @@ private:
     void NormalLook();
     void Fit();
 
-    LinkLabelHost& host_;
+    ui::ControlHost& host_;
     ui::Colour backColor_ = ui::kSysButtonFace;
-    std::int16_t backStyle_ = 1;
+    controls::BackStyle backStyle_ = BackStyle::Opaque;
     std::string caption_ = "LinkLabel";
-    bool hoverUnderline_ = true;
-    bool hoverBold_ = false;
-    bool hoverItalic_ = false;
     ui::Colour hoverForeColor_ = ui::kSysButtonText;
     ui::FontDesc labelFont_ = LinkLabelFont();
+    // The font given to Font last: its own underline is the normal look's.
     ui::FontDesc storedFont_ = LinkLabelFont();
     ui::Colour labelColour_ = ui::kSysButtonText;
     std::optional<ui::Colour> savedColour_;
-    std::int16_t alignment_ = 0;
+    ui::TextStyle::Align alignment_ = ui::TextStyle::Align::Left;
     bool enabled_ = true;
-    bool useMnemonic_ = true;
-    bool wordWrap_ = false;
     bool autoSize_ = false;
-    std::string toolTip_;
     bool fitPending_ = false;
     bool hover_ = false;
     bool focus_ = false;
     // The key and the mouse button that went down on the link and are still held there.
     Press press_;
-    // A left press and its release, both on the link: the surface's click that follows acts.
-    bool clickDue_ = false;
 };
 
 // What OpenInBrowser needs of the platform: a temporary page file, the program associated with it, a

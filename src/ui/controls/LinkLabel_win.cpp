@@ -83,21 +83,23 @@ void ShellPumpsMessages() {}
 
 }  // namespace
 
-LinkLabelWindow::LinkLabelWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi) : ControlWindow(desc), core_(*this) {
+// A button to the dialog manager (its access key clicks it), and Enter comes here.
+LinkLabelWindow::LinkLabelWindow(HWND parent, const ControlDesc& desc, const Rect& r, int dpi)
+    : ControlWindow(desc, core_, {.dialogCode = DLGC_BUTTON, .takesEnter = true}), core_(*this) {
     RegisterClassOnce(ClassProc);
     dpi_ = dpi;
     CreateWindowExW(0, kClass, Wide(desc.caption).c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top, r.Width(), r.Height(),
                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc.id)), GetModuleHandleW(nullptr), this);
     core_.BackColor(desc.back);
-    core_.BackStyle(desc.Has(kTransparent) ? 0 : 1);
+    core_.BackStyle(desc.Has(kTransparent) ? BackStyle::Transparent : BackStyle::Opaque);
     core_.Font(desc.font);
     core_.ForeColor(desc.fore);
     core_.HoverForeColor(desc.hover);
-    core_.Alignment(desc.Has(kCentre) ? 2 : desc.Has(kRight) ? 1 : 0);
-    core_.ToolTipText(desc.toolTip);
+    core_.Alignment(desc.Has(kCentre)  ? TextStyle::Align::Centre
+                    : desc.Has(kRight) ? TextStyle::Align::Right
+                                       : TextStyle::Align::Left);
     core_.Caption(desc.caption);
     core_.AutoSize(desc.Has(kAutoSize));
-    core_.Click = [this] { RaiseClick(); };
 }
 
 void LinkLabelWindow::Render() {
@@ -105,21 +107,17 @@ void LinkLabelWindow::Render() {
     EnsureCanvas();
     GdiCanvas& c = *Canvas();
     const bool hc = HighContrast();
-    const Colour back = hc ? Resolve(kSysWindow) : core_.BackStyle() == 0 ? ParentBackground(Resolve(core_.BackColor()))
-                                                       : Resolve(core_.BackColor());
+    const Colour back = hc                                           ? Resolve(kSysWindow)
+                        : core_.BackStyle() == BackStyle::Transparent ? ParentBackground(Resolve(core_.BackColor()))
+                                                                      : Resolve(core_.BackColor());
     c.Fill({0, 0, c.Width(), c.Height()}, back);
     Colour text = Resolve(core_.LabelColour());
     if (hc) text = Resolve(core_.Hovering() ? kSysHighlight : kSysWindowText);
     if (!IsWindowEnabled(window_)) text = Resolve(kSysGrayText);
     TextStyle style;
-    style.align = core_.Alignment() == 2 ? TextStyle::Align::Centre
-                  : core_.Alignment() == 1 ? TextStyle::Align::Right
-                                           : TextStyle::Align::Left;
-    style.wrap = core_.WordWrap();
-    style.mnemonic = core_.UseMnemonic();
-    const FontDesc font = core_.AutoSize() || core_.WordWrap()
-                              ? core_.LabelFont()
-                              : FitWidth(c, core_.Caption(), core_.LabelFont(), c.Width(), style.mnemonic);
+    style.align = core_.Alignment();
+    const FontDesc font = core_.AutoSize() ? core_.LabelFont()
+                                           : FitWidth(c, core_.Caption(), core_.LabelFont(), c.Width(), style.mnemonic);
     c.Text(core_.Caption(), {0, 0, c.Width(), c.Height()}, font, text, style);
     if (GetFocus() == window_) {
         GdiFlush();
@@ -129,18 +127,6 @@ void LinkLabelWindow::Render() {
         DrawFocusRect(c.Dc(), &r);
         GdiFlush();
     }
-}
-
-Point LinkLabelWindow::MeasureLabel() {
-    EnsureCanvas();
-    return Canvas()->TextExtent(core_.Caption(), core_.LabelFont(), core_.UseMnemonic());
-}
-
-void LinkLabelWindow::ResizeControl(int width, int height) {
-    RECT client{};
-    GetClientRect(window_, &client);
-    if (client.right == width && client.bottom == height) return;
-    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LinkLabelWindow::Email(std::string_view recipient, std::string_view subject, std::string_view body) {
@@ -172,66 +158,6 @@ void LinkLabelWindow::OpenInBrowser(std::string_view url, HWND form) {
     EnsureCom();
     ShellPumpsMessages();
     kurdop::controls::OpenInBrowser(url, platform);
-}
-
-LRESULT LinkLabelWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            core_.Resize(LOWORD(lParam), HIWORD(lParam));
-            return 0;
-        case WM_MOUSEMOVE: {
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            core_.SurfaceMouseMove(a.button, a.shift, a.x, a.y);
-            return 0;
-        }
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: {
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            BeginPress();
-            core_.SurfaceMouseDown(a.button, a.shift, a.x, a.y);
-            return 0;
-        }
-        case WM_LBUTTONUP:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONUP: {
-            const MouseArgs a = Mouse(message, wParam, lParam);
-            const bool inside = InsideClient(lParam);
-            // Without the mouse held here the press went down elsewhere: nothing to release.
-            if (!EndPress()) core_.PressLost();
-            core_.SurfaceMouseUp(a.button, a.shift, a.x, a.y);
-            if (message == WM_LBUTTONUP && inside) core_.SurfaceClick();
-            return 0;
-        }
-        case WM_LBUTTONDBLCLK:
-            core_.SurfaceDblClick();
-            return 0;
-        case WM_GETDLGCODE: {
-            // A button to the dialog manager (its access key clicks it), and Enter comes here.
-            LRESULT code = DLGC_BUTTON;
-            if (EnterDown(reinterpret_cast<const MSG*>(lParam))) code |= DLGC_WANTMESSAGE;
-            return code;
-        }
-        case WM_KEYDOWN:
-            core_.SurfaceKeyDown(static_cast<std::int16_t>(wParam), (lParam & (1 << 30)) != 0);
-            return 0;
-        case WM_KEYUP:
-            core_.SurfaceKeyUp(static_cast<std::int16_t>(wParam));
-            return 0;
-        case BM_CLICK:
-            core_.PlatformClick();
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            message == WM_SETFOCUS ? core_.GotFocus() : core_.LostFocus();
-            Refresh();
-            return 0;
-        case WM_ENABLE:
-            core_.Enabled(wParam != 0);
-            return 0;
-        default:
-            return Original(message, wParam, lParam);
-    }
 }
 
 }  // namespace kurdop::controls

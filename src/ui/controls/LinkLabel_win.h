@@ -9,7 +9,7 @@
 
 namespace kurdop::controls {
 
-class LinkLabelWindow : public ui::ControlWindow, private LinkLabelHost {
+class LinkLabelWindow : public ui::ControlWindow {
 public:
     static constexpr const wchar_t* kClass = L"Kurdop.LinkLabel";
 
@@ -21,18 +21,7 @@ public:
     void OpenInBrowser(std::string_view url, HWND form);
 
 private:
-    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Render() override;
-    void PointerLeft() override { core_.PointerCheck(); }
-    void PressLost() override { core_.PressLost(); }
-    void CaptionChanged(const std::string& text) override { core_.Caption(text); }
-
-    // LinkLabelHost
-    bool PointerOver() override { return PointerOverSelf(); }
-    void WatchPointer(bool on) override { Watch(on); }
-    void Repaint() override { Refresh(); }
-    ui::Point MeasureLabel() override;
-    void ResizeControl(int width, int height) override;
 
     LinkLabel core_;
 };

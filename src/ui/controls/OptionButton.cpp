@@ -9,7 +9,7 @@ void OptionButton::Value(bool on) {
 
 void OptionButton::ChangeValue() {
     Value(true);
-    for (OptionButton* mate : optionHost_.GroupMates()) {
+    for (OptionButton* mate : groupMates_()) {
         if (mate != this && (mate->Enabled() || mate->UncheckDisabled())) mate->Value(false);
     }
 }

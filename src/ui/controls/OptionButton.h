@@ -2,23 +2,21 @@
 // The option button: a round state picture and a caption. Choosing one unchecks the other
 // option buttons of its group, the buttons placed directly in the same container.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/ChoiceButton.h"
 
 namespace kurdop::controls {
 
-class OptionButton;
-
-class OptionButtonHost : public ControlHost {
-public:
-    // The other option buttons of this one's group, in the container's order.
-    virtual std::vector<OptionButton*> GroupMates() = 0;
-};
-
 class OptionButton : public ChoiceButton {
 public:
-    explicit OptionButton(OptionButtonHost& host) : ChoiceButton(host, "XPRadioButton"), optionHost_(host) {}
+    // The other option buttons of a button's group, in the container's order.
+    using Mates = std::function<std::vector<OptionButton*>()>;
+
+    OptionButton(ui::ControlHost& host, Mates groupMates)
+        : ChoiceButton(host, "XPRadioButton"), groupMates_(std::move(groupMates)) {}
 
     bool Value() const { return value_; }
     // Sets this one only; the group is left as it is.
@@ -33,9 +31,9 @@ private:
     // a button already checked still unchecks the group.
     void ChangeValue() override;
     // Space chooses it, as it chooses a standard radio button; Enter is the dialog's.
-    bool TakesKey(std::int16_t keyCode) const override { return keyCode == kKeySpace; }
+    bool TakesKey(std::int16_t keyCode) const override { return keyCode == ui::kKeySpace; }
 
-    OptionButtonHost& optionHost_;
+    Mates groupMates_;
     bool value_ = false;
     bool uncheckDisabled_ = true;
 };

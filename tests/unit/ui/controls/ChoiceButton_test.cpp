@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "unit/ui/FakeControlHost.h"
 #include "ui/controls/CheckButton.h"
 #include "ui/controls/OptionButton.h"
 
@@ -15,17 +17,8 @@ using namespace kurdop::controls;
 namespace kurdop {
 namespace {
 
-class PointerHost : public ControlHost {
-public:
-    bool over = false;
-    int repaints = 0;
-    bool PointerOver() override { return over; }
-    void WatchPointer(bool) override {}
-    void Repaint() override { ++repaints; }
-};
-
 struct Check {
-    PointerHost host;
+    FakeControlHost host;
     CheckButton check{host};
     int clicks = 0;
     Check() {
@@ -34,8 +27,8 @@ struct Check {
         check.Click = [this] { ++clicks; };
     }
     void ClickWith(std::int16_t button) {
-        check.SurfaceMouseDown(button, 0, 1, 1);
-        check.SurfaceMouseUp(button, 0, 1, 1, true);
+        check.MouseDown(button, false);
+        check.MouseUp(button, true);
     }
 };
 
@@ -82,13 +75,13 @@ TEST(CheckButton, OnlyALeftPressReleasedOverItToggles) {
             switch (s.ev) {
                 case Ev::Focus: c.check.GotFocus(); break;
                 case Ev::Blur: c.check.LostFocus(); break;
-                case Ev::Down: c.check.SurfaceMouseDown(s.arg, 0, 1, 1); break;
-                case Ev::Up: c.check.SurfaceMouseUp(s.arg, 0, 1, 1, true); break;
-                case Ev::UpOutside: c.check.SurfaceMouseUp(s.arg, 0, 400, 1, false); break;
+                case Ev::Down: c.check.MouseDown(s.arg, false); break;
+                case Ev::Up: c.check.MouseUp(s.arg, true); break;
+                case Ev::UpOutside: c.check.MouseUp(s.arg, false); break;
                 case Ev::Lost: c.check.PressLost(); break;
-                case Ev::KeyDown: c.check.SurfaceKeyDown(s.arg, 0, false); break;
-                case Ev::KeyRepeat: c.check.SurfaceKeyDown(s.arg, 0, true); break;
-                case Ev::KeyUp: c.check.SurfaceKeyUp(s.arg, 0); break;
+                case Ev::KeyDown: c.check.KeyDown(s.arg, false); break;
+                case Ev::KeyRepeat: c.check.KeyDown(s.arg, true); break;
+                case Ev::KeyUp: c.check.KeyUp(s.arg); break;
             }
         }
         EXPECT_EQ(c.clicks, k.clicks) << k.what;
@@ -99,14 +92,10 @@ TEST(CheckButton, OnlyALeftPressReleasedOverItToggles) {
 
 TEST(CheckButton, ARightPressShowsNoPushedPicture) {
     Check c;
-    int downs = 0, ups = 0;
-    c.check.MouseDown = [&](std::int16_t&, std::int16_t&, float&, float&) { ++downs; };
-    c.check.MouseUp = [&](std::int16_t&, std::int16_t&, float&, float&) { ++ups; };
-    c.check.SurfaceMouseDown(kRightButton, 0, 1, 1);
+    c.check.MouseDown(kRightButton, false);
     EXPECT_EQ(c.check.Look().picture, PictureLook::Idle);
-    c.check.SurfaceMouseUp(kRightButton, 0, 1, 1, true);
-    EXPECT_EQ(downs, 1) << "its events are raised all the same";
-    EXPECT_EQ(ups, 1);
+    c.check.MouseUp(kRightButton, true);
+    EXPECT_EQ(c.check.Value(), 0);
 }
 
 TEST(CheckButton, GreyedThenClicked) {
@@ -133,14 +122,14 @@ TEST(CheckButton, OtherValuesAreKeptAndKeepThePicture) {
 TEST(CheckButton, EnterAndSpaceToggleAndRaiseClick) {
     for (const std::int16_t key : {kKeyEnter, kKeySpace}) {
         Check c;
-        c.check.SurfaceKeyDown(key, 0);
-        c.check.SurfaceKeyUp(key, 0);
+        c.check.KeyDown(key, false);
+        c.check.KeyUp(key);
         EXPECT_EQ(c.check.Value(), 1) << key;
         EXPECT_EQ(c.clicks, 1) << key;
     }
     Check other;
-    other.check.SurfaceKeyDown('A', 0);
-    other.check.SurfaceKeyUp('A', 0);
+    other.check.KeyDown('A', false);
+    other.check.KeyUp('A');
     EXPECT_EQ(other.check.Value(), 0);
     EXPECT_EQ(other.clicks, 0);
 }
@@ -149,10 +138,10 @@ TEST(CheckButton, EnterAndSpaceToggleAndRaiseClick) {
 TEST(CheckButton, AKeyReleasedWithoutItsPressDoesNothing) {
     Check c;
     c.check.GotFocus();
-    c.check.SurfaceKeyUp(kKeyEnter, 0);
+    c.check.KeyUp(kKeyEnter);
     EXPECT_EQ(c.check.Value(), 0);
-    c.check.SurfaceKeyDown(kKeySpace, 0);
-    c.check.SurfaceKeyUp(kKeyEnter, 0);
+    c.check.KeyDown(kKeySpace, false);
+    c.check.KeyUp(kKeyEnter);
     EXPECT_EQ(c.check.Value(), 0) << "Space pressed, Enter released";
     EXPECT_EQ(c.clicks, 0);
 }
@@ -160,10 +149,10 @@ TEST(CheckButton, AKeyReleasedWithoutItsPressDoesNothing) {
 TEST(CheckButton, PressShowsThePushedPictureAndReleaseThePointedOne) {
     Check c;
     c.host.over = true;
-    c.check.SurfaceMouseMove(0, 0, 1, 1);
-    c.check.SurfaceMouseDown(kLeftButton, 0, 1, 1);
+    c.check.MouseMove(0);
+    c.check.MouseDown(kLeftButton, false);
     EXPECT_EQ(c.check.Look().picture, PictureLook::Pushed);
-    c.check.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
+    c.check.MouseUp(kLeftButton, true);
     EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{1, PictureLook::MouseOver, kBlue}));
 }
 
@@ -186,7 +175,7 @@ TEST(CheckButton, FocusShowsThePointedPictureWhileTheTextFollowsThePointerOnly) 
     c.check.GotFocus();
     EXPECT_EQ(c.check.Look(), (ChoiceButtonLook{0, PictureLook::MouseOver, kNavy}));
     c.host.over = true;
-    c.check.SurfaceMouseMove(0, 0, 1, 1);
+    c.check.MouseMove(0);
     EXPECT_EQ(c.check.Look().text, kBlue);
     c.host.over = false;
     c.check.PointerCheck();
@@ -198,43 +187,32 @@ TEST(CheckButton, FocusShowsThePointedPictureWhileTheTextFollowsThePointerOnly) 
 // Option buttons in containers: the host finds the mates by container, as the window does.
 class Form {
 public:
-    struct Host : OptionButtonHost {
-        Form* form = nullptr;
-        int container = 0;
-        OptionButton* self = nullptr;
-        bool PointerOver() override { return false; }
-        void WatchPointer(bool) override {}
-        void Repaint() override {}
-        std::vector<OptionButton*> GroupMates() override { return form->Mates(*this); }
-    };
-
     OptionButton& Add(int container) {
-        hosts_.push_back(std::make_unique<Host>());
-        Host& h = *hosts_.back();
-        h.form = this;
-        h.container = container;
-        buttons_.push_back(std::make_unique<OptionButton>(h));
-        h.self = buttons_.back().get();
+        hosts_.push_back(std::make_unique<FakeControlHost>());
+        containers_.push_back(container);
+        const std::size_t index = buttons_.size();
+        buttons_.push_back(std::make_unique<OptionButton>(*hosts_.back(), [this, index] { return Mates(index); }));
         buttons_.back()->Click = [this] { ++clicks; };
         return *buttons_.back();
     }
-    std::vector<OptionButton*> Mates(const Host& of) {
+    std::vector<OptionButton*> Mates(std::size_t of) {
         std::vector<OptionButton*> mates;
-        for (const auto& h : hosts_) {
-            if (h->container == of.container && h->self != of.self) mates.push_back(h->self);
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            if (containers_[i] == containers_[of] && i != of) mates.push_back(buttons_[i].get());
         }
         return mates;
     }
     int clicks = 0;
 
 private:
-    std::vector<std::unique_ptr<Host>> hosts_;
+    std::vector<std::unique_ptr<FakeControlHost>> hosts_;
+    std::vector<int> containers_;
     std::vector<std::unique_ptr<OptionButton>> buttons_;
 };
 
 void ClickOn(OptionButton& b, std::int16_t button = kLeftButton) {
-    b.SurfaceMouseDown(button, 0, 1, 1);
-    b.SurfaceMouseUp(button, 0, 1, 1, true);
+    b.MouseDown(button, false);
+    b.MouseUp(button, true);
 }
 
 TEST(OptionButton, ClickChecksItAndUnchecksItsGroupOnly) {
@@ -258,7 +236,7 @@ TEST(OptionButton, ARightClickOrAPressElsewhereChoosesNothing) {
     OptionButton& b = form.Add(1);
     a.Value(true);
     ClickOn(b, kRightButton);
-    b.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);  // pressed on the dialog, released here
+    b.MouseUp(kLeftButton, true);  // pressed on the dialog, released here
     EXPECT_TRUE(a.Value());
     EXPECT_FALSE(b.Value());
     EXPECT_EQ(form.clicks, 0);
@@ -293,13 +271,13 @@ TEST(OptionButton, SpaceChoosesEnterDoesNot) {
     OptionButton& a = form.Add(1);
     OptionButton& b = form.Add(1);
     a.Value(true);
-    b.SurfaceKeyDown(kKeyEnter, 0);
-    b.SurfaceKeyUp(kKeyEnter, 0);
+    b.KeyDown(kKeyEnter, false);
+    b.KeyUp(kKeyEnter);
     EXPECT_FALSE(b.Value());
-    b.SurfaceKeyUp(kKeySpace, 0);
+    b.KeyUp(kKeySpace);
     EXPECT_FALSE(b.Value()) << "released without its press";
-    b.SurfaceKeyDown(kKeySpace, 0);
-    b.SurfaceKeyUp(kKeySpace, 0);
+    b.KeyDown(kKeySpace, false);
+    b.KeyUp(kKeySpace);
     EXPECT_TRUE(b.Value());
     EXPECT_FALSE(a.Value());
     EXPECT_EQ(form.clicks, 1);
@@ -308,9 +286,9 @@ TEST(OptionButton, SpaceChoosesEnterDoesNot) {
 TEST(OptionButton, PushedPictureThenCheckedOnRelease) {
     Form form;
     OptionButton& a = form.Add(1);
-    a.SurfaceMouseDown(kLeftButton, 0, 1, 1);
+    a.MouseDown(kLeftButton, false);
     EXPECT_EQ(a.Look(), (ChoiceButtonLook{0, PictureLook::Pushed, SystemColour(18)}));
-    a.SurfaceMouseUp(kLeftButton, 0, 1, 1, true);
+    a.MouseUp(kLeftButton, true);
     EXPECT_EQ(a.Look().pictureValue, 1);
     EXPECT_EQ(a.Look().picture, PictureLook::Idle);
 }

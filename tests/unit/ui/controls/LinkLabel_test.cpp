@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "unit/ui/FakeControlHost.h"
 #include "ui/controls/LinkLabel.h"
 
 using namespace kurdop::ui;
@@ -14,38 +15,18 @@ using namespace kurdop::controls;
 namespace kurdop {
 namespace {
 
-class FakeLinkLabelHost : public LinkLabelHost {
-public:
-    bool over = false;
-    Point text{80, 13};
-    Point size{0, 0};
-    std::vector<Point> resizes;
-    LinkLabel* link = nullptr;
-    bool PointerOver() override { return over; }
-    void WatchPointer(bool) override {}
-    void Repaint() override {}
-    Point MeasureLabel() override { return text; }
-    void ResizeControl(int w, int h) override {
-        // The platform reports a resize only when the size changes.
-        if (size == Point{w, h}) return;
-        size = {w, h};
-        resizes.push_back(size);
-        link->Resize(w, h);
-    }
-};
-
 struct Link {
-    FakeLinkLabelHost host;
+    FakeControlHost host;
     LinkLabel link{host};
     Link() {
-        host.link = &link;
+        host.resized = [this](int w, int h) { link.Resize(w, h); };
         link.Font(FontDesc{"MS Sans Serif", 8.25, 238});
         link.ForeColor(kNavy);
         link.HoverForeColor(kBlue);
     }
     void Enter() {
         host.over = true;
-        link.SurfaceMouseMove(0, 0, 1, 1);
+        link.MouseMove(0);
     }
     void Leave() {
         host.over = false;
@@ -69,15 +50,10 @@ TEST(LinkLabel, AnUnderlinedStoredFontKeepsItsUnderline) {
     FontDesc underlined{"MS Sans Serif", 8.25, 238};
     underlined.underline = true;
     l.link.Font(underlined);
-    l.link.HoverBold(true);
-    l.link.HoverItalic(true);
     l.Enter();
-    EXPECT_TRUE(l.link.LabelFont().bold);
-    EXPECT_TRUE(l.link.LabelFont().italic);
+    EXPECT_TRUE(l.link.LabelFont().underline);
     l.Leave();
     EXPECT_TRUE(l.link.LabelFont().underline);
-    EXPECT_FALSE(l.link.LabelFont().bold);
-    EXPECT_FALSE(l.link.LabelFont().italic);
 }
 
 TEST(LinkLabel, ForeColorAlsoSetsHoverForeColor) {
@@ -112,25 +88,16 @@ TEST(LinkLabel, AutoSizeFollowsTheCaption) {
     EXPECT_EQ(l.host.size, (Point{120, 13})) << "without AutoSize the control keeps its size";
 }
 
-TEST(LinkLabel, EnabledRaisesEnableChange) {
-    Link l;
-    std::vector<bool> seen;
-    l.link.EnableChange = [&](bool& on) { seen.push_back(on); };
-    l.link.Enabled(false);
-    l.link.Enabled(true);
-    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
-}
-
 // One press opens the link once: on the release of a press that went down on it, never on an
 // auto-repeated key-down.
 TEST(LinkLabel, OnePressOpensItOnce) {
-    enum class Ev { Focus, Blur, Down, Up, Click, Lost, KeyDown, KeyRepeat, KeyUp, Platform };
+    enum class Ev { Focus, Blur, Down, Up, UpOutside, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Platform };
     struct Step {
         Ev ev;
         std::int16_t arg = 0;
     };
-    const Step focus{Ev::Focus}, blur{Ev::Blur}, click{Ev::Click}, lost{Ev::Lost}, platform{Ev::Platform};
-    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton};
+    const Step focus{Ev::Focus}, blur{Ev::Blur}, dbl{Ev::Dbl}, lost{Ev::Lost}, platform{Ev::Platform};
+    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton}, upOutside{Ev::UpOutside, kLeftButton};
     const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
     const Step enterDown{Ev::KeyDown, kKeyEnter}, enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
     const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceRepeat{Ev::KeyRepeat, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
@@ -142,11 +109,13 @@ TEST(LinkLabel, OnePressOpensItOnce) {
         std::vector<Step> steps;
         int clicks;
     } cases[] = {
-        {"a left click", {focus, down, up, click}, 1},
-        {"a left release with no press", {focus, up, click}, 0},
-        {"a left release after an earlier click", {focus, down, up, click, up, click}, 1},
-        {"a left press whose capture was taken", {focus, down, lost, up, click}, 0},
-        {"a right press, a left release", {focus, rightDown, up, click}, 0},
+        {"a left click", {focus, down, up}, 1},
+        {"a left press released off the link", {focus, down, upOutside}, 0},
+        {"a left release with no press", {focus, up}, 0},
+        {"a left release after an earlier click", {focus, down, up, up}, 1},
+        {"a double click", {focus, down, up, dbl, up}, 1},
+        {"a left press whose capture was taken", {focus, down, lost, up}, 0},
+        {"a right press, a left release", {focus, rightDown, up}, 0},
         {"a right click", {focus, rightDown, rightUp}, 0},
         {"Enter pressed and released", {focus, enterDown, enterUp}, 1},
         {"Enter held", held, 1},
@@ -166,13 +135,14 @@ TEST(LinkLabel, OnePressOpensItOnce) {
             switch (s.ev) {
                 case Ev::Focus: l.link.GotFocus(); break;
                 case Ev::Blur: l.link.LostFocus(); break;
-                case Ev::Down: l.link.SurfaceMouseDown(s.arg, 0, 1, 1); break;
-                case Ev::Up: l.link.SurfaceMouseUp(s.arg, 0, 1, 1); break;
-                case Ev::Click: l.link.SurfaceClick(); break;
+                case Ev::Down: l.link.MouseDown(s.arg, false); break;
+                case Ev::Up: l.link.MouseUp(s.arg, true); break;
+                case Ev::UpOutside: l.link.MouseUp(s.arg, false); break;
+                case Ev::Dbl: l.link.MouseDown(kLeftButton, true); break;
                 case Ev::Lost: l.link.PressLost(); break;
-                case Ev::KeyDown: l.link.SurfaceKeyDown(s.arg, false); break;
-                case Ev::KeyRepeat: l.link.SurfaceKeyDown(s.arg, true); break;
-                case Ev::KeyUp: l.link.SurfaceKeyUp(s.arg); break;
+                case Ev::KeyDown: l.link.KeyDown(s.arg, false); break;
+                case Ev::KeyRepeat: l.link.KeyDown(s.arg, true); break;
+                case Ev::KeyUp: l.link.KeyUp(s.arg); break;
                 case Ev::Platform: l.link.PlatformClick(); break;
             }
         }
