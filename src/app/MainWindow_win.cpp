@@ -53,8 +53,8 @@ HWND g_window = nullptr;
 HINSTANCE g_instance = nullptr;
 HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
-kurdop::app::BalloonWatch g_balloonWatch;
-kurdop::app::TrayEvents g_trayEvents;
+app::BalloonWatch g_balloonWatch;
+app::TrayEvents g_trayEvents;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -92,10 +92,10 @@ bool ClaimFirstRunQuestion() {
 
 void AskFirstRunQuestion() {
     if (!ClaimFirstRunQuestion()) return;
-    const int answer = MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(kurdop::app::kFeedbackText).c_str(),
-                                   kurdop::win::Wide(kurdop::app::kFeedbackTitle).c_str(), MB_YESNO | MB_ICONINFORMATION);
+    const int answer = MessageBoxW(win::BoxOwner(), win::Wide(app::kFeedbackText).c_str(),
+                                   win::Wide(app::kFeedbackTitle).c_str(), MB_YESNO | MB_ICONINFORMATION);
     if (answer == IDYES) {
-        OpenMailLink(kurdop::diagnostics::kAuthorMail, kurdop::diagnostics::FeedbackSubject(WindowsVersion(), UserLanguageId()),
+        OpenMailLink(diagnostics::kAuthorMail, diagnostics::FeedbackSubject(WindowsVersion(), UserLanguageId()),
                               "");
     }
 }
@@ -103,13 +103,13 @@ void AskFirstRunQuestion() {
 // The load sequence. It has no trap of its own: a failure goes to Form_Initialize's.
 void RunLoadSequence() {
     const DWORD start = GetTickCount();
-    const std::string command = kurdop::app::CommandLineArguments(kurdop::win::Narrow(GetCommandLineW()));
+    const std::string command = app::CommandLineArguments(win::Narrow(GetCommandLineW()));
     // The calendar file is all that "-ics" asks for: no icon, no menu, no balloon.
     if (WriteCalendarFileIfAsked(command)) EndProgram();
     SetTimer(g_window, kTrayTimerId, kTrayTimerMs, nullptr);
     AddTrayIcon(g_window, g_trayIcon);
     BuildTrayMenu(g_window, g_instance);
-    SetTrayTip(kurdop::people::TrayTipText(LoadedPeople(), kurdop::Now()));
+    SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
     if (!command.empty()) ActOnSwitches(g_window, command);
     StartDayBalloon();
     LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
@@ -118,14 +118,14 @@ void RunLoadSequence() {
 }
 
 // What the tray's handling asks of this window.
-class TrayWindow : public kurdop::app::TrayUi {
+class TrayWindow : public app::TrayUi {
 public:
     bool BalloonsAvailable() const override { return TrayShowsBalloons(); }
     void ShowDayBalloon() override {
         const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
-        const std::string text = kurdop::people::DayBalloonWithPeople(LoadedPeople(), today);
-        ShowBalloon(text, BalloonTitle(today), kurdop::app::kInfoIcon, kurdop::app::kDayBalloonMs);
-        g_balloonWatch.Shown(Ticks(), kurdop::app::kDayBalloonMs);
+        const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
+        ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
+        g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
     }
     void OpenMenu() override { ShowTrayMenu(); }
     void ShowMeanings() override { ShowMeaningsBox(); }
@@ -139,8 +139,8 @@ void OnTrayIconMessage(std::uint32_t code) {
 
 void OnTrayTimer() {
     RunHandler("frmMain.tmrKurdop_Timer()", [] {
-        kurdop::diagnostics::FaultPoint("tmrKurdop");
-        SetTrayTip(kurdop::people::TrayTipText(LoadedPeople(), kurdop::Now()));
+        diagnostics::FaultPoint("tmrKurdop");
+        SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
         g_balloonWatch.Tick(Ticks());
     });
 }
@@ -224,41 +224,41 @@ bool CreateMainWindow(HINSTANCE instance) {
         wc.hIcon = bigIcon;
         wc.hIconSm = g_trayIcon;
         wc.lpszClassName = kMainWindowClass;
-        if (!RegisterClassExW(&wc)) throw kurdop::diagnostics::KurdopError(kurdop::diagnostics::kErrorInternal, "A főablak osztálya nem jegyezhető be.");
+        if (!RegisterClassExW(&wc)) throw diagnostics::KurdopError(diagnostics::kErrorInternal, "A főablak osztálya nem jegyezhető be.");
         g_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
         // A tool window never gets a task-bar button, and this one is never shown anyway.
-        g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kMainWindowClass, kurdop::win::Wide(kurdop::app::kMainWindowTitle).c_str(),
+        g_window = CreateWindowExW(WS_EX_TOOLWINDOW, kMainWindowClass, win::Wide(app::kMainWindowTitle).c_str(),
                                    WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-        if (!g_window) throw kurdop::diagnostics::KurdopError(kurdop::diagnostics::kErrorInternal, "A főablak nem hozható létre.");
+        if (!g_window) throw diagnostics::KurdopError(diagnostics::kErrorInternal, "A főablak nem hozható létre.");
         RunLoadSequence();
-        WriteSetting("Helye", kurdop::ProgramFolder(kurdop::win::ProgramPath()));
-        WriteSetting("Verzio", kurdop::diagnostics::VersionValue(WindowsVersion(), UserLanguageId()));
+        WriteSetting("Helye", kurdop::ProgramFolder(win::ProgramPath()));
+        WriteSetting("Verzio", diagnostics::VersionValue(WindowsVersion(), UserLanguageId()));
     });
     return g_window != nullptr;
 }
 
 HWND Handle() { return g_window; }
 
-void StartDayBalloon() { kurdop::app::StartDayBalloon(g_trayWindow); }
+void StartDayBalloon() { app::StartDayBalloon(g_trayWindow); }
 
 void RunTrayMenuCommand(std::int32_t number) {
-    kurdop::diagnostics::FaultPoint("menu");
-    switch (kurdop::app::ChosenMenuAction(number)) {
+    diagnostics::FaultPoint("menu");
+    switch (app::ChosenMenuAction(number)) {
         case MenuAction::DayBalloon:
             StartDayBalloon();
             break;
         case MenuAction::Statistics: {
-            kurdop::diagnostics::FaultPoint("Statisztika");
+            diagnostics::FaultPoint("Statisztika");
             // Chosen again while its box is open (the menu works inside the box's modal loop):
             // the open box comes forward.
-            static kurdop::win::SingleBox box;
-            box.Show(kurdop::win::Wide(kurdop::namedays::StatisticsBoxText(kurdop::namedays::DateStatistics())),
-                     kurdop::win::Wide(kurdop::app::kProductName), MB_OK | MB_ICONINFORMATION);
+            static win::SingleBox box;
+            box.Show(win::Wide(namedays::StatisticsBoxText(namedays::DateStatistics())),
+                     win::Wide(app::kProductName), MB_OK | MB_ICONINFORMATION);
             break;
         }
         case MenuAction::Thanks:
-            ShowBalloon(std::string(kurdop::app::kThanksText), std::string(kurdop::app::kThanksTitle),
-                                 kurdop::app::kInfoIcon, kurdop::app::kThanksBalloonMs);
+            ShowBalloon(std::string(app::kThanksText), std::string(app::kThanksTitle),
+                                 app::kInfoIcon, app::kThanksBalloonMs);
             break;
         case MenuAction::Search:
             ShowSearchDialog();

@@ -14,8 +14,8 @@ namespace {
 // Clears the flags however the box ends, a failure to show it included.
 struct FlagsCleared {
     ~FlagsCleared() {
-        kurdop::app::DayBalloonLast = false;
-        kurdop::app::DayBalloonUp = false;
+        app::DayBalloonLast = false;
+        app::DayBalloonUp = false;
     }
 };
 
@@ -25,11 +25,11 @@ void ShowMeaningsBox() { ShowMeaningsBox(kurdop::Now()); }
 
 void ShowMeaningsBox(const kurdop::DateTime& today) {
     const FlagsCleared clearFlags;
-    const kurdop::namedays::MeaningsBoxContent content = kurdop::namedays::MeaningsBoxOn(today);
+    const namedays::MeaningsBoxContent content = namedays::MeaningsBoxOn(today);
     if (!content.shown) return;
     // A new day balloon clicked while the box is still open brings this box forward.
-    static kurdop::win::SingleBox box;
-    box.Show(kurdop::win::Wide(content.text), kurdop::win::Wide(content.title), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    static win::SingleBox box;
+    box.Show(win::Wide(content.text), win::Wide(content.title), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 }  // namespace kurdop::app

@@ -26,7 +26,7 @@ bool MenuImages::Load() {
     destroy_ = Function<decltype(&ImageList_Destroy)>(comctl32_, "ImageList_Destroy");
     if (!create || !addMasked || !draw_ || !destroy_) return false;
     list_ = create(16, 16, ILC_COLOR24 | ILC_MASK, count_, 0);
-    const kurdop::win::BitmapHandle strip(static_cast<HBITMAP>(
+    const win::BitmapHandle strip(static_cast<HBITMAP>(
         LoadImageW(instance_, MAKEINTRESOURCEW(bitmapId_), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (list_ && strip) addMasked(list_, strip.get(), RGB(192, 192, 192));
     return list_ != nullptr;

@@ -29,7 +29,7 @@ BOOL CALLBACK FindAnnouncementBox(HWND window, LPARAM found) {
     if (std::wstring_view(className) != L"#32770") return TRUE;
     wchar_t title[256] = {};
     const int length = GetWindowTextW(window, title, 256);
-    if (kurdop::win::Narrow(std::wstring_view(title, length)) != kurdop::app::kAnnouncementTitle) return TRUE;
+    if (win::Narrow(std::wstring_view(title, length)) != app::kAnnouncementTitle) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
 }
@@ -48,10 +48,10 @@ BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter) {
         const int length = GetWindowTextW(window, title, 256);
         wchar_t className[64] = {};
         GetClassNameW(window, className, 64);
-        const std::string titleText = kurdop::win::Narrow(std::wstring_view(title, length));
-        const kurdop::app::SweepCandidate candidate{titleText, std::wstring_view(className) == kMainWindowClass,
+        const std::string titleText = win::Narrow(std::wstring_view(title, length));
+        const app::SweepCandidate candidate{titleText, std::wstring_view(className) == kMainWindowClass,
                                                BelongsToThisProcess(window)};
-        if (!kurdop::app::SweepCloses(candidate, searchText)) return;
+        if (!app::SweepCloses(candidate, searchText)) return;
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseWaitMs, &ignored);
     });
@@ -61,7 +61,7 @@ BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter) {
 void CALLBACK CloseAnnouncementBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {
     RunHandler("modTerminate.CloseBoxProc()", [&] {
         KillTimer(window, id);
-        if (id != kurdop::app::kAnnouncementTimerId) return;
+        if (id != app::kAnnouncementTimerId) return;
         // Only our own thread shows the box, so only its windows are looked at: another copy's
         // box with the same title is not ours to close.
         HWND box = nullptr;

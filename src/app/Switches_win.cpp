@@ -22,46 +22,46 @@ namespace {
 
 // Today's announcement in a box that closes itself after six seconds.
 void ShowAnnouncementBox(HWND mainWindow) {
-    SetTimer(mainWindow, kurdop::app::kAnnouncementTimerId, kurdop::app::kAnnouncementTimerMs, CloseAnnouncementBoxProc);
-    MessageBoxW(nullptr, kurdop::win::Wide(kurdop::namedays::DayAnnouncement()).c_str(), kurdop::win::Wide(kurdop::app::kAnnouncementTitle).c_str(),
+    SetTimer(mainWindow, app::kAnnouncementTimerId, app::kAnnouncementTimerMs, CloseAnnouncementBoxProc);
+    MessageBoxW(nullptr, win::Wide(namedays::DayAnnouncement()).c_str(), win::Wide(app::kAnnouncementTitle).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
 
 bool WriteCalendarFileIfAsked(const std::string& text) {
-    const auto file = kurdop::app::IcsFileName(text);
+    const auto file = app::IcsFileName(text);
     if (!file) return false;
-    const CalendarFileWriteResult result = WriteCalendarFile(kurdop::win::Wide(*file), LoadedPeople());
+    const CalendarFileWriteResult result = WriteCalendarFile(win::Wide(*file), LoadedPeople());
     if (result.error != kurdop::FileError::None) {
-        MessageBoxW(nullptr, kurdop::win::Wide(kurdop::people::CalendarFileErrorText(result.error, result.hadOldFile, *file)).c_str(),
-                    kurdop::win::Wide(kurdop::app::kProductName).c_str(), MB_OK | MB_ICONWARNING);
+        MessageBoxW(nullptr, win::Wide(people::CalendarFileErrorText(result.error, result.hadOldFile, *file)).c_str(),
+                    win::Wide(app::kProductName).c_str(), MB_OK | MB_ICONWARNING);
     }
     return true;
 }
 
 void ActOnSwitches(HWND mainWindow, const std::string& text) {
-    switch (kurdop::app::SwitchFromText(text)) {
-        case kurdop::app::Switch::AnnounceAndEnd:
+    switch (app::SwitchFromText(text)) {
+        case app::Switch::AnnounceAndEnd:
             ShowAnnouncementBox(mainWindow);
             EndProgram();
             return;
-        case kurdop::app::Switch::Announce:
+        case app::Switch::Announce:
             ShowAnnouncementBox(mainWindow);
             return;
-        case kurdop::app::Switch::Help:
-            MessageBoxW(nullptr, kurdop::win::Wide(kurdop::app::kHelpText).c_str(), kurdop::win::Wide(kurdop::app::kHelpTitle).c_str(),
+        case app::Switch::Help:
+            MessageBoxW(nullptr, win::Wide(app::kHelpText).c_str(), win::Wide(app::kHelpTitle).c_str(),
                         MB_OK | MB_ICONEXCLAMATION);
             EndProgram();
             return;
-        case kurdop::app::Switch::CloseOthers:
-            CloseOtherCopies(kurdop::app::kProgramName);
+        case app::Switch::CloseOthers:
+            CloseOtherCopies(app::kProgramName);
             EndProgram();
             return;
-        case kurdop::app::Switch::Settings:
+        case app::Switch::Settings:
             ShowSettingsDialog(StartListsAndAuto());
             return;
-        case kurdop::app::Switch::None:
+        case app::Switch::None:
             return;
     }
 }

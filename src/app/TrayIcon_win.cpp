@@ -31,17 +31,17 @@ namespace {
                                          offsetof(RECORD, szInfoTitle) == LAYOUT.infoTitle &&      \
                                          offsetof(RECORD, dwInfoFlags) == LAYOUT.infoFlags),       \
                   #RECORD " is not laid out as the tray record")
-KURDOP_SAME_FIELDS(NOTIFYICONDATAW, kurdop::app::kTrayLayoutWide);
-KURDOP_SAME_FIELDS(NOTIFYICONDATAA, kurdop::app::kTrayLayoutNarrow);
+KURDOP_SAME_FIELDS(NOTIFYICONDATAW, app::kTrayLayoutWide);
+KURDOP_SAME_FIELDS(NOTIFYICONDATAA, app::kTrayLayoutNarrow);
 #undef KURDOP_SAME_FIELDS
 // With balloons the records end before the item's GUID (the version 2 sizes).
-static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAW, guidItem) == kurdop::app::kTrayLayoutWide.size);
-static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAA, guidItem) == kurdop::app::kTrayLayoutNarrow.size);
-static_assert(sizeof(void*) != 4 || NOTIFYICONDATAW_V1_SIZE == kurdop::app::kTrayLayoutWide.sizeV1);
-static_assert(sizeof(void*) != 4 || NOTIFYICONDATAA_V1_SIZE == kurdop::app::kTrayLayoutNarrow.sizeV1);
+static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAW, guidItem) == app::kTrayLayoutWide.size);
+static_assert(sizeof(void*) != 4 || offsetof(NOTIFYICONDATAA, guidItem) == app::kTrayLayoutNarrow.size);
+static_assert(sizeof(void*) != 4 || NOTIFYICONDATAW_V1_SIZE == app::kTrayLayoutWide.sizeV1);
+static_assert(sizeof(void*) != 4 || NOTIFYICONDATAA_V1_SIZE == app::kTrayLayoutNarrow.sizeV1);
 
-std::optional<kurdop::app::TrayRecord> g_record;
-std::optional<kurdop::app::TrayKeeper> g_keeper;
+std::optional<app::TrayRecord> g_record;
+std::optional<app::TrayKeeper> g_keeper;
 HWND g_window = nullptr;
 HICON g_icon = nullptr;
 std::u16string g_description;  // read once: the icon is added again while the shell refuses it
@@ -58,7 +58,7 @@ std::string ToCodePage(std::u16string_view text) {
 
 // The file description of the program's version resource.
 std::u16string FileDescription() {
-    const std::wstring path = kurdop::win::ModulePath();
+    const std::wstring path = win::ModulePath();
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     if (size == 0) return {};
@@ -97,7 +97,7 @@ void AddTrayIcon(HWND window, HICON icon) {
     g_window = window;
     g_icon = icon;
     g_description = FileDescription();
-    g_record.emplace(kurdop::app::TrayPlatformFromVersion(GetVersion()), ToCodePage);
+    g_record.emplace(app::TrayPlatformFromVersion(GetVersion()), ToCodePage);
     g_keeper.emplace(AddIcon, [](std::u16string_view tip) { return Send(NIM_MODIFY, g_record->SetTip(tip)); });
     g_keeper->Add();
 }

@@ -18,7 +18,7 @@ std::unique_ptr<TrayMenu> g_trayMenu;
 std::unique_ptr<MenuImages> g_menuImages;
 
 TrayMenu& Menu() {
-    if (!g_trayMenu) throw kurdop::diagnostics::KurdopError(91, "Az objektumváltozó nincs beállítva.");
+    if (!g_trayMenu) throw diagnostics::KurdopError(91, "Az objektumváltozó nincs beállítva.");
     return *g_trayMenu;
 }
 

@@ -9,13 +9,13 @@ namespace {
 
 constexpr int kPicture = 16;
 
-kurdop::win::FontHandle MenuFont(bool bold) {
+win::FontHandle MenuFont(bool bold) {
     NONCLIENTMETRICSW metrics{};
     // The XP-sized record: newer systems accept it, XP refuses the larger one.
     metrics.cbSize = offsetof(NONCLIENTMETRICSW, lfMessageFont) + sizeof(LOGFONTW);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
-    return kurdop::win::FontHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+    return win::FontHandle(CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
 // The heading's bold font, selected into a device context for as long as it lives.
@@ -28,7 +28,7 @@ public:
 
 private:
     HDC dc_;
-    kurdop::win::FontHandle font_;
+    win::FontHandle font_;
     HGDIOBJ old_;
 };
 
@@ -40,27 +40,27 @@ void TrayMenu::SetImageList(MenuImages* images) {
 }
 
 std::int32_t TrayMenu::Show(int x, int y) {
-    kurdop::win::MenuHandle menu(CreatePopupMenu());
+    win::MenuHandle menu(CreatePopupMenu());
     if (LeakPlanted("menu")) {  // planted on purpose in the test build
         CreatePopupMenu();
         CountLiveHandles(HandleKind::User, 1);
     }
     for (std::int32_t n = 1; n <= model_.Count(); ++n) {
-        const kurdop::app::TrayMenuItem& item = model_.Item(n);
-        const std::wstring caption = kurdop::win::Wide(model_.Shown(n));
+        const app::TrayMenuItem& item = model_.Item(n);
+        const std::wstring caption = win::Wide(model_.Shown(n));
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE;
         info.wID = static_cast<UINT>(n);
         switch (model_.Kind(n)) {
-            case kurdop::app::MenuItemKind::Separator:
+            case app::MenuItemKind::Separator:
                 info.fType = MFT_SEPARATOR;
                 break;
-            case kurdop::app::MenuItemKind::Title:
+            case app::MenuItemKind::Title:
                 info.fType = MFT_OWNERDRAW;  // drawn as a heading in WM_DRAWITEM
                 info.fState = MFS_DISABLED;
                 break;
-            case kurdop::app::MenuItemKind::Command:
+            case app::MenuItemKind::Command:
                 info.fMask |= MIIM_STRING | MIIM_BITMAP;
                 info.fType = MFT_STRING;
                 info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
@@ -83,16 +83,16 @@ std::int32_t TrayMenu::Show(int x, int y) {
 bool TrayMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message == WM_MEASUREITEM) {
         auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        if (measure->CtlType != ODT_MENU || !kurdop::app::ValidIndex(model_, static_cast<std::int32_t>(measure->itemID))) {
+        if (measure->CtlType != ODT_MENU || !app::ValidIndex(model_, static_cast<std::int32_t>(measure->itemID))) {
             return false;
         }
         const auto n = static_cast<std::int32_t>(measure->itemID);
-        if (model_.Kind(n) == kurdop::app::MenuItemKind::Title) {
-            const kurdop::win::WindowDc dc(owner_);
+        if (model_.Kind(n) == app::MenuItemKind::Title) {
+            const win::WindowDc dc(owner_);
             SIZE size{};
             {
                 const HeadingFont bold(dc.get());
-                const std::wstring text = kurdop::win::Wide(model_.Shown(n));
+                const std::wstring text = win::Wide(model_.Shown(n));
                 GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
             }
             measure->itemWidth = static_cast<UINT>(size.cx + 8);
@@ -106,17 +106,17 @@ bool TrayMenu::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resul
     }
     if (message == WM_DRAWITEM) {
         auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (draw->CtlType != ODT_MENU || !kurdop::app::ValidIndex(model_, static_cast<std::int32_t>(draw->itemID))) {
+        if (draw->CtlType != ODT_MENU || !app::ValidIndex(model_, static_cast<std::int32_t>(draw->itemID))) {
             return false;
         }
         const auto n = static_cast<std::int32_t>(draw->itemID);
-        if (model_.Kind(n) == kurdop::app::MenuItemKind::Title) {
+        if (model_.Kind(n) == app::MenuItemKind::Title) {
             RECT r = draw->rcItem;
             FillRect(draw->hDC, &r, GetSysColorBrush(COLOR_BTNFACE));
             const HeadingFont bold(draw->hDC);
             SetBkMode(draw->hDC, TRANSPARENT);
             SetTextColor(draw->hDC, GetSysColor(COLOR_BTNTEXT));
-            const std::wstring text = kurdop::win::Wide(model_.Shown(n));
+            const std::wstring text = win::Wide(model_.Shown(n));
             DrawTextW(draw->hDC, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         } else if (images_ && model_.Item(n).iconIndex >= 0) {
             const int top = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - kPicture) / 2;

@@ -22,16 +22,16 @@ std::wstring LocaleText(FormatCall format, DWORD flags, const SYSTEMTIME& moment
 
 }  // namespace
 
-const kurdop::diagnostics::ErrorUi& SystemErrorUi() {
-    static const kurdop::diagnostics::ErrorUi ui{
+const diagnostics::ErrorUi& SystemErrorUi() {
+    static const diagnostics::ErrorUi ui{
         [] { return WindowsVersion(); },
         [] { return UserLanguageId(); },
         [](const std::string& title, const std::string& text) {
-            MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(text).c_str(), kurdop::win::Wide(title).c_str(),
+            MessageBoxW(win::BoxOwner(), win::Wide(text).c_str(), win::Wide(title).c_str(),
                         MB_OK | MB_ICONERROR);
         },
         [](const std::string& title, const std::string& text) {
-            return MessageBoxW(kurdop::win::BoxOwner(), kurdop::win::Wide(text).c_str(), kurdop::win::Wide(title).c_str(),
+            return MessageBoxW(win::BoxOwner(), win::Wide(text).c_str(), win::Wide(title).c_str(),
                                MB_YESNO | MB_ICONQUESTION) == IDYES;
         },
         [](const std::string& address, const std::string& subject, const std::string& body) {
@@ -45,13 +45,13 @@ const kurdop::diagnostics::ErrorUi& SystemErrorUi() {
 void ReportError(std::string_view location, std::string_view title, std::string_view remark, std::string_view file,
                 std::string_view address, std::string_view subject, std::string_view body,
                 std::string_view logFile) noexcept {
-    kurdop::diagnostics::ReportError(SystemErrorUi(), location, title, remark, file, address, subject, body, logFile);
+    diagnostics::ReportError(SystemErrorUi(), location, title, remark, file, address, subject, body, logFile);
 }
 
 void OpenMailLink(std::string_view address, std::string_view subject, std::string_view body) {
     // The shell's answer is not looked at: a link that cannot be opened is not reported.
-    kurdop::win::EnsureCom();
-    ShellExecuteW(nullptr, L"open", kurdop::win::Wide(kurdop::diagnostics::MailLink(address, subject, body)).c_str(), nullptr,
+    win::EnsureCom();
+    ShellExecuteW(nullptr, L"open", win::Wide(diagnostics::MailLink(address, subject, body)).c_str(), nullptr,
                   nullptr, SW_SHOW);
 }
 
@@ -66,7 +66,7 @@ std::string DateTimeText(const kurdop::DateTime& moment) {
     st.wMinute = static_cast<WORD>(moment.minute);
     st.wSecond = static_cast<WORD>(moment.second);
     // The weekday is worked out by GetDateFormat itself; it is not part of the short date.
-    return kurdop::win::Narrow(LocaleText(GetDateFormatW, DATE_SHORTDATE, st) + L" " + LocaleText(GetTimeFormatW, 0, st));
+    return win::Narrow(LocaleText(GetDateFormatW, DATE_SHORTDATE, st) + L" " + LocaleText(GetTimeFormatW, 0, st));
 }
 
 }  // namespace kurdop::diagnostics

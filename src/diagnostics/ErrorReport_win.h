@@ -12,7 +12,7 @@
 namespace kurdop::diagnostics {
 
 // The report boxes, mail, version, language and clock of this system.
-const kurdop::diagnostics::ErrorUi& SystemErrorUi();
+const diagnostics::ErrorUi& SystemErrorUi();
 
 // Reports and clears the pending error, if any (kurdop::ReportError on this system).
 void ReportError(std::string_view location, std::string_view title, std::string_view remark, std::string_view file,
@@ -25,7 +25,7 @@ void ReportError(std::string_view location, std::string_view title, std::string_
 // No exception leaves it, so window procedures, timers and callbacks can wrap their work in it.
 template <class Body>
 void RunHandler(std::string_view location, Body&& body) noexcept {
-    kurdop::diagnostics::RunHandler(SystemErrorUi(), location, body);
+    diagnostics::RunHandler(SystemErrorUi(), location, body);
 }
 
 // Hands the mailto: link to the default mail program.

@@ -16,7 +16,7 @@ std::string WindowsVersion() {
     std::memset(info.szCSDVersion, ' ', sizeof info.szCSDVersion);
     // The call's result is not looked at: a failed query leaves platform id 0, "Ismeretlen".
     GetVersionExA(&info);
-    return kurdop::diagnostics::WindowsVersion(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
+    return diagnostics::WindowsVersion(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
 }  // namespace kurdop::diagnostics

@@ -315,7 +315,7 @@ public:
     PeopleStoreLink store_;
 
 private:
-    kurdop::people::People people_;
+    people::People people_;
     std::vector<std::size_t> order_;
     std::vector<MonthDay> days_;
     std::size_t typedLength_ = 0;

@@ -13,7 +13,7 @@ namespace {
 std::string LocaleName(LCTYPE item) {
     wchar_t buffer[80] = {};
     const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 80);
-    return n > 0 ? kurdop::win::Narrow(buffer) : std::string();
+    return n > 0 ? win::Narrow(buffer) : std::string();
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ std::string MonthName(int month) { return LocaleName(static_cast<LCTYPE>(LOCALE_
 
 std::string BalloonTitle(const kurdop::DateTime& date) {
     // LOCALE_SDAYNAME1 is Monday.
-    const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + kurdop::namedays::WeekdayNumber(date) - 1));
-    return kurdop::namedays::BalloonTitle(date, MonthName(date.month), day);
+    const std::string day = LocaleName(static_cast<LCTYPE>(LOCALE_SDAYNAME1 + namedays::WeekdayNumber(date) - 1));
+    return namedays::BalloonTitle(date, MonthName(date.month), day);
 }
 
 std::string BalloonTitle() { return BalloonTitle(kurdop::Now()); }

@@ -17,15 +17,15 @@ using namespace kurdop::win;
 namespace kurdop::people {
 namespace {
 
-std::optional<std::vector<kurdop::people::Person>>& Cache() {
-    static std::optional<std::vector<kurdop::people::Person>> people;
+std::optional<std::vector<people::Person>>& Cache() {
+    static std::optional<std::vector<people::Person>> people;
     return people;
 }
 
-void Remember(const std::vector<kurdop::people::StoredPerson>& stored) {
+void Remember(const std::vector<people::StoredPerson>& stored) {
     auto& cache = Cache();
     cache.emplace();
-    for (const kurdop::people::StoredPerson& s : stored) cache->push_back(s.person);
+    for (const people::StoredPerson& s : stored) cache->push_back(s.person);
 }
 
 std::uint64_t RandomBits() {
@@ -33,7 +33,7 @@ std::uint64_t RandomBits() {
     using GenRandom = BOOLEAN(WINAPI*)(PVOID, ULONG);
     static const auto generate = [] {
         HMODULE advapi = GetModuleHandleW(L"advapi32.dll");
-        return advapi ? kurdop::win::Function<GenRandom>(advapi, "SystemFunction036") : nullptr;
+        return advapi ? win::Function<GenRandom>(advapi, "SystemFunction036") : nullptr;
     }();
     std::uint64_t bits = 0;
     if (generate && generate(&bits, sizeof bits)) return bits;
@@ -45,7 +45,7 @@ std::uint64_t RandomBits() {
 std::string NewIdentity() {
     static std::uint32_t counter = 0;
     const auto now = static_cast<std::uint64_t>(std::time(nullptr));
-    return kurdop::people::MakeIdentity(now, ++counter, RandomBits());
+    return people::MakeIdentity(now, ++counter, RandomBits());
 }
 
 // The test build can stop here, once the store has been read again and before any value
@@ -90,32 +90,32 @@ private:
 
 }  // namespace
 
-const std::vector<kurdop::people::Person>& LoadedPeople() {
+const std::vector<people::Person>& LoadedPeople() {
     if (!Cache()) ReadPeople();
     return *Cache();
 }
 
-std::vector<kurdop::people::StoredPerson> ReadPeople() {
-    const auto values = ListSettings(kurdop::people::kPersonValuePrefix);
-    auto stored = kurdop::people::PeopleFromValues(values.value_or(std::vector<kurdop::people::StoredValue>{}));
+std::vector<people::StoredPerson> ReadPeople() {
+    const auto values = ListSettings(people::kPersonValuePrefix);
+    auto stored = people::PeopleFromValues(values.value_or(std::vector<people::StoredValue>{}));
     Remember(stored);
     return stored;
 }
 
-PeopleSaveResult SavePeople(const kurdop::people::People& list) {
+PeopleSaveResult SavePeople(const people::People& list) {
     PeopleSaveResult result;
     const SaveLock lock;
     // The store as it is now, since another copy may have saved since this one read it. A store
     // that cannot be listed whole is not written: a number in use could be taken again.
-    const auto now = ListSettings(kurdop::people::kPersonValuePrefix);
+    const auto now = ListSettings(people::kPersonValuePrefix);
     if (!now) {
         result.allWritten = false;
         result.stored = ReadPeople();
         return result;
     }
-    const kurdop::people::SavePlan save = kurdop::people::PlanSave(list.AsRead(), list.AsEdited(), *now, NewIdentity);
+    const people::SavePlan save = people::PlanSave(list.AsRead(), list.AsEdited(), *now, NewIdentity);
     PausePoint();
-    for (const kurdop::people::ValueChange& v : save.changes) {
+    for (const people::ValueChange& v : save.changes) {
         const bool done = v.value ? WriteSetting(v.valueName, *v.value) : DeleteSetting(v.valueName);
         if (!done) result.allWritten = false;
     }

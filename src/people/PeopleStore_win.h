@@ -11,10 +11,10 @@
 namespace kurdop::people {
 
 // The people as last read (read now if never yet).
-const std::vector<kurdop::people::Person>& LoadedPeople();
+const std::vector<people::Person>& LoadedPeople();
 
 // Every person the store holds now, each with its value.
-std::vector<kurdop::people::StoredPerson> ReadPeople();
+std::vector<people::StoredPerson> ReadPeople();
 
 
 // Saves the list's changes against what it read. A value that this list did not read (another

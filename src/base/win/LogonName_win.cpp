@@ -15,7 +15,7 @@ std::optional<std::string> AskLogonName() {
     if (!GetUserNameW(buffer, &size)) return std::nullopt;
     // size counts the terminating NUL too.
     if (size == 0 || size > kBuffer) return std::nullopt;
-    return kurdop::win::Narrow(std::wstring_view(buffer, size - 1));
+    return win::Narrow(std::wstring_view(buffer, size - 1));
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ bool BeginsWith(std::string_view name, std::string_view prefix) {
 }  // namespace
 
 std::string ReadSetting(std::string_view key, std::string_view defaultValue) {
-    kurdop::win::RegKey section;
+    win::RegKey section;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put()) != ERROR_SUCCESS) {
         return std::string(defaultValue);
     }
-    const std::wstring name = kurdop::win::Wide(key);
+    const std::wstring name = win::Wide(key);
     DWORD type = 0;
     DWORD bytes = 0;
     if (RegQueryValueExW(section.get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
@@ -47,20 +47,20 @@ std::string ReadSetting(std::string_view key, std::string_view defaultValue) {
     }
     // A stored value need not end with its zero.
     buffer.back() = L'\0';
-    return kurdop::win::Narrow(buffer.data());
+    return win::Narrow(buffer.data());
 }
 
 bool DeleteSetting(std::string_view key) {
-    kurdop::win::RegKey section;
+    win::RegKey section;
     const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_SET_VALUE, section.put());
     if (opened == ERROR_FILE_NOT_FOUND) return true;  // no key, no value
     if (opened != ERROR_SUCCESS) return false;
-    const LONG rc = RegDeleteValueW(section.get(), kurdop::win::Wide(key).c_str());
+    const LONG rc = RegDeleteValueW(section.get(), win::Wide(key).c_str());
     return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
 }
 
 std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ListSettings(std::string_view prefix) {
-    kurdop::win::RegKey section;
+    win::RegKey section;
     const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, section.put());
     if (opened == ERROR_FILE_NOT_FOUND) return std::vector<std::pair<std::string, std::optional<std::string>>>{};
     if (opened != ERROR_SUCCESS) return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> L
         // Any other error (the key deleted while open, the rights taken away) ends the listing,
         // which is then incomplete.
         if (rc != ERROR_SUCCESS) return std::nullopt;
-        const std::string text = kurdop::win::Narrow(std::wstring_view(name, nameLength));
+        const std::string text = win::Narrow(std::wstring_view(name, nameLength));
         if (!BeginsWith(text, prefix)) continue;
         found.emplace_back(text, std::nullopt);
         if (type != REG_SZ) continue;
@@ -90,14 +90,14 @@ std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> L
         if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
             ERROR_SUCCESS) {
             buffer.back() = L'\0';
-            found.back().second = kurdop::win::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
+            found.back().second = win::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
         }
     }
     return found;
 }
 
 bool WriteSetting(std::string_view key, std::string_view value) {
-    return kurdop::win::WriteRegText(HKEY_CURRENT_USER, kSection, key, value);
+    return win::WriteRegText(HKEY_CURRENT_USER, kSection, key, value);
 }
 
 }  // namespace kurdop::win

@@ -14,7 +14,7 @@ HKEY Root(kurdop::RegistryRoot root) { return root == kurdop::RegistryRoot::Curr
 // Whether the value is there. A key or value that cannot be read counts as there: saving then
 // says that it could not be removed rather than that it was.
 bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
-    kurdop::win::RegKey k;
+    win::RegKey k;
     const LONG opened = RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, k.put());
     if (opened == ERROR_FILE_NOT_FOUND) return false;
     if (opened != ERROR_SUCCESS) return true;
@@ -24,18 +24,18 @@ bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
 }  // namespace
 
 bool RegistryStartList::SaveRegString(kurdop::RegistryRoot root, std::string_view key, std::string_view name, std::string_view value) {
-    return kurdop::win::WriteRegText(Root(root), kurdop::win::Wide(key), name, value);
+    return win::WriteRegText(Root(root), win::Wide(key), name, value);
 }
 
 bool RegistryStartList::SaveRegDword(kurdop::RegistryRoot root, std::string_view key, std::string_view name, std::uint32_t value) {
     const DWORD number = value;
-    return kurdop::win::WriteRegValue(Root(root), kurdop::win::Wide(key), name, REG_DWORD, &number, sizeof number);
+    return win::WriteRegValue(Root(root), win::Wide(key), name, REG_DWORD, &number, sizeof number);
 }
 
 bool RegistryStartList::DeleteRegValue(kurdop::RegistryRoot root, std::string_view key, std::string_view name) {
-    const std::wstring keyPath = kurdop::win::Wide(key);
-    const std::wstring value = kurdop::win::Wide(name);
-    kurdop::win::RegKey k;
+    const std::wstring keyPath = win::Wide(key);
+    const std::wstring value = win::Wide(name);
+    win::RegKey k;
     LONG result = RegOpenKeyExW(Root(root), keyPath.c_str(), 0, KEY_SET_VALUE, k.put());
     if (result == ERROR_SUCCESS) result = RegDeleteValueW(k.get(), value.c_str());
     if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return true;
@@ -45,11 +45,11 @@ bool RegistryStartList::DeleteRegValue(kurdop::RegistryRoot root, std::string_vi
 }
 
 std::optional<std::string> RegistryStartList::ReadRegString(kurdop::RegistryRoot root, std::string_view key, std::string_view name) {
-    kurdop::win::RegKey k;
-    if (RegOpenKeyExW(Root(root), kurdop::win::Wide(key).c_str(), 0, KEY_QUERY_VALUE, k.put()) != ERROR_SUCCESS) {
+    win::RegKey k;
+    if (RegOpenKeyExW(Root(root), win::Wide(key).c_str(), 0, KEY_QUERY_VALUE, k.put()) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    const std::wstring value = kurdop::win::Wide(name);
+    const std::wstring value = win::Wide(name);
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
@@ -64,7 +64,7 @@ std::optional<std::string> RegistryStartList::ReadRegString(kurdop::RegistryRoot
     }
     text.resize(size / sizeof(wchar_t));
     while (!text.empty() && text.back() == L'\0') text.pop_back();
-    return kurdop::win::Narrow(text);
+    return win::Narrow(text);
 }
 
 }  // namespace kurdop::win

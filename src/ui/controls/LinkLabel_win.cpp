@@ -157,7 +157,7 @@ void LinkLabelWindow::OpenInBrowser(std::string_view url, HWND form) {
     };
     EnsureCom();
     ShellPumpsMessages();
-    kurdop::controls::OpenInBrowser(url, platform);
+    controls::OpenInBrowser(url, platform);
 }
 
 }  // namespace kurdop::controls
