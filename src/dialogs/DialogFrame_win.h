@@ -75,7 +75,7 @@ protected:
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     template <class T>
     T* Control(int id) const {
-        return dynamic_cast<T*>(ui::ControlWindow::From(Item(id)));
+        return ui::ControlWindow::As<T>(Item(id));
     }
     void SetToolTip(int id, const std::string& text);
 

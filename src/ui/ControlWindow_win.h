@@ -43,6 +43,13 @@ public:
 
     // The object of one of our controls, or nullptr for any other window.
     static ControlWindow* From(HWND window);
+    // The window's object as the control of type T (whose kKind names its kind), or nullptr for
+    // any other window. The kind says it, so the program needs no run-time type information.
+    template <class T>
+    static T* As(HWND window) {
+        ControlWindow* control = From(window);
+        return control && control->desc_.kind == T::kKind ? static_cast<T*>(control) : nullptr;
+    }
 
     // Moves the control to its rectangle at the screen's dots per inch.
     void Place(const Rect& r, int dpi);

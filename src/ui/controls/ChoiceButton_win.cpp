@@ -100,7 +100,7 @@ std::vector<OptionButtonWindow*> OptionButtonWindow::Group() {
     std::vector<OptionButtonWindow*> group;
     if (!window_) return group;
     for (HWND w = GetWindow(GetParent(window_), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        auto* option = dynamic_cast<OptionButtonWindow*>(ControlWindow::From(w));
+        auto* option = ControlWindow::As<OptionButtonWindow>(w);
         if (option && option->desc_.container == desc_.container) group.push_back(option);
     }
     return group;

@@ -42,6 +42,7 @@ private:
 
 class CheckButtonWindow : public ChoiceButtonWindow {
 public:
+    static constexpr ui::ControlKind kKind = ui::ControlKind::CheckButton;
     CheckButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
     CheckButton& Core() { return core_; }
 
@@ -57,6 +58,7 @@ private:
 
 class OptionButtonWindow : public ChoiceButtonWindow {
 public:
+    static constexpr ui::ControlKind kKind = ui::ControlKind::OptionButton;
     OptionButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
     OptionButton& Core() { return core_; }
 

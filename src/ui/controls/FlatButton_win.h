@@ -9,6 +9,7 @@ namespace kurdop::controls {
 
 class FlatButtonWindow : public ui::ControlWindow {
 public:
+    static constexpr ui::ControlKind kKind = ui::ControlKind::FlatButton;
     FlatButtonWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
 
 private:

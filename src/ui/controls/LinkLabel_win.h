@@ -11,6 +11,7 @@ namespace kurdop::controls {
 
 class LinkLabelWindow : public ui::ControlWindow {
 public:
+    static constexpr ui::ControlKind kKind = ui::ControlKind::LinkLabel;
     static constexpr const wchar_t* kClass = L"Kurdop.LinkLabel";
 
     LinkLabelWindow(HWND parent, const ui::ControlDesc& desc, const ui::Rect& r, int dpi);
