@@ -1,0 +1,400 @@
+// What a hostile hand does to the dialogs' controls and to "-ics": a right click, a press slid
+// from one button onto another, a key pressed on one control and released on the next, a
+// double click on a link, Esc from every kind of control; and the calendar file asked for on the
+// command line, to a place that cannot be written and to a good one, with no tray icon shown.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Version.h"
+#include "Tray.h"
+#include "base/win/Wide.h"
+#include "dialogs/AboutDialogIds.h"
+#include "dialogs/SettingsDialogIds.h"
+
+using namespace kurdop::win;
+
+namespace e2e {
+namespace {
+
+using namespace kurdop::dialogs;
+
+const wchar_t* const kBalloonKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
+
+POINT CentreOf(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    POINT p{r.right / 2, r.bottom / 2};
+    ClientToScreen(control, &p);
+    return p;
+}
+
+// Moves the pointer and waits until the system has it there (Wine's X server can give the old
+// place back for a moment).
+void PointerTo(POINT p) {
+    auto since = Clock::now();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SetCursorPos(p.x, p.y);
+        MovePointer(p.x, p.y);
+        const bool there = WaitUntil(
+            [&] {
+                POINT at{};
+                GetCursorPos(&at);
+                if (std::abs(at.x - p.x) > 1 || std::abs(at.y - p.y) > 1) since = Clock::now();
+                return Clock::now() - since >= 200ms;
+            },
+            1s);
+        if (there) return;
+    }
+}
+
+void PressAndSlide(POINT from, POINT to) {
+    PointerTo(from);
+    MouseButton(true, false);
+    MovePointer((from.x + to.x) / 2, (from.y + to.y) / 2);
+    PointerTo(to);
+    MouseButton(false, false);
+    Pump(300ms);
+}
+
+void RightClickOn(HWND control) {
+    PointerTo(CentreOf(control));
+    MouseButton(true, true);
+    MouseButton(false, true);
+    Pump(300ms);
+}
+
+void Key(WORD vk, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+    Pump(150ms);
+}
+
+HWND FocusIn(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void FocusOn(HWND dialog, int id) {
+    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+    Pump(200ms);
+}
+
+LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
+
+std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_RECORD") + suffix + L".log"; }
+int Starts(const std::wstring& suffix) {
+    const std::string log = ReadFileText(StartLog(suffix));
+    int lines = 0;
+    for (char c : log) lines += c == '\n';
+    return lines;
+}
+// The starts once they stop coming: none for three seconds.
+int SettledStarts(const std::wstring& suffix) {
+    int seen = Starts(suffix);
+    auto last = Clock::now();
+    const auto end = Clock::now() + 30s;
+    while (Clock::now() < end && Clock::now() - last < 3s) {
+        Pump(250ms);
+        const int now = Starts(suffix);
+        if (now != seen) {
+            seen = now;
+            last = Clock::now();
+        }
+    }
+    return seen;
+}
+
+class Probes16 : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        DeleteSetting(L"Auto");
+        SetUserValue(kBalloonKey, L"EnableBalloonTips", L"");
+    }
+    void TearDown() override {
+        program_.reset();
+        DeleteSetting(L"Auto");
+        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
+        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
+        RecordMail(false);
+        RecordBrowser(false);
+    }
+    void Start() {
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
+        DayBalloonGone(main_);
+        Pump(200ms);
+    }
+    HWND Open(std::string_view caption) {
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), caption);
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        Pump(200ms);
+        return dialog;
+    }
+    // The settings dialog with "Automatikus indulás" checked by a click and "Az összes
+    // felhasználónak is" chosen (the first opening's choice), nothing saved.
+    HWND SettingsWithTheCheckOn() {
+        HWND dialog = Open("Beállítások");
+        if (!dialog) return nullptr;
+        PointerTo(CentreOf(GetDlgItem(dialog, kSettingsStartCheck)));
+        MouseButton(true, false);
+        MouseButton(false, false);
+        Pump(300ms);
+        return dialog;
+    }
+    // The settings dialog is as SettingsWithTheCheckOn left it, and nothing was written.
+    void ExpectUntouched(HWND dialog, const std::string& what) {
+        EXPECT_TRUE(IsOpen(dialog)) << what << ": the dialog closed";
+        EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED) << what;
+        EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED) << what;
+        EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_UNCHECKED) << what;
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kBalloonKey, L"EnableBalloonTips"), L"<none>") << what << ": balloons";
+        EXPECT_EQ(Setting(L"Auto"), L"<none>") << what << ": saved";
+    }
+};
+
+// A right click on each of the settings dialog's controls: no choice changes, no button acts.
+TEST_F(Probes16, RightClicksInTheSettingsDialogChangeNothing) {
+    Start();
+    HWND dialog = SettingsWithTheCheckOn();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    const struct {
+        int id;
+        const char* what;
+    } controls[] = {
+        {kSettingsStartCheck, "check box"},
+        {kSettingsJustMeOption, "Csak nekem"},
+        {kSettingsAllUsersOption, "Az összes felhasználónak"},
+        {kSettingsBalloonsButton, "Buborék engedélyezése"},
+        {kSettingsOk, "Ok"},
+    };
+    for (const auto& c : controls) {
+        RightClickOn(GetDlgItem(dialog, c.id));
+        ExpectUntouched(dialog, std::string("right click on ") + c.what);
+    }
+}
+
+// A left press on one control slid onto another and released there: neither acts.
+TEST_F(Probes16, APressSlidFromOneControlOntoAnotherActsOnNeither) {
+    Start();
+    HWND dialog = SettingsWithTheCheckOn();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    const struct {
+        int from, to;
+        const char* what;
+    } slides[] = {
+        {kSettingsBalloonsButton, kSettingsOk, "Buborék onto Ok"},
+        {kSettingsOk, kSettingsBalloonsButton, "Ok onto Buborék"},
+        {kSettingsOk, kSettingsStartCheck, "Ok onto the check box"},
+        {kSettingsStartCheck, kSettingsOk, "the check box onto Ok"},
+        {kSettingsJustMeOption, kSettingsOk, "Csak nekem onto Ok"},
+        {kSettingsBalloonsButton, kSettingsJustMeOption, "Buborék onto Csak nekem"},
+    };
+    for (const auto& s : slides) {
+        PressAndSlide(CentreOf(GetDlgItem(dialog, s.from)), CentreOf(GetDlgItem(dialog, s.to)));
+        ExpectUntouched(dialog, s.what);
+        if (!IsOpen(dialog)) return;
+    }
+}
+
+// A key pressed on one control and released after Tab has taken the focus to the next: neither
+// the control it went down on nor the one it comes up on acts.
+TEST_F(Probes16, AKeyReleasedOnAnotherControlThanItsPressActsOnNeither) {
+    Start();
+    HWND dialog = SettingsWithTheCheckOn();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    const struct {
+        int from;
+        WORD key;
+        const char* what;
+    } cases[] = {
+        {kSettingsStartCheck, VK_SPACE, "Space from the check box"},
+        {kSettingsAllUsersOption, VK_SPACE, "Space from the option"},
+        {kSettingsBalloonsButton, VK_SPACE, "Space from Buborék"},
+        {kSettingsBalloonsButton, VK_RETURN, "Enter from Buborék"},
+        {kSettingsOk, VK_SPACE, "Space from Ok onto the check box"},
+        {kSettingsOk, VK_RETURN, "Enter from Ok onto the check box"},
+    };
+    for (const auto& c : cases) {
+        FocusOn(dialog, c.from);
+        ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.from)) << c.what;
+        Key(c.key, true);
+        Key(VK_TAB, true);
+        Key(VK_TAB, false);
+        EXPECT_NE(FocusIn(dialog), GetDlgItem(dialog, c.from)) << c.what << ": Tab took the focus on";
+        Key(c.key, false);
+        Pump(300ms);
+        ExpectUntouched(dialog, c.what);
+        if (!IsOpen(dialog)) return;
+    }
+}
+
+// Esc from every kind of control closes the settings dialog and saves nothing.
+TEST_F(Probes16, EscFromEveryKindOfControlClosesWithoutSaving) {
+    Start();
+    for (const int id : {kSettingsStartCheck, kSettingsAllUsersOption, kSettingsBalloonsButton, kSettingsOk}) {
+        HWND dialog = SettingsWithTheCheckOn();
+        ASSERT_NE(dialog, nullptr) << id << ": " << program_->State();
+        FocusOn(dialog, id);
+        ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, id)) << id;
+        Key(VK_ESCAPE, true);
+        Key(VK_ESCAPE, false);
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << id << ": Esc left the dialog open";
+        EXPECT_EQ(Setting(L"Auto"), L"<none>") << id;
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>") << id;
+        EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kBalloonKey, L"EnableBalloonTips"), L"<none>") << id;
+        Pump(300ms);
+    }
+}
+
+// The settings opened by "-par", then chosen from the menu while open: one dialog, with the
+// choice that the user has made and not yet saved.
+TEST_F(Probes16, SettingsChosenAgainWhileOpenKeepTheUnsavedChoice) {
+    RunningCopyTest::Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}}, L"-par", exe_);
+    HWND dialog = WaitForBox(program_->Pid(), L"Beállítások", 10s);
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    DayBalloonGone(main_);
+    PointerTo(CentreOf(GetDlgItem(dialog, kSettingsStartCheck)));
+    MouseButton(true, false);
+    MouseButton(false, false);
+    Pump(300ms);
+    ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    PointerTo(CentreOf(GetDlgItem(dialog, kSettingsJustMeOption)));
+    MouseButton(true, false);
+    MouseButton(false, false);
+    Pump(300ms);
+    ASSERT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    SetSetting(L"Auto", L"0");  // another copy saves meanwhile
+    HWND again = Open("Beállítások");
+    EXPECT_EQ(again, dialog) << "a second dialog";
+    int count = 0;
+    for (const WindowInfo& w : TopLevelWindows()) count += w.pid == program_->Pid() && w.visible && w.title == L"Beállítások";
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
+    PostMessageW(GetDlgItem(dialog, kSettingsOk), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(exe_));
+}
+
+// The about box's links: a right click opens nothing, a double click opens once, a key pressed on
+// one link and released on the other opens neither; a right click on Ok leaves the box open.
+TEST_F(Probes16, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
+    Start();
+    HWND dialog = Open("Névjegy");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    RecordMail(true);
+    RecordBrowser(true);
+    DeleteFileW(StartLog(L"").c_str());
+    DeleteFileW(StartLog(L".browser").c_str());
+
+    RightClickOn(GetDlgItem(dialog, kAboutMailLink));
+    RightClickOn(GetDlgItem(dialog, kAboutHomeLink));
+    RightClickOn(GetDlgItem(dialog, kAboutOk));
+    EXPECT_EQ(SettledStarts(L""), 0) << "a right click on the mail link";
+    EXPECT_EQ(SettledStarts(L".browser"), 0) << "a right click on the home-page link";
+    EXPECT_TRUE(IsOpen(dialog)) << "a right click on Ok";
+
+    PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutMailLink)), CentreOf(GetDlgItem(dialog, kAboutHomeLink)));
+    PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutOk)), CentreOf(GetDlgItem(dialog, kAboutMailLink)));
+    EXPECT_EQ(SettledStarts(L""), 0) << "a press slid onto or off the mail link";
+    EXPECT_EQ(SettledStarts(L".browser"), 0) << "a press slid onto the home-page link";
+    EXPECT_TRUE(IsOpen(dialog)) << "a press slid off Ok";
+
+    FocusOn(dialog, kAboutMailLink);
+    ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, kAboutMailLink));
+    Key(VK_SPACE, true);
+    Key(VK_TAB, true);
+    Key(VK_TAB, false);
+    Key(VK_SPACE, false);
+    EXPECT_EQ(SettledStarts(L""), 0) << "Space went down on the mail link, came up elsewhere";
+    EXPECT_EQ(SettledStarts(L".browser"), 0) << "Space came up on the next control";
+
+    PointerTo(CentreOf(GetDlgItem(dialog, kAboutMailLink)));
+    MouseButton(true, false);
+    MouseButton(false, false);
+    MouseButton(true, false);
+    MouseButton(false, false);
+    EXPECT_EQ(SettledStarts(L""), 1) << "a double click on the mail link";
+}
+
+// "-ics" ---------------------------------------------------------------------------------------
+
+std::wstring TempFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, path);
+    std::wstring folder = path;
+    if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+    return folder;
+}
+
+class Probes16Ics : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+        SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+        SetSetting(L"Ismeros002", L"2|00000000000000000001|Ferenc|Feri|1004,1203");
+        DeleteSetting(L"Helye");
+        DeleteSetting(L"Verzio");
+        DeleteSetting(L"Elso");  // the first-run question is not -ics's
+    }
+    void TearDown() override {
+        ClearPeople();
+        SetSetting(L"Elso", L"1");
+    }
+};
+
+TEST_F(Probes16Ics, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
+    const std::wstring target = TempFolder() + L"\\nincs ilyen mappa\\Nevnapok.ics";
+    Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+    HWND box = WaitForBox(ics.Pid(), Wide(KURDOP_PRODUCT), 30s);
+    ASSERT_NE(box, nullptr) << ics.State();
+    EXPECT_NE(BoxText(box).find(target), std::wstring::npos) << Narrow(BoxText(box));
+    EXPECT_FALSE(IconInTray()) << "an icon in the tray while the box is open";
+    EXPECT_EQ(WaitForWindow(ics.Pid(), [](const WindowInfo& w) { return w.visible && w.title.find(L"véleménye") != std::wstring::npos; },
+                            1s, false),
+              nullptr)
+        << "the first-run question came with -ics";
+    PressOk(box);
+    ASSERT_TRUE(ics.WaitExit(10s)) << ics.State();
+    EXPECT_EQ(ics.ExitCode(), 0u);
+    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    EXPECT_EQ(Setting(L"Elso"), L"<none>");
+    EXPECT_EQ(Setting(L"Helye"), L"<none>");
+}
+
+TEST_F(Probes16Ics, AGoodFileHoldsTheStoredPeopleAndNothingElseHappens) {
+    const std::wstring target = TempFolder() + L"\\probes16.ics";
+    DeleteFileW(target.c_str());
+    Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+    ASSERT_TRUE(ics.WaitExit(30s)) << ics.State();
+    EXPECT_EQ(ics.ExitCode(), 0u);
+    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    const std::string text = ReadFileText(target);
+    EXPECT_NE(text.find("SUMMARY:Kati néni névnapja (Katalin)\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("SUMMARY:Feri névnapja (Ferenc)\r\n"), std::string::npos) << text;
+    EXPECT_EQ(Setting(L"Elso"), L"<none>") << "the first-run question was asked";
+    EXPECT_EQ(Setting(L"Helye"), L"<none>");
+    EXPECT_EQ(Setting(L"Verzio"), L"<none>");
+    EXPECT_EQ(PeopleValueNames().size(), 2u);
+    DeleteFileW(target.c_str());
+}
+
+}  // namespace
+}  // namespace e2e
