@@ -15,6 +15,7 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
+#include "dialogs/PeopleDialogIds.h"
 #include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
@@ -66,6 +67,19 @@ void RightClickOn(HWND control) {
     PointerTo(CentreOf(control));
     MouseButton(true, true);
     MouseButton(false, true);
+    Pump(300ms);
+}
+
+// The middle button, which the harness's MouseButton does not give.
+void MiddleClickOn(HWND control) {
+    PointerTo(CentreOf(control));
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
+    SendInput(1, &input, sizeof input);
+    Pump(50ms);
+    input.mi.dwFlags = MOUSEEVENTF_MIDDLEUP;
+    SendInput(1, &input, sizeof input);
     Pump(300ms);
 }
 
@@ -125,6 +139,7 @@ protected:
     }
     void TearDown() override {
         program_.reset();
+        ClearPeople();
         DeleteSetting(L"Auto");
         SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
         SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
@@ -164,8 +179,9 @@ protected:
     }
 };
 
-// A right click on each of the settings dialog's controls: no choice changes, no button acts.
-TEST_F(Probes16, RightClicksInTheSettingsDialogChangeNothing) {
+// A right or middle click on each of the settings dialog's controls: no choice changes, no
+// button acts.
+TEST_F(Probes16, RightAndMiddleClicksInTheSettingsDialogChangeNothing) {
     Start();
     HWND dialog = SettingsWithTheCheckOn();
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -183,6 +199,8 @@ TEST_F(Probes16, RightClicksInTheSettingsDialogChangeNothing) {
     for (const auto& c : controls) {
         RightClickOn(GetDlgItem(dialog, c.id));
         ExpectUntouched(dialog, std::string("right click on ") + c.what);
+        MiddleClickOn(GetDlgItem(dialog, c.id));
+        ExpectUntouched(dialog, std::string("middle click on ") + c.what);
     }
 }
 
@@ -305,9 +323,11 @@ TEST_F(Probes16, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     RightClickOn(GetDlgItem(dialog, kAboutMailLink));
     RightClickOn(GetDlgItem(dialog, kAboutHomeLink));
     RightClickOn(GetDlgItem(dialog, kAboutOk));
-    EXPECT_EQ(SettledStarts(L""), 0) << "a right click on the mail link";
+    MiddleClickOn(GetDlgItem(dialog, kAboutMailLink));
+    MiddleClickOn(GetDlgItem(dialog, kAboutOk));
+    EXPECT_EQ(SettledStarts(L""), 0) << "a right or middle click on the mail link";
     EXPECT_EQ(SettledStarts(L".browser"), 0) << "a right click on the home-page link";
-    EXPECT_TRUE(IsOpen(dialog)) << "a right click on Ok";
+    EXPECT_TRUE(IsOpen(dialog)) << "a right or middle click on Ok";
 
     PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutMailLink)), CentreOf(GetDlgItem(dialog, kAboutHomeLink)));
     PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutOk)), CentreOf(GetDlgItem(dialog, kAboutMailLink)));
@@ -330,6 +350,61 @@ TEST_F(Probes16, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     MouseButton(true, false);
     MouseButton(false, false);
     EXPECT_EQ(SettledStarts(L""), 1) << "a double click on the mail link";
+}
+
+// The people dialog's buttons with a person chosen (whose fields are filled, so that a click on
+// "Hozzáadás" would say that the person is listed already): a right or middle click, a press slid
+// from one button onto another, a key pressed on "Törlés" and released on the next control. None
+// deletes, adds, changes or opens anything.
+TEST_F(Probes16, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
+    ClearPeople();
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004,1203");
+    Start();
+    HWND dialog = Open("Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump(200ms);
+    auto otherBoxes = [&] {
+        int n = 0;
+        for (const WindowInfo& w : TopLevelWindows()) {
+            n += w.pid == program_->Pid() && w.visible && w.className == L"#32770" && w.handle != dialog;
+        }
+        return n;
+    };
+    auto expectNothing = [&](const std::string& what) {
+        Pump(500ms);
+        EXPECT_TRUE(IsOpen(dialog)) << what << ": the dialog closed";
+        EXPECT_EQ(otherBoxes(), 0) << what << ": a box or the file dialog came";
+        EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << what;
+        EXPECT_EQ(PeopleValueNames().size(), 2u) << what;
+        EXPECT_EQ(Setting(L"Ismeros001"), L"1|Katalin|Kati néni|430,1125") << what;
+    };
+    for (const int id : {kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleCalendar, kPeopleOk}) {
+        RightClickOn(GetDlgItem(dialog, id));
+        expectNothing("right click on " + std::to_string(id));
+        MiddleClickOn(GetDlgItem(dialog, id));
+        expectNothing("middle click on " + std::to_string(id));
+    }
+    PressAndSlide(CentreOf(GetDlgItem(dialog, kPeopleRemove)), CentreOf(GetDlgItem(dialog, kPeopleAdd)));
+    expectNothing("Törlés slid onto Hozzáadás");
+    PressAndSlide(CentreOf(GetDlgItem(dialog, kPeopleCalendar)), CentreOf(GetDlgItem(dialog, kPeopleOk)));
+    expectNothing("Naptárba slid onto Ok");
+    for (const WORD key : {WORD{VK_SPACE}, WORD{VK_RETURN}}) {
+        // Back to the first person: a press on a button may have taken the list's choice.
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        FocusOn(dialog, kPeopleRemove);
+        ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleRemove));
+        Key(key, true);
+        Key(VK_TAB, true);
+        Key(VK_TAB, false);
+        Key(key, false);
+        expectNothing(key == VK_SPACE ? "Space from Törlés" : "Enter from Törlés");
+    }
 }
 
 // "-ics" ---------------------------------------------------------------------------------------
