@@ -16,6 +16,7 @@
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
+#include "dialogs/SearchDialogIds.h"
 #include "dialogs/SettingsDialogIds.h"
 
 using namespace kurdop::win;
@@ -405,6 +406,32 @@ TEST_F(Probes16, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
         Key(key, false);
         expectNothing(key == VK_SPACE ? "Space from Törlés" : "Enter from Törlés");
     }
+}
+
+// The search dialog's one button: a right or middle click, a press slid off it, and Space
+// pressed on it and released on the next control leave the dialog open; Space on it closes it.
+TEST_F(Probes16, SearchOkActsOnlyOnItsOwnLeftClickOrKey) {
+    Start();
+    HWND dialog = Open("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND ok = GetDlgItem(dialog, kSearchOk);
+    RightClickOn(ok);
+    MiddleClickOn(ok);
+    EXPECT_TRUE(IsOpen(dialog)) << "a right or middle click on Ok";
+    PressAndSlide(CentreOf(ok), CentreOf(GetDlgItem(dialog, kSearchCountLine)));
+    EXPECT_TRUE(IsOpen(dialog)) << "a press slid off Ok";
+    FocusOn(dialog, kSearchOk);
+    ASSERT_EQ(FocusIn(dialog), ok);
+    Key(VK_SPACE, true);
+    Key(VK_TAB, true);
+    Key(VK_TAB, false);
+    Key(VK_SPACE, false);
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog)) << "Space went down on Ok and came up elsewhere";
+    FocusOn(dialog, kSearchOk);
+    Key(VK_SPACE, true);
+    Key(VK_SPACE, false);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "Space on Ok";
 }
 
 // "-ics" ---------------------------------------------------------------------------------------
