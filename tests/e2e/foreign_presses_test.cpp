@@ -130,7 +130,7 @@ int SettledStarts(const std::wstring& suffix) {
     return seen;
 }
 
-class Probes16 : public TestBuildTest {
+class ForeignPresses : public TestBuildTest {
 protected:
     void SetUp() override {
         TestBuildTest::SetUp();
@@ -182,7 +182,7 @@ protected:
 
 // A right or middle click on each of the settings dialog's controls: no choice changes, no
 // button acts.
-TEST_F(Probes16, RightAndMiddleClicksInTheSettingsDialogChangeNothing) {
+TEST_F(ForeignPresses, RightAndMiddleClicksInTheSettingsDialogChangeNothing) {
     Start();
     HWND dialog = SettingsWithTheCheckOn();
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -206,7 +206,7 @@ TEST_F(Probes16, RightAndMiddleClicksInTheSettingsDialogChangeNothing) {
 }
 
 // A left press on one control slid onto another and released there: neither acts.
-TEST_F(Probes16, APressSlidFromOneControlOntoAnotherActsOnNeither) {
+TEST_F(ForeignPresses, APressSlidFromOneControlOntoAnotherActsOnNeither) {
     Start();
     HWND dialog = SettingsWithTheCheckOn();
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -230,7 +230,7 @@ TEST_F(Probes16, APressSlidFromOneControlOntoAnotherActsOnNeither) {
 
 // A key pressed on one control and released after Tab has taken the focus to the next: neither
 // the control it went down on nor the one it comes up on acts.
-TEST_F(Probes16, AKeyReleasedOnAnotherControlThanItsPressActsOnNeither) {
+TEST_F(ForeignPresses, AKeyReleasedOnAnotherControlThanItsPressActsOnNeither) {
     Start();
     HWND dialog = SettingsWithTheCheckOn();
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -261,7 +261,7 @@ TEST_F(Probes16, AKeyReleasedOnAnotherControlThanItsPressActsOnNeither) {
 }
 
 // Esc from every kind of control closes the settings dialog and saves nothing.
-TEST_F(Probes16, EscFromEveryKindOfControlClosesWithoutSaving) {
+TEST_F(ForeignPresses, EscFromEveryKindOfControlClosesWithoutSaving) {
     Start();
     for (const int id : {kSettingsStartCheck, kSettingsAllUsersOption, kSettingsBalloonsButton, kSettingsOk}) {
         HWND dialog = SettingsWithTheCheckOn();
@@ -280,7 +280,7 @@ TEST_F(Probes16, EscFromEveryKindOfControlClosesWithoutSaving) {
 
 // The settings opened by "-par", then chosen from the menu while open: one dialog, with the
 // choice that the user has made and not yet saved.
-TEST_F(Probes16, SettingsChosenAgainWhileOpenKeepTheUnsavedChoice) {
+TEST_F(ForeignPresses, SettingsChosenAgainWhileOpenKeepTheUnsavedChoice) {
     RunningCopyTest::Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}}, L"-par", exe_);
     HWND dialog = WaitForBox(program_->Pid(), L"Beállítások", 10s);
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -312,7 +312,7 @@ TEST_F(Probes16, SettingsChosenAgainWhileOpenKeepTheUnsavedChoice) {
 
 // The about box's links: a right click opens nothing, a double click opens once, a key pressed on
 // one link and released on the other opens neither; a right click on Ok leaves the box open.
-TEST_F(Probes16, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
+TEST_F(ForeignPresses, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     Start();
     HWND dialog = Open("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -357,7 +357,7 @@ TEST_F(Probes16, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
 // "Hozzáadás" would say that the person is listed already): a right or middle click, a press slid
 // from one button onto another, a key pressed on "Törlés" and released on the next control. None
 // deletes, adds, changes or opens anything.
-TEST_F(Probes16, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
+TEST_F(ForeignPresses, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
     ClearPeople();
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004,1203");
@@ -410,7 +410,7 @@ TEST_F(Probes16, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
 
 // The search dialog's one button: a right or middle click, a press slid off it, and Space
 // pressed on it and released on the next control leave the dialog open; Space on it closes it.
-TEST_F(Probes16, SearchOkActsOnlyOnItsOwnLeftClickOrKey) {
+TEST_F(ForeignPresses, SearchOkActsOnlyOnItsOwnLeftClickOrKey) {
     Start();
     HWND dialog = Open("Keresés");
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -444,7 +444,7 @@ std::wstring TempFolder() {
     return folder;
 }
 
-class Probes16Ics : public TestBuildTest {
+class IcsSwitch : public TestBuildTest {
 protected:
     void SetUp() override {
         TestBuildTest::SetUp();
@@ -462,7 +462,7 @@ protected:
     }
 };
 
-TEST_F(Probes16Ics, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
+TEST_F(IcsSwitch, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
     const std::wstring target = TempFolder() + L"\\nincs ilyen mappa\\Nevnapok.ics";
     Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     HWND box = WaitForBox(ics.Pid(), Wide(KURDOP_PRODUCT), 30s);
@@ -481,8 +481,8 @@ TEST_F(Probes16Ics, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
     EXPECT_EQ(Setting(L"Helye"), L"<none>");
 }
 
-TEST_F(Probes16Ics, AGoodFileHoldsTheStoredPeopleAndNothingElseHappens) {
-    const std::wstring target = TempFolder() + L"\\probes16.ics";
+TEST_F(IcsSwitch, AGoodFileHoldsTheStoredPeopleAndNothingElseHappens) {
+    const std::wstring target = TempFolder() + L"\\kurdop-ics-switch.ics";
     DeleteFileW(target.c_str());
     Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(ics.WaitExit(30s)) << ics.State();
