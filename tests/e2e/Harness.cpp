@@ -3,6 +3,7 @@
 #include "dialogs/DialogFrame_win.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -359,6 +360,58 @@ void ClickAt(HWND window, int x, int y) {
     MovePointer(p.x, p.y);
     MouseButton(true, false);
     MouseButton(false, false);
+}
+
+void SendKey(WORD vk, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+}
+
+HWND FocusIn(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+POINT CentreOf(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    POINT p{r.right / 2, r.bottom / 2};
+    ClientToScreen(control, &p);
+    return p;
+}
+
+// Moves the pointer and waits until the system has it there. Under Wine the position given to
+// SendInput shows at once, then the X server's older one can come back for a while: a button
+// pressed meanwhile goes down at the old place (on the button just clicked).
+void PointerTo(POINT p) {
+    auto since = Clock::now();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SetCursorPos(p.x, p.y);
+        MovePointer(p.x, p.y);
+        const bool there = WaitUntil(
+            [&] {
+                POINT at{};
+                GetCursorPos(&at);
+                if (std::abs(at.x - p.x) > 1 || std::abs(at.y - p.y) > 1) since = Clock::now();
+                return Clock::now() - since >= 200ms;
+            },
+            1s);
+        if (there) return;
+    }
+}
+
+void PressAndSlide(POINT from, POINT to) {
+    PointerTo(from);
+    MouseButton(true, false);
+    MovePointer((from.x + to.x) / 2, (from.y + to.y) / 2);
+    PointerTo(to);
+    MouseButton(false, false);
+    Pump(300ms);
 }
 
 void PressKey(WORD vk, bool alt) {

@@ -129,6 +129,16 @@ void MovePointer(int screenX, int screenY);
 void MouseButton(bool down, bool right);
 void ClickAt(HWND window, int clientX, int clientY);
 void PressKey(WORD vk, bool alt = false);
+// One key going down or up, nothing more (no pumping: a caller can send a keyboard's repeats).
+void SendKey(WORD vk, bool down);
+// The pointer moved to a point and left there until the system reports it there.
+void PointerTo(POINT p);
+// A left press at one point of the screen, moved to another and released there.
+void PressAndSlide(POINT from, POINT to);
+// The centre of a window, in screen coordinates.
+POINT CentreOf(HWND window);
+// The window that has the keyboard focus in the dialog's thread.
+HWND FocusIn(HWND dialog);
 // Types the text character by character, as a keyboard of any layout would.
 void TypeText(const std::wstring& text);
 

@@ -28,42 +28,6 @@ using namespace kurdop::dialogs;
 
 const wchar_t* const kBalloonKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
 
-POINT CentreOf(HWND control) {
-    RECT r{};
-    GetClientRect(control, &r);
-    POINT p{r.right / 2, r.bottom / 2};
-    ClientToScreen(control, &p);
-    return p;
-}
-
-// Moves the pointer and waits until the system has it there (Wine's X server can give the old
-// place back for a moment).
-void PointerTo(POINT p) {
-    auto since = Clock::now();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SetCursorPos(p.x, p.y);
-        MovePointer(p.x, p.y);
-        const bool there = WaitUntil(
-            [&] {
-                POINT at{};
-                GetCursorPos(&at);
-                if (std::abs(at.x - p.x) > 1 || std::abs(at.y - p.y) > 1) since = Clock::now();
-                return Clock::now() - since >= 200ms;
-            },
-            1s);
-        if (there) return;
-    }
-}
-
-void PressAndSlide(POINT from, POINT to) {
-    PointerTo(from);
-    MouseButton(true, false);
-    MovePointer((from.x + to.x) / 2, (from.y + to.y) / 2);
-    PointerTo(to);
-    MouseButton(false, false);
-    Pump(300ms);
-}
-
 void RightClickOn(HWND control) {
     PointerTo(CentreOf(control));
     MouseButton(true, true);
@@ -85,19 +49,8 @@ void MiddleClickOn(HWND control) {
 }
 
 void Key(WORD vk, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
+    SendKey(vk, down);
     Pump(150ms);
-}
-
-HWND FocusIn(HWND dialog) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
-    return info.hwndFocus;
 }
 
 void FocusOn(HWND dialog, int id) {

@@ -153,14 +153,6 @@ TEST_F(HostilePeople, CalendarOntoWhatCannotTakeIt) {
     RemoveDirectoryW(folder.c_str());
 }
 
-void Key(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-
 // "Ismerőseim" from the keyboard where a key means something else than in a plain field.
 class HostilePeopleKeys : public TestBuildTest {
 protected:
@@ -214,7 +206,7 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
     TypeText(L"Fer");
     PressKey('M', true);
     TypeText(L"Feri");
-    Key(VK_RETURN, false);
+    SendKey(VK_RETURN, true);
     // A box that a later repeat closes again is watched for between the repeats.
     std::wstring seen;
     for (int i = 0; i < 6; ++i) {
@@ -222,9 +214,9 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
             if (seen.empty()) seen = BoxText(box);
             Screenshot("attack-enter-held");
         }
-        Key(VK_RETURN, false);  // the keyboard's repeats: key-downs without a release
+        SendKey(VK_RETURN, true);  // the keyboard's repeats: key-downs without a release
     }
-    Key(VK_RETURN, true);
+    SendKey(VK_RETURN, false);
     if (HWND box = BoxOver(dialog, 500ms)) {
         if (seen.empty()) seen = BoxText(box);
         PressOk(box);
