@@ -362,6 +362,27 @@ void ClickAt(HWND window, int x, int y) {
     MouseButton(false, false);
 }
 
+void ClearStartLists() {
+    SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
+    SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
+}
+
+std::wstring SaveSettingsAndReadWarning(DWORD pid, HWND dialog) {
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    // The box has the dialog's title: the dialog itself does not count.
+    HWND box = WaitForWindow(
+        pid,
+        [&](const WindowInfo& w) {
+            return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
+        },
+        5s, false);
+    if (!box) return L"";
+    const std::wstring text = BoxText(box);
+    PressOk(box);
+    WaitUntil([&] { return !IsOpen(box); }, 5s);
+    return text;
+}
+
 void SendKey(WORD vk, bool down) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;

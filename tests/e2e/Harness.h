@@ -83,6 +83,11 @@ inline constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\Curren
 
 // A text value (an empty name: the key's default value); an empty value removes it.
 void SetRegValue(HKEY root, const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
+// Both start lists without an entry of the program.
+void ClearStartLists();
+// Presses "Ok" in the settings dialog of the copy and returns the text of the warning box that
+// saving shows ("" without one), after closing the box.
+std::wstring SaveSettingsAndReadWarning(DWORD pid, HWND dialog);
 // The same under HKEY_CURRENT_USER.
 void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);
 

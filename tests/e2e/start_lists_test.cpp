@@ -46,25 +46,8 @@ protected:
         ClearStartLists();
         DeleteSetting(L"Auto");
     }
-    static void ClearStartLists() {
-        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
-        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
-    }
     // Saves with "Ok" and returns the text of the warning box it shows ("" without one).
-    std::wstring SaveAndReadWarning(HWND dialog) {
-        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        HWND box = WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) {
-                return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
-            },
-            5s, false);
-        if (!box) return L"";
-        const std::wstring text = BoxText(box);
-        PressOk(box);
-        WaitUntil([&] { return !IsOpen(box); }, 5s);
-        return text;
-    }
+    std::wstring SaveAndReadWarning(HWND dialog) { return SaveSettingsAndReadWarning(program_->Pid(), dialog); }
 };
 
 constexpr const wchar_t* kOwnListUnchanged =

@@ -49,10 +49,6 @@ protected:
         ClearStartLists();
         DeleteSetting(L"Auto");
     }
-    static void ClearStartLists() {
-        SetRegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop", L"");
-        SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", L"");
-    }
     // The settings dialog of a started copy (of the program named, or of the one under test).
     HWND OpenSettings(const std::wstring& exe = L"") {
         Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe);
@@ -60,22 +56,7 @@ protected:
         return OpenFromTrayMenu(program_->Pid(), "Beállítások");
     }
     // Saves with "Ok" and returns the text of the warning box it shows ("" without one).
-    std::wstring SaveAndReadWarning(HWND dialog) { return SaveAndReadWarning(program_->Pid(), dialog); }
-    static std::wstring SaveAndReadWarning(DWORD pid, HWND dialog) {
-        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        // The box has the dialog's title: the dialog itself does not count.
-        HWND box = WaitForWindow(
-            pid,
-            [&](const WindowInfo& w) {
-                return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
-            },
-            5s, false);
-        if (!box) return L"";
-        const std::wstring text = BoxText(box);
-        PressOk(box);
-        WaitUntil([&] { return !IsOpen(box); }, 5s);
-        return text;
-    }
+    std::wstring SaveAndReadWarning(HWND dialog) { return SaveSettingsAndReadWarning(program_->Pid(), dialog); }
 };
 
 constexpr const wchar_t* kMachineEntryStays =
@@ -192,7 +173,7 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     EXPECT_EQ(helye, copy.Folder());
     Click(dialog, kSettingsStartCheck);
     Click(dialog, kSettingsJustMeOption);
-    const std::wstring warning = SaveAndReadWarning(deep.Pid(), dialog);
+    const std::wstring warning = SaveSettingsAndReadWarning(deep.Pid(), dialog);
     EXPECT_EQ(warning,
               L"A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres parancsot "
               L"futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
