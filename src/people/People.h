@@ -1,7 +1,8 @@
 #pragma once
-// The user's own people: whose name day to remember, by a name of the register and the words the
-// user calls them by, on the days of that name the person keeps. Their next name days, the line
-// the day balloon and the tip get for them, and how each is kept in the settings store.
+// The user's own people: whose name day and birthday to remember, by their given name and the
+// words the user calls them by. A name of the register keeps the days the table gives it (those
+// the person keeps); any other name keeps the days the user chose for it. Their next days, the
+// lines the day balloon and the tip get for them, and how each is kept in the settings store.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,18 +26,40 @@ struct MonthDay {
 // table does not have).
 std::vector<MonthDay> DaysOfName(std::string_view name);
 
+// A birthday: the month and day, and the year where the user knows it (0 where not).
+struct Birthday {
+    int month;
+    int day;
+    int year = 0;
+    friend bool operator==(const Birthday&, const Birthday&) = default;
+};
+
+// Names as Hungarian readers compare them: letter case does not count, accents do ("hanna" is
+// "Hanna", "Agnes" is not "Ágnes").
+bool SameName(std::string_view a, std::string_view b);
+// Whether the name is one of the register's, in any letter case.
+bool InRegister(std::string_view name);
+// The name as it is kept: without blanks around it, in the register's spelling where it is one
+// ("ágnes" → "Ágnes"), else with its first letter upper case ("hanna" → "Hanna").
+std::string KeptName(std::string_view typed);
+// The register's name that the typed one matches but for its accents ("Agnes" → "Ágnes",
+// "eva" → "Éva"), offered to the user; empty when the typed name is the register's itself or
+// matches none.
+std::string AccentedRegisterName(std::string_view typed);
+
 struct Person {
-    std::string name;              // a name of the register ("Katalin")
-    std::string formOfAddress;          // how the user calls the person ("Kati néni")
-    std::vector<MonthDay> days;  // the days of the name the person keeps
+    std::string name;            // the given name ("Katalin", "Hanna"), as KeptName gives it
+    std::string formOfAddress;   // how the user calls the person ("Kati néni")
+    std::vector<MonthDay> days;  // the name days the person keeps (none where the user knows none)
     // Who the person is, whatever the user changes: made once when the person is first saved
     // and kept in the stored value ever after, so that the calendar's events of the person keep
     // their identity. Empty for a person stored by an older release and not changed since.
     std::string identity = {};
+    std::optional<Birthday> birthday = {};
     friend bool operator==(const Person&, const Person&) = default;
 };
 
-// The same person as far as the user can tell: the same name, form of address and days.
+// The same person as far as the user can tell: the same name, form of address, days and birthday.
 bool SamePerson(const Person& a, const Person& b);
 
 // A person as the settings store holds it: the name of its value ("Ismeros001"; empty for one
@@ -50,10 +73,20 @@ struct StoredPerson {
 
 inline constexpr std::size_t kPeopleMax = 200;
 inline constexpr std::size_t kFormOfAddressMax = 500;  // UTF-16 units
+inline constexpr std::size_t kNameMax = 50;            // UTF-16 units, of a name outside the register
+inline constexpr std::size_t kOwnDaysMax = 3;          // name days chosen for a name outside the register
+inline constexpr int kBirthYearMin = 1850;
 
-// Why a person cannot be added or changed; nothing when they can.
-enum class PersonError { NoName, NoFormOfAddress, TooLong, NoDay, Full, AlreadyListed };
+// Why a person cannot be added or changed; nothing when they can. A person keeps at least one
+// name day or a birthday; a register name only days of that name, any other name at most three
+// days of the year but 29 February (which has no names).
+enum class PersonError {
+    NoName, NoFormOfAddress, TooLong, NoDay, Full, AlreadyListed, NameTooLong, TooManyDays, BadDay, BadBirthday
+};
 std::optional<PersonError> CheckPerson(const Person& person);
+// Whether a birthday is a day of the calendar (29 February only with no year or a leap year), its
+// year, where known, from kBirthYearMin to today's.
+bool GoodBirthday(const Birthday& birthday, const DateTime& today);
 // The Hungarian message for the user.
 std::string_view PersonErrorText(PersonError error);
 // What the user is told when a change of the list did not reach the settings store.
@@ -89,13 +122,36 @@ private:
 // without days. 29 February has no names, so it never is one.
 std::optional<DateTime> NextNameDay(const Person& person, const DateTime& today);
 
-// The people's positions, soonest name day first (then by the words the user calls them by).
-std::vector<std::size_t> OrderByNextNameDay(const std::vector<Person>& people, const DateTime& today);
+// Whether the date is the person's birthday: its month and day, and 28 February of a common year
+// for one born on 29 February.
+bool BirthdayOn(const Person& person, const DateTime& date);
+// The person's next birthday from today on (today included), or nothing for one without.
+std::optional<DateTime> NextBirthday(const Person& person, const DateTime& today);
+// The age the person reaches on the birthday in that date's year: 0 where the year is unknown
+// or not before it.
+int AgeOn(const Person& person, const DateTime& date);
+
+// The person's next day to remember: the sooner of the next name day and the next birthday.
+enum class DayKind { NameDay, Birthday, Both };
+struct NextDay {
+    DateTime date;
+    DayKind kind;
+    friend bool operator==(const NextDay&, const NextDay&) = default;
+};
+std::optional<NextDay> NextDayOf(const Person& person, const DateTime& today);
+
+// The people's positions, soonest next day first (then by the words the user calls them by).
+std::vector<std::size_t> OrderByNextDay(const std::vector<Person>& people, const DateTime& today);
+
+// Whether any of the people has a name day or birthday on the date.
+bool AnyoneOn(const std::vector<Person>& people, const DateTime& date);
 
 // The day balloon's lines for the people whose name day is today ("Ma Feri névnapja van
-// (Ferenc)!") and tomorrow ("Holnap Kati néni névnapja lesz (Katalin)!"), several joined with
-// commas, each line after a CR LF, all within the limit of UTF-16 units that the text before
-// them (usedUnits, never cut) leaves. Where the whole lines do not fit, the forms of address are
+// (Ferenc)!") and tomorrow ("Holnap Kati néni névnapja lesz (Katalin)!"), whose birthday is
+// ("Ma Feri 40. születésnapja van!", the age where the year is known) and who have both ("Ma Feri
+// névnapja és 40. születésnapja van (Ferenc)!": one line for the person); several of one kind
+// joined with commas in one line, each line after a CR LF, all within the limit of UTF-16 units
+// that the text before them (usedUnits, never cut) leaves. Where the whole lines do not fit, the forms of address are
 // shortened first ("Kati néni, a szo… (Katalin)"; the register name always stays), then people
 // are left out from the end ("… és még 2"), but a day keeps at least its first person, and each
 // day gets its share of the room; a line is left out only where not even that fits.
@@ -107,9 +163,12 @@ std::string TipLines(const std::vector<Person>& people, const DateTime& today, s
                       std::size_t limitUnits);
 
 // How a person is kept in one text value of the settings store, and read back: any text the user
-// types comes back exactly. A damaged or unknown value reads as nothing. A person with an
-// identity is written in the second form ("2|identity|name|address|days"), one without in the
-// first ("1|name|address|days"), which earlier releases wrote; both are read.
+// types comes back exactly. A damaged or unknown value reads as nothing. A person with a birthday
+// or a name outside the register is written in the third form
+// ("3|identity|name|address|days|birthday", the birthday MMDD or YYYYMMDD or empty), which
+// earlier releases do not read and so leave as it is; any other person in the form they read: the
+// second ("2|identity|name|address|days") with an identity, the first ("1|name|address|days")
+// without. All three are read.
 std::string PersonValue(const Person& person);
 std::optional<Person> PersonFromValue(std::string_view value);
 
