@@ -23,11 +23,66 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 }  // namespace
 
 Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
-    if (Blank(fields.name) && Blank(fields.formOfAddress)) return Unsaved::None;
+    if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
     if (!chosen) return Unsaved::New;
     const bool same = fields.name == chosen->name && fields.formOfAddress == chosen->formOfAddress &&
-                      Sorted(fields.days) == Sorted(chosen->days);
+                      Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday;
     return same ? Unsaved::None : Unsaved::Changed;
+}
+
+std::string PersonLine(const Person& person, const std::optional<NextDay>& next, std::string (*monthName)(int)) {
+    std::string line = person.formOfAddress + " (" + person.name + ")";
+    if (!next) return line;
+    line += " – " + monthName(next->date.month) + " " + std::to_string(next->date.day) + ".";
+    switch (next->kind) {
+        case DayKind::NameDay: break;
+        case DayKind::Birthday: line += ", születésnap"; break;
+        case DayKind::Both: line += ", névnap és születésnap"; break;
+    }
+    return line;
+}
+
+std::optional<Birthday> TypedBirthday(int month, int day, std::u16string_view year) {
+    std::size_t from = year.find_first_not_of(u" \t");
+    std::size_t to = year.find_last_not_of(u" \t");
+    const std::u16string_view digits = from == std::u16string_view::npos ? std::u16string_view{} : year.substr(from, to - from + 1);
+    if (month == 0 && day == 0 && digits.empty()) return std::nullopt;
+    int y = 0;
+    if (!digits.empty()) {
+        const bool number = digits.size() <= 4 &&
+                            std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+        if (number) {
+            for (const char16_t c : digits) y = y * 10 + (c - u'0');
+        }
+        // "0" or "abc": a year the user typed, but none of the calendar.
+        if (!number || y == 0) y = -1;
+    }
+    return Birthday{month, day, y};
+}
+
+std::string ImportResultText(const ImportCount& count) {
+    std::string text = count.added == 0 ? std::string("Egy ismerős sem került fel a listára.")
+                                        : std::to_string(count.added) + " ismerős felkerült a listára.";
+    std::vector<std::string> why;
+    if (count.already) why.push_back(std::to_string(count.already) + " már szerepel rajta");
+    if (count.full) {
+        why.push_back(std::to_string(count.full) + " nem fért el, mert a lista megtelt (legfeljebb " +
+                      std::to_string(kPeopleMax) + " ismerős lehet rajta)");
+    }
+    if (count.refused) why.push_back(std::to_string(count.refused) + " adatai hiányosak vagy hibásak");
+    if (why.empty()) return text;
+    text += "\r\nNem került fel " + std::to_string(count.already + count.full + count.refused) + " ismerős: ";
+    for (std::size_t i = 0; i < why.size(); ++i) {
+        if (i > 0) text += i + 1 == why.size() ? " és " : ", ";
+        text += why[i];
+    }
+    return text + ".";
+}
+
+std::string AccentQuestion(std::string_view typed, std::string_view registerName) {
+    return "A névsorban így szerepel: „" + std::string(registerName) + "”. Erre a névre gondolt?\r\n\r\n"
+           "Igen: „" + std::string(registerName) + "”, a névsor napjaival.\r\n"
+           "Nem: „" + std::string(typed) + "”, saját névként, a napokkal, amelyeket Ön választ.";
 }
 
 std::string_view CloseQuestion(Unsaved state) {
@@ -40,8 +95,8 @@ std::string_view CloseQuestion(Unsaved state) {
 }
 
 std::vector<ControlDesc> PeopleDialogControls() {
-    auto label = [](int id, const char* name, const char* caption, TwipsRect r) {
-        ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, kPeoplePersonFrame);
+    auto label = [](int id, const char* name, const char* caption, TwipsRect r, int container = kPeoplePersonFrame) {
+        ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, container);
         d.flags = kTransparent;
         d.fore = kNavy;
         return d;
@@ -53,29 +108,66 @@ std::vector<ControlDesc> PeopleDialogControls() {
         d.flags = flags;
         return d;
     };
-    ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 5280, 2280});
+    ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 6360, 4080});
     frame.fore = kNavy;
+    // A name outside the register: its days stand where the register's list of days stands, and
+    // only one of the two shows.
+    ControlDesc ownFrame = Desc(ControlKind::Frame, kPeopleOwnDaysFrame, "fraSajatNapok", "Névnapjai",
+                                {1380, 900, 4800, 2100}, kPeoplePersonFrame);
+    ownFrame.fore = kNavy;
+    ControlDesc hint = label(kPeopleOwnHint, "lblSajatNapok", std::string(kOwnNameHint).c_str(), {120, 240, 4560, 600},
+                             kPeopleOwnDaysFrame);
+    hint.flags |= kWrap;
     ControlDesc listFrame = Desc(ControlKind::Frame, kPeopleListFrame, "fraLista",
-                                 "&Ismerőseim, a legközelebbi névnap szerint", {120, 2400, 5280, 1560});
+                                 "&Ismerőseim, a legközelebbi nap szerint", {120, 4260, 6360, 2160});
     listFrame.fore = kNavy;
-    // The three buttons stand over the person's frame but in the window, placed in its coordinates.
-    return {
+    std::vector<ControlDesc> table = {
         frame,
-        label(kPeopleNameLabel, "lblNev", "&Név:", {120, 300, 1080, 255}),
-        field(ControlKind::DropDownList, kPeopleName, "cmbNev", {1260, 240, 3900, 315}, kPeoplePersonFrame, kEditable),
-        label(kPeopleFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 660, 1080, 255}),
-        field(ControlKind::TextBox, kPeopleFormOfAddress, "txtBecenev", {1260, 600, 3900, 315}, kPeoplePersonFrame,
+        label(kPeopleNameLabel, "lblNev", "&Név:", {120, 300, 1200, 255}),
+        field(ControlKind::DropDownList, kPeopleName, "cmbNev", {1380, 240, 4800, 315}, kPeoplePersonFrame, kEditable),
+        label(kPeopleFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 660, 1200, 255}),
+        field(ControlKind::TextBox, kPeopleFormOfAddress, "txtBecenev", {1380, 600, 4800, 315}, kPeoplePersonFrame,
               kSingleLine),
-        label(kPeopleDaysLabel, "lblNapok", "N&apjai:", {120, 1020, 1080, 255}),
-        field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1260, 960, 3900, 660}, kPeoplePersonFrame, kMultiSelect),
-        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1260, 1740, 1215, 375}),
-        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {2580, 1740, 1215, 375}),
-        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {3900, 1740, 1260, 375}),
-        listFrame,
-        field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 5040, 1140}, kPeopleListFrame, 0),
-        NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 4080, 1500, 375}),
-        NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {4425, 4080, 975, 375}),
+        label(kPeopleDaysLabel, "lblNapok", "N&apjai:", {120, 1020, 1200, 255}),
+        field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1380, 960, 4800, 1140}, kPeoplePersonFrame, kMultiSelect),
+        ownFrame,
+        hint,
     };
+    static const char* const kRowNames[3][4] = {
+        {"lblSajatNap1", "cmbSajatHonap1", "lblSajatNapja1", "cmbSajatNap1"},
+        {"lblSajatNap2", "cmbSajatHonap2", "lblSajatNapja2", "cmbSajatNap2"},
+        {"lblSajatNap3", "cmbSajatHonap3", "lblSajatNapja3", "cmbSajatNap3"},
+    };
+    static const char* const kRowCaptions[3] = {"&1. névnap:", "&2. névnap:", "&3. névnap:"};
+    for (int row = 0; row < 3; ++row) {
+        const int top = 960 + row * 360;
+        const int id = kPeopleOwnLabel1 + row * kPeopleOwnRowStride;
+        table.push_back(label(id, kRowNames[row][0], kRowCaptions[row], {120, top + 60, 1080, 255}, kPeopleOwnDaysFrame));
+        table.push_back(field(ControlKind::DropDownList, id + 1, kRowNames[row][1], {1260, top, 1800, 315},
+                              kPeopleOwnDaysFrame, 0));
+        table.push_back(label(id + 2, kRowNames[row][2], "nap:", {3180, top + 60, 420, 255}, kPeopleOwnDaysFrame));
+        table.push_back(field(ControlKind::DropDownList, id + 3, kRowNames[row][3], {3600, top, 900, 315},
+                              kPeopleOwnDaysFrame, 0));
+    }
+    const std::vector<ControlDesc> rest = {
+        label(kPeopleBirthdayLabel, "lblSzuletesnap", "&Születésnap:", {120, 3240, 1200, 255}),
+        field(ControlKind::DropDownList, kPeopleBirthMonth, "cmbSzulHonap", {1380, 3180, 1800, 315}, kPeoplePersonFrame, 0),
+        label(kPeopleBirthDayLabel, "lblSzulNap", "nap:", {3300, 3240, 420, 255}),
+        field(ControlKind::DropDownList, kPeopleBirthDay, "cmbSzulNap", {3720, 3180, 900, 315}, kPeoplePersonFrame, 0),
+        label(kPeopleBirthYearLabel, "lblSzulEv", "é&v:", {4740, 3240, 420, 255}),
+        field(ControlKind::TextBox, kPeopleBirthYear, "txtSzulEv", {5160, 3180, 1020, 315}, kPeoplePersonFrame,
+              kSingleLine),
+        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1500, 3600, 1455, 375}),
+        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3090, 3600, 1455, 375}),
+        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4680, 3600, 1500, 375}),
+        listFrame,
+        field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 6120, 1740}, kPeopleListFrame, 0),
+        NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6540, 1500, 375}),
+        NavyButtonDesc(kPeopleImport, "cmdImport", "Im&portálás…", {1740, 6540, 1500, 375}),
+        NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {5505, 6540, 975, 375}),
+    };
+    table.insert(table.end(), rest.begin(), rest.end());
+    return table;
 }
 
 }  // namespace kurdop::dialogs

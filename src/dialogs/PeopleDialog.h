@@ -1,7 +1,11 @@
 #pragma once
 // The "Ismerőseim" dialog's decision on closing: whether the person's fields hold someone typed
-// but not yet added (or a chosen person changed but not yet saved), and what it asks then.
+// but not yet added (or a chosen person changed but not yet saved), and what it asks then; the
+// list's line of a person, the birthday typed in the fields, and what an import tells.
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,19 +19,48 @@ namespace kurdop::dialogs {
 enum class Unsaved {
     None,     // the fields are empty, or show the chosen person as stored
     New,      // a person typed with no one chosen from the list: "Hozzáadás" would add it
-    Changed,  // the chosen person's name, form of address or days changed: "Módosítás" would save it
+    Changed,  // the chosen person's name, form of address, days or birthday changed: "Módosítás" would save it
 };
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
-// Fields whose name and form of address are both blank hold nothing, whatever is chosen.
+// Fields whose name and form of address are both blank and that hold no day and no birthday hold
+// nothing, whatever is chosen.
 Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen);
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
 std::string_view CloseQuestion(Unsaved state);
 
+// The list's line of a person: the words the user calls them by, the name, and the next day
+// ("Kati néni (Katalin) – április 30.", "Feri (Ferenc) – május 3., születésnap", "… – május 3.,
+// névnap és születésnap"); monthName gives the month's name (1 to 12).
+std::string PersonLine(const people::Person& person, const std::optional<people::NextDay>& next,
+                       std::string (*monthName)(int));
+
+// The birthday fields as typed: the month and day chosen (0: "—") and the year's text (empty:
+// unknown). Nothing when all three are empty; a day, month or year that is not one gives a
+// birthday GoodBirthday refuses (0 for the part missing, -1 for a year that is no number).
+std::optional<people::Birthday> TypedBirthday(int month, int day, std::u16string_view year);
+
+// The box after an import: how many of the people chosen were added, and why the others were
+// not (already in the list, the list full, or refused for another reason).
+struct ImportCount {
+    std::size_t added = 0;
+    std::size_t already = 0;
+    std::size_t full = 0;
+    std::size_t refused = 0;
+};
+std::string ImportResultText(const ImportCount& count);
+
+// The question offering the register's spelling of a name typed without its accents.
+std::string AccentQuestion(std::string_view typed, std::string_view registerName);
+
+// The hint beside the days of a name outside the register.
+inline constexpr std::string_view kOwnNameHint =
+    "Ez a név nincs a névsorban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg tőle.";
+
 // The dialog's layout: its client area in twips and its controls (PeopleDialogIds.h).
-inline constexpr int kPeopleDialogWidth = 5520;
-inline constexpr int kPeopleDialogHeight = 4560;
+inline constexpr int kPeopleDialogWidth = 6600;
+inline constexpr int kPeopleDialogHeight = 7050;
 std::vector<ui::ControlDesc> PeopleDialogControls();
 
 }  // namespace kurdop::dialogs

@@ -19,8 +19,36 @@ enum PeopleDialogId : int {
     kPeopleListFrame,
     kPeopleList,
     kPeopleCalendar,
+    // The days of a name outside the register, shown instead of kPeopleDays: a hint and three rows
+    // of a label, a month, a label and a day (the rows' identifiers follow each other).
+    kPeopleOwnDaysFrame,
+    kPeopleOwnHint,
+    kPeopleOwnLabel1,
+    kPeopleOwnMonth1,
+    kPeopleOwnDayLabel1,
+    kPeopleOwnDay1,
+    kPeopleOwnLabel2,
+    kPeopleOwnMonth2,
+    kPeopleOwnDayLabel2,
+    kPeopleOwnDay2,
+    kPeopleOwnLabel3,
+    kPeopleOwnMonth3,
+    kPeopleOwnDayLabel3,
+    kPeopleOwnDay3,
+    kPeopleBirthdayLabel,
+    kPeopleBirthMonth,
+    kPeopleBirthDayLabel,
+    kPeopleBirthDay,
+    kPeopleBirthYearLabel,
+    kPeopleBirthYear,
+    kPeopleImport,
     // Enter where no button has the focus: the dialog's default button, never shown.
     kPeopleEnter = 100,
 };
+
+// The own days' rows: the month's and the day's box of row 0, 1 or 2.
+inline constexpr int kPeopleOwnRowStride = kPeopleOwnLabel2 - kPeopleOwnLabel1;
+inline constexpr int OwnMonthId(int row) { return kPeopleOwnMonth1 + row * kPeopleOwnRowStride; }
+inline constexpr int OwnDayId(int row) { return kPeopleOwnDay1 + row * kPeopleOwnRowStride; }
 
 }  // namespace kurdop::dialogs

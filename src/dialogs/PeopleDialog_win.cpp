@@ -20,6 +20,13 @@
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
 
+// The import dialog comes with its own piece of the program; until it is built in, the button
+// has nothing to call.
+#if __has_include("dialogs/ImportDialog_win.h")
+#include "dialogs/ImportDialog_win.h"
+#define KURDOP_HAS_IMPORT_DIALOG 1
+#endif
+
 using namespace kurdop::win;
 using namespace kurdop::diagnostics;
 using namespace kurdop::namedays;
@@ -37,6 +44,24 @@ constexpr UINT_PTR kDayTimer = 1;
 constexpr std::string_view kPeopleDialogTitle = "Ismerőseim";
 
 std::string DateText(int month, int day) { return MonthName(month) + " " + std::to_string(day) + "."; }
+
+constexpr int kOwnRows = static_cast<int>(kOwnDaysMax);
+static_assert(kOwnRows == 3, "the layout has three rows of own days");
+
+// The days a month can have: 29 February only for a birthday (a name day is never on it).
+int DaysIn(int month, bool birthday) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 31;
+    return month == 2 && birthday ? 29 : kDays[month - 1];
+}
+
+// The chosen line of a month or day box: 0 for "—", else the month or the day.
+int ChosenLine(HWND box) {
+    const auto at = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    return at > 0 ? static_cast<int>(at) : 0;
+}
+
+bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::wstring ListText(HWND list, LRESULT index) {
     const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -79,6 +104,13 @@ class PeopleDialog : public DialogFrame {
                 SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
             }
             SendMessageW(Item(kPeopleFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
+            SendMessageW(Item(kPeopleBirthYear), EM_LIMITTEXT, 4, 0);
+            for (int row = 0; row < kOwnRows; ++row) {
+                FillMonths(Item(OwnMonthId(row)));
+                FillDays(Item(OwnDayId(row)), 0, false);
+            }
+            FillMonths(Item(kPeopleBirthMonth));
+            FillDays(Item(kPeopleBirthDay), 0, true);
             // Without a default button of its own, Enter would close the dialog as Ok does and drop
             // the person being typed. The dialog manager sends Enter only to a default button that
             // exists and is enabled; this one has no size, no tab stop and is never shown.
@@ -122,8 +154,12 @@ class PeopleDialog : public DialogFrame {
     // buttons take their own Enter, and elsewhere (the list of people) it does nothing.
     void EnterPressed() {
         HWND focus = GetFocus();
-        const bool field = focus && (focus == Item(kPeopleFormOfAddress) || focus == Item(kPeopleDays) || focus == Item(kPeopleName) ||
-                                     IsChild(Item(kPeopleName), focus));
+        bool field = focus && (focus == Item(kPeopleFormOfAddress) || focus == Item(kPeopleDays) || focus == Item(kPeopleName) ||
+                               IsChild(Item(kPeopleName), focus) || focus == Item(kPeopleBirthMonth) ||
+                               focus == Item(kPeopleBirthDay) || focus == Item(kPeopleBirthYear));
+        for (int row = 0; row < kOwnRows; ++row) {
+            field = field || (focus && (focus == Item(OwnMonthId(row)) || focus == Item(OwnDayId(row))));
+        }
         if (field) Save(Chosen().has_value());
     }
 
@@ -148,6 +184,12 @@ class PeopleDialog : public DialogFrame {
             case kPeopleCalendar:
                 if (code == BN_CLICKED) Calendar();
                 break;
+            case kPeopleImport:
+                if (code == BN_CLICKED) Import();
+                break;
+            case kPeopleBirthMonth:
+                if (code == CBN_SELCHANGE) MonthChosen(kPeopleBirthMonth, kPeopleBirthDay, true);
+                break;
             case kPeopleOk:
                 if (code == BN_CLICKED && QueryUnload()) Unload();
                 break;
@@ -155,8 +197,51 @@ class PeopleDialog : public DialogFrame {
                 if (code == BN_CLICKED) EnterPressed();
                 break;
             default:
+                for (int row = 0; row < kOwnRows; ++row) {
+                    if (id == OwnMonthId(row) && code == CBN_SELCHANGE) MonthChosen(id, OwnDayId(row), false);
+                }
                 break;
         }
+    }
+
+    void FillMonths(HWND box) {
+        SendMessageW(box, CB_RESETCONTENT, 0, 0);
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"\u2014"));
+        for (int month = 1; month <= 12; ++month) {
+            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(MonthName(month)).c_str()));
+        }
+        SendMessageW(box, CB_SETCURSEL, 0, 0);
+    }
+
+    // The days of the month ("—" and 1. to its last); the chosen day stays where the month has it.
+    void FillDays(HWND box, int month, bool birthday) {
+        const int was = ChosenLine(box);
+        const int last = DaysIn(month, birthday);
+        SendMessageW(box, CB_RESETCONTENT, 0, 0);
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"\u2014"));
+        for (int day = 1; day <= last; ++day) {
+            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_wstring(day) + L".").c_str()));
+        }
+        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(was <= last ? was : 0), 0);
+    }
+
+    void MonthChosen(int monthId, int dayId, bool birthday) {
+        RunHandler("frmIsmerosok.cmbHonap_Click()", [&] { FillDays(Item(dayId), ChosenLine(Item(monthId)), birthday); });
+    }
+
+    // Sets a month and day pair of boxes (0: "—").
+    void ShowDay(int monthId, int dayId, int month, int day, bool birthday) {
+        const int m = month >= 1 && month <= 12 ? month : 0;
+        SendMessageW(Item(monthId), CB_SETCURSEL, static_cast<WPARAM>(m), 0);
+        FillDays(Item(dayId), m, birthday);
+        SendMessageW(Item(dayId), CB_SETCURSEL, static_cast<WPARAM>(day >= 1 && day <= DaysIn(m, birthday) ? day : 0), 0);
+    }
+
+    // The register's list of days, or the own days with their hint: whichever the name needs.
+    void ShowOwnDays(bool own) {
+        ShowWindow(Item(kPeopleDays), own ? SW_HIDE : SW_SHOW);
+        for (int id = kPeopleOwnDaysFrame; id <= kPeopleOwnDay3; ++id) ShowWindow(Item(id), own ? SW_SHOW : SW_HIDE);
+        own_ = own;
     }
 
     // The days of the name, each ticked: the person keeps all of them unless the user says not.
@@ -171,6 +256,8 @@ class PeopleDialog : public DialogFrame {
             SendMessageW(days, LB_SETSEL, TRUE, -1);
             // Nothing to tick until a name is known; a disabled list also keeps Space off an empty one.
             EnableWindow(days, days_.empty() ? FALSE : TRUE);
+            const std::string typed = Narrow(name);
+            ShowOwnDays(!Blank(typed) && !InRegister(typed));
         });
     }
 
@@ -197,6 +284,17 @@ class PeopleDialog : public DialogFrame {
     Person FromFields() {
         Person p;
         p.name = Narrow(WindowText(Item(kPeopleName)));
+        if (own_) {
+            for (int row = 0; row < kOwnRows; ++row) {
+                const int month = ChosenLine(Item(OwnMonthId(row)));
+                const int day = ChosenLine(Item(OwnDayId(row)));
+                // A row half chosen is a day the user meant: it is refused, never dropped.
+                if (month != 0 || day != 0) p.days.push_back({month, day});
+            }
+        }
+        const std::wstring year = WindowText(Item(kPeopleBirthYear));
+        p.birthday = TypedBirthday(ChosenLine(Item(kPeopleBirthMonth)), ChosenLine(Item(kPeopleBirthDay)),
+                                   std::u16string(year.begin(), year.end()));
         // The field's limit can cut a pasted pair in two: its lone first half is not kept.
         const std::wstring formOfAddress = WindowText(Item(kPeopleFormOfAddress));
         p.formOfAddress = ToUtf8(Utf16Prefix(std::u16string(formOfAddress.begin(), formOfAddress.end()), kFormOfAddressMax));
@@ -206,18 +304,35 @@ class PeopleDialog : public DialogFrame {
         return p;
     }
 
+    // A name that is the register's but for its accents: the register's spelling is offered once
+    // for what was typed. Igen puts it in the name field with its days; Nem keeps the typed name.
+    void OfferRegisterName() {
+        const std::string typed = Narrow(WindowText(Item(kPeopleName)));
+        const std::string offered = AccentedRegisterName(typed);
+        if (offered.empty() || typed == declined_) return;
+        const int answer = MessageBoxW(Handle(), Wide(AccentQuestion(KeptName(typed), offered)).c_str(),
+                                       Wide(kPeopleDialogTitle).c_str(), MB_YESNO | MB_ICONQUESTION);
+        if (answer != IDYES) {
+            declined_ = typed;
+            return;
+        }
+        SetWindowTextW(Item(kPeopleName), Wide(offered).c_str());
+        typedLength_ = WindowText(Item(kPeopleName)).size();
+        NameChosen(Wide(offered));
+    }
+
     // True when the person is saved.
     bool Save(bool change) {
         bool saved = false;
         RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
+            const auto chosen = Chosen();
+            if (change && !chosen) return;
+            OfferRegisterName();
+            Person person = FromFields();
+            person.name = KeptName(person.name);
             std::optional<PersonError> error;
-            if (change) {
-                const auto chosen = Chosen();
-                if (!chosen) return;
-                error = people_.Change(*chosen, FromFields());
-            } else {
-                error = people_.Add(FromFields());
-            }
+            if (person.birthday && !GoodBirthday(*person.birthday, Now())) error = PersonError::BadBirthday;
+            if (!error) error = change ? people_.Change(*chosen, std::move(person)) : people_.Add(std::move(person));
             if (error) {
                 MessageBoxW(Handle(), Wide(PersonErrorText(*error)).c_str(), Wide(kPeopleDialogTitle).c_str(), MB_OK | MB_ICONWARNING);
                 return;
@@ -230,13 +345,25 @@ class PeopleDialog : public DialogFrame {
         return saved;
     }
 
-    // Ready for the next person: no name, no form of address, no days.
+    // Ready for the next person: no name, no form of address, no days, no birthday.
     void ClearFields() {
         SendMessageW(Item(kPeopleName), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         SetWindowTextW(Item(kPeopleName), L"");
         typedLength_ = 0;
+        declined_.clear();
         NameChosen(L"");
         SetWindowTextW(Item(kPeopleFormOfAddress), L"");
+        ShowOwn({});
+        ShowDay(kPeopleBirthMonth, kPeopleBirthDay, 0, 0, true);
+        SetWindowTextW(Item(kPeopleBirthYear), L"");
+    }
+
+    void ShowOwn(const std::vector<MonthDay>& days) {
+        for (int row = 0; row < kOwnRows; ++row) {
+            const std::size_t at = static_cast<std::size_t>(row);
+            const MonthDay d = at < days.size() ? days[at] : MonthDay{0, 0};
+            ShowDay(OwnMonthId(row), OwnDayId(row), d.month, d.day, false);
+        }
     }
 
     void Remove() {
@@ -281,21 +408,29 @@ class PeopleDialog : public DialogFrame {
             SendMessageW(Item(kPeopleDays), LB_SETSEL, kept ? TRUE : FALSE, static_cast<LPARAM>(i));
         }
         SetWindowTextW(Item(kPeopleFormOfAddress), Wide(p.formOfAddress).c_str());
+        declined_.clear();
+        ShowOwn(own_ ? p.days : std::vector<MonthDay>{});
+        const Birthday b = p.birthday.value_or(Birthday{0, 0, 0});
+        ShowDay(kPeopleBirthMonth, kPeopleBirthDay, b.month, b.day, true);
+        SetWindowTextW(Item(kPeopleBirthYear), b.year > 0 ? std::to_wstring(b.year).c_str() : L"");
     }
 
-    // Soonest name day first: the words the user calls the person by, the name, the date.
+    // Soonest day first, name day or birthday: the words the user calls the person by, the name,
+    // the date and which day it is.
     void FillList() {
         HWND list = Item(kPeopleList);
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
         const DateTime today = Now();
         dayTimer_.Shown(Handle(), today);
-        order_ = OrderByNextNameDay(people_.All(), today);
+        order_ = OrderByNextDay(people_.All(), today);
         for (const std::size_t i : order_) {
             const Person& p = people_.All()[i];
-            std::string line = p.formOfAddress + " (" + p.name + ")";
-            if (const auto next = NextNameDay(p, today)) line += " – " + DateText(next->month, next->day);
+            const std::string line = PersonLine(p, NextDayOf(p, today), &MonthName);
             SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
         }
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list, nullptr, TRUE);
     }
 
     // The list of a new day; the chosen person stays chosen, and the fields keep what they hold.
@@ -305,6 +440,29 @@ class PeopleDialog : public DialogFrame {
         if (!chosen) return;
         const auto at = std::find(order_.begin(), order_.end(), *chosen);
         if (at != order_.end()) SendMessageW(Item(kPeopleList), LB_SETCURSEL, static_cast<WPARAM>(at - order_.begin()), 0);
+    }
+
+    // The people the import dialog gives are added all at once and stored once; one box then says
+    // how many were added and why the others were not.
+    void Import() {
+        RunHandler("frmIsmerosok.cmdImport_Click()", [&] {
+#ifdef KURDOP_HAS_IMPORT_DIALOG
+            const std::vector<Person> chosen = ShowImportDialog(Handle(), people_.All());
+            if (chosen.empty()) return;
+            ImportCount count;
+            for (const Person& p : chosen) {
+                const auto error = people_.Add(p);
+                if (!error) ++count.added;
+                else if (*error == PersonError::AlreadyListed) ++count.already;
+                else if (*error == PersonError::Full) ++count.full;
+                else ++count.refused;
+            }
+            // A failed store has told the user itself; the count would not be true then.
+            if (count.added > 0 && !Store()) return;
+            MessageBoxW(Handle(), Wide(ImportResultText(count)).c_str(), Wide(kPeopleDialogTitle).c_str(),
+                        MB_OK | (count.added == chosen.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
+#endif
+        });
     }
 
     void Calendar() {
@@ -319,6 +477,8 @@ private:
     std::vector<std::size_t> order_;
     std::vector<MonthDay> days_;
     std::size_t typedLength_ = 0;
+    bool own_ = false;       // the name is outside the register: its days are the user's own
+    std::string declined_;   // the typed name whose register spelling the user declined
     bool asking_ = false;  // the question before closing is open
     DayTimer dayTimer_{kDayTimer};
 };

@@ -1,12 +1,16 @@
-// "Ismerőseim" on closing: when the person's fields hold something that closing would drop; its layout.
+// "Ismerőseim": when the person's fields hold something that closing would drop, the list's line of
+// a person, the birthday as typed, the box after an import, and the layout.
 
 #include "dialogs/PeopleDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/Utf16.h"
 #include "unit/dialogs/DialogTableChecks.h"
 
 using namespace kurdop::people;
@@ -41,8 +45,120 @@ TEST(PeopleDialog, WhatClosingWouldDrop) {
         {"a day of the chosen one unticked", {"Katalin", "Kati néni", {{11, 25}}}, &kati, Unsaved::Changed},
         {"the chosen one's fields emptied", {"", "", {}}, &kati, Unsaved::None},
         {"the chosen one's name emptied", {"", "Kati néni", {}}, &kati, Unsaved::Changed},
+        // A birthday or an own day typed is something to keep, even before any name.
+        {"a birthday alone", {"", "", {}, "", Birthday{5, 3}}, nullptr, Unsaved::New},
+        {"a birthday half chosen", {"", "", {}, "", Birthday{5, 0}}, nullptr, Unsaved::New},
+        {"an own day alone", {"", "", {{6, 12}}}, nullptr, Unsaved::New},
+        {"a birthday given to the chosen one", {"Katalin", "Kati néni", {{4, 30}, {11, 25}}, "", Birthday{5, 3}},
+         &kati, Unsaved::Changed},
+        {"a birthday typed with the chosen one's fields emptied", {"", "", {}, "", Birthday{5, 3}}, &kati,
+         Unsaved::Changed},
     };
     for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, c.chosen), c.expected) << c.what;
+}
+
+// The chosen person with a birthday and days of their own: a change of either is a change.
+TEST(PeopleDialog, WhatClosingWouldDropOfABirthdayAndOwnDays) {
+    const Person hanna{"Hanna", "Hanna", {{6, 12}, {7, 26}}, "id", Birthday{3, 8, 2019}};
+    struct Case {
+        const char* what;
+        Person fields;
+        Unsaved expected;
+    } cases[] = {
+        {"as stored, the identity aside", {"Hanna", "Hanna", {{7, 26}, {6, 12}}, "", Birthday{3, 8, 2019}},
+         Unsaved::None},
+        {"the year left out", {"Hanna", "Hanna", {{6, 12}, {7, 26}}, "", Birthday{3, 8}}, Unsaved::Changed},
+        {"the birthday's day changed", {"Hanna", "Hanna", {{6, 12}, {7, 26}}, "", Birthday{3, 9, 2019}},
+         Unsaved::Changed},
+        {"the birthday removed", {"Hanna", "Hanna", {{6, 12}, {7, 26}}}, Unsaved::Changed},
+        {"an own day removed", {"Hanna", "Hanna", {{6, 12}}, "", Birthday{3, 8, 2019}}, Unsaved::Changed},
+        {"an own day added", {"Hanna", "Hanna", {{6, 12}, {7, 26}, {9, 1}}, "", Birthday{3, 8, 2019}},
+         Unsaved::Changed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, &hanna), c.expected) << c.what;
+}
+
+std::string Month(int month) {
+    static const char* const kNames[] = {"január", "február", "március", "április", "május", "június",
+                                         "július", "augusztus", "szeptember", "október", "november", "december"};
+    return kNames[month - 1];
+}
+
+TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
+    const Person kati{"Katalin", "Kati néni", {{4, 30}}};
+    const Person nobody{"Hanna", "Hanna", {}};
+    struct Case {
+        const Person* person;
+        std::optional<NextDay> next;
+        const char* expected;
+    } cases[] = {
+        {&kati, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30."},
+        {&kati, NextDay{{2025, 5, 3}, DayKind::Birthday}, "Kati néni (Katalin) – május 3., születésnap"},
+        {&kati, NextDay{{2026, 12, 31}, DayKind::Both}, "Kati néni (Katalin) – december 31., névnap és születésnap"},
+        {&nobody, std::nullopt, "Hanna (Hanna)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PersonLine(*c.person, c.next, &Month), c.expected);
+}
+
+TEST(PeopleDialog, TheBirthdayAsTyped) {
+    struct Case {
+        int month;
+        int day;
+        std::u16string year;
+        std::optional<Birthday> expected;
+    } cases[] = {
+        {0, 0, u"", std::nullopt},
+        {0, 0, u"  ", std::nullopt},
+        {5, 3, u"", Birthday{5, 3, 0}},
+        {5, 3, u"1985", Birthday{5, 3, 1985}},
+        {5, 3, u" 1985 ", Birthday{5, 3, 1985}},
+        {2, 29, u"2000", Birthday{2, 29, 2000}},
+        // Half a birthday, or a year that is none: kept as typed, for GoodBirthday to refuse.
+        {5, 0, u"", Birthday{5, 0, 0}},
+        {0, 3, u"", Birthday{0, 3, 0}},
+        {0, 0, u"1985", Birthday{0, 0, 1985}},
+        {5, 3, u"0", Birthday{5, 3, -1}},
+        {5, 3, u"0000", Birthday{5, 3, -1}},
+        {5, 3, u"19a5", Birthday{5, 3, -1}},
+        {5, 3, u"19 85", Birthday{5, 3, -1}},
+        {5, 3, u"12345", Birthday{5, 3, -1}},
+        {5, 3, u"-985", Birthday{5, 3, -1}},
+        {5, 3, u"\xFF11\xFF19\xFF18\xFF15", Birthday{5, 3, -1}},  // full-width digits
+        {5, 3, u"85", Birthday{5, 3, 85}},  // typed so; GoodBirthday refuses the year 85
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypedBirthday(c.month, c.day, c.year), c.expected) << c.month << " " << c.day << " " << ToUtf8(c.year);
+    }
+    // What the dialog then refuses with the birthday's message.
+    const DateTime today{2026, 12, 13};
+    EXPECT_FALSE(GoodBirthday(*TypedBirthday(5, 0, u""), today));
+    EXPECT_FALSE(GoodBirthday(*TypedBirthday(5, 3, u"19a5"), today));
+    EXPECT_FALSE(GoodBirthday(*TypedBirthday(2, 29, u"2001"), today));
+    EXPECT_TRUE(GoodBirthday(*TypedBirthday(2, 29, u""), today));
+}
+
+TEST(PeopleDialog, TheBoxAfterAnImportSaysHowManyAndWhy) {
+    struct Case {
+        ImportCount count;
+        const char* expected;
+    } cases[] = {
+        {{3, 0, 0, 0}, "3 ismerős felkerült a listára."},
+        {{0, 2, 0, 0}, "Egy ismerős sem került fel a listára.\r\nNem került fel 2 ismerős: 2 már szerepel rajta."},
+        {{5, 1, 2, 0},
+         "5 ismerős felkerült a listára.\r\nNem került fel 3 ismerős: 1 már szerepel rajta és 2 nem fért el, mert a "
+         "lista megtelt (legfeljebb 200 ismerős lehet rajta)."},
+        {{1, 1, 1, 1},
+         "1 ismerős felkerült a listára.\r\nNem került fel 3 ismerős: 1 már szerepel rajta, 1 nem fért el, mert a "
+         "lista megtelt (legfeljebb 200 ismerős lehet rajta) és 1 adatai hiányosak vagy hibásak."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ImportResultText(c.count), c.expected);
+}
+
+TEST(PeopleDialog, TheAccentQuestionNamesBothSpellings) {
+    EXPECT_EQ(AccentQuestion("Agnes", "Ágnes"),
+              "A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
+              "Igen: „Ágnes”, a névsor napjaival.\r\n"
+              "Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.");
 }
 
 // The person's fields in the person's frame, the list of people in its own; the three buttons
@@ -54,11 +170,41 @@ TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
     for (const ControlDesc& d : table) byFrame[d.container].push_back(d.id);
     EXPECT_EQ(byFrame[kPeoplePersonFrame],
               (std::vector<int>{kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress,
-                                kPeopleDaysLabel, kPeopleDays}));
+                                kPeopleDaysLabel, kPeopleDays, kPeopleOwnDaysFrame, kPeopleBirthdayLabel,
+                                kPeopleBirthMonth, kPeopleBirthDayLabel, kPeopleBirthDay, kPeopleBirthYearLabel,
+                                kPeopleBirthYear}));
+    std::vector<int> own{kPeopleOwnHint};
+    for (int id = kPeopleOwnLabel1; id <= kPeopleOwnDay3; ++id) own.push_back(id);
+    EXPECT_EQ(byFrame[kPeopleOwnDaysFrame], own);
     EXPECT_EQ(byFrame[kPeopleListFrame], std::vector<int>{kPeopleList});
     EXPECT_EQ(byFrame[kNoFrame],
               (std::vector<int>{kPeoplePersonFrame, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleListFrame,
-                                kPeopleCalendar, kPeopleOk}));
+                                kPeopleCalendar, kPeopleImport, kPeopleOk}));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(table[IndexOfId(table, OwnMonthId(row))].kind, ControlKind::DropDownList);
+        EXPECT_EQ(table[IndexOfId(table, OwnDayId(row))].kind, ControlKind::DropDownList);
+    }
+}
+
+// Each field the user types in or chooses from comes right after its label in the table (the tab
+// order), so that a screen reader names it; the own days' frame shows in place of the register's
+// days, and the birthday stays clear of both.
+TEST(PeopleDialogLayout, EachFieldAfterItsLabel) {
+    const std::vector<ControlDesc> table = PeopleDialogControls();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlKind k = table[i].kind;
+        if (k != ControlKind::DropDownList && k != ControlKind::TextBox) continue;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(table[i - 1].kind, ControlKind::Label) << table[i].name << " has no label before it";
+        EXPECT_FALSE(table[i - 1].caption.empty()) << table[i].name;
+    }
+    for (const int dpi : {96, 144}) {
+        const Rect days = PixelRect(table, IndexOfId(table, kPeopleDays), dpi);
+        const Rect own = PixelRect(table, IndexOfId(table, kPeopleOwnDaysFrame), dpi);
+        EXPECT_TRUE(Overlap(days, own)) << dpi;
+        EXPECT_FALSE(Overlap(own, PixelRect(table, IndexOfId(table, kPeopleBirthMonth), dpi))) << dpi;
+        EXPECT_FALSE(Overlap(own, PixelRect(table, IndexOfId(table, kPeopleAdd), dpi))) << dpi;
+    }
 }
 
 }  // namespace
