@@ -289,7 +289,7 @@ class PeopleDialog : public DialogFrame {
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
         const DateTime today = Now();
         dayTimer_.Shown(Handle(), today);
-        order_ = OrderByNextNameDay(people_.All(), today);
+        order_ = OrderByNextDay(people_.All(), today);
         for (const std::size_t i : order_) {
             const Person& p = people_.All()[i];
             std::string line = p.formOfAddress + " (" + p.name + ")";
