@@ -35,6 +35,7 @@ struct Event {
     int day;
     std::string summary;
     bool reminder;
+    std::string rule = "FREQ=YEARLY";
 };
 
 void Write(std::string& out, const Event& e, int year, const std::string& stamp) {
@@ -42,7 +43,7 @@ void Write(std::string& out, const Event& e, int year, const std::string& stamp)
     out += IcsLine("UID:" + e.uid);
     out += IcsLine("DTSTAMP:" + stamp);
     out += IcsLine("DTSTART;VALUE=DATE:" + Date(year, e.month, e.day));
-    out += IcsLine("RRULE:FREQ=YEARLY");
+    out += IcsLine("RRULE:" + e.rule);
     out += IcsLine("SUMMARY:" + IcsText(e.summary));
     out += IcsLine("TRANSP:TRANSPARENT");
     if (e.reminder) {
@@ -139,6 +140,18 @@ std::string CalendarFileText(const std::vector<Person>& people, int year, const 
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
                    p.formOfAddress + " névnapja (" + p.name + ")", true},
                   year, stamp);
+        }
+        if (p.birthday) {
+            const Birthday& b = *p.birthday;
+            Event e{"ismeros-" + id + "-szuletesnap@kurdop.hu", b.month, b.day,
+                    p.formOfAddress + " születésnapja" + (b.year != 0 ? " (" + std::to_string(b.year) + ")" : ""), true};
+            if (b.month == 2 && b.day == 29) {
+                // The last day of February: the 29th in leap years, the 28th in the others, where
+                // a plain yearly rule would skip three years of four.
+                e.day = DaysInMonth(year, 2);
+                e.rule = "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1";
+            }
+            Write(out, e, year, stamp);
         }
     }
     out += IcsLine("END:VCALENDAR");

@@ -1,7 +1,7 @@
 #pragma once
 // The name days as an iCalendar file (RFC 5545) that any calendar program imports: every day's
-// names and the 25 observances as yearly all-day events, and each of the user's people as an
-// event of their own with a reminder at 09:00 the day before.
+// names and the 25 observances as yearly all-day events, and each of the user's people's name
+// days and birthday as events of their own with a reminder at 09:00 the day before.
 
 #include <string>
 #include <string_view>

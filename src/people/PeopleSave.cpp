@@ -16,7 +16,7 @@ std::string Folded(std::string_view name) {
     return folded;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool SameValueName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Folded(a) == Folded(b);
 }
 
@@ -38,7 +38,7 @@ std::string NameOf(std::uint64_t number) { return std::string(kPersonValuePrefix
 // map of strings would bring a tree's code of its own.
 template <typename T, typename Name>
 const T* Named(const std::vector<T>& list, std::string_view name, Name nameOf) {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const T& e) { return SameName(nameOf(e), name); });
+    const auto at = std::find_if(list.begin(), list.end(), [&](const T& e) { return SameValueName(nameOf(e), name); });
     return at == list.end() ? nullptr : &*at;
 }
 
@@ -121,7 +121,7 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
     // that another copy has stored meanwhile (the same name, address and days) is not stored twice.
     std::vector<StoredValue> after = now;
     for (const ValueChange& v : out.changes) {
-        auto at = std::find_if(after.begin(), after.end(), [&](const StoredValue& e) { return SameName(e.first, v.valueName); });
+        auto at = std::find_if(after.begin(), after.end(), [&](const StoredValue& e) { return SameValueName(e.first, v.valueName); });
         if (at != after.end()) at->second = v.value;
         else after.push_back({v.valueName, v.value});
     }
@@ -130,7 +130,7 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
 
     auto taken = [&](const std::string& name) {
         return ValueNamed(now, name) ||
-               std::any_of(out.changes.begin(), out.changes.end(), [&](const ValueChange& v) { return SameName(v.valueName, name); });
+               std::any_of(out.changes.begin(), out.changes.end(), [&](const ValueChange& v) { return SameValueName(v.valueName, name); });
     };
     std::uint64_t number = 1;
     for (Person& person : fresh) {

@@ -159,3 +159,44 @@ TEST(CalendarFile, EventNamesComeFromThePersonsIdentity) {
 
 }  // namespace
 }  // namespace kurdop
+
+namespace kurdop {
+namespace {
+
+// Each birthday is a yearly event of its own with the name days' reminder; one born on 29 February
+// is remembered on the last day of February, the 28th in common years; a name outside the
+// register has its chosen days as events.
+TEST(CalendarFileBirthdays, BirthdaysAndOwnNamesAreEvents) {
+    const std::vector<Person> people{
+        {"Ferenc", "Feri", {{10, 4}}, "f1", Birthday{10, 4, 1986}},
+        {"Hanna", "Hanna", {{5, 15}}, "h1", Birthday{2, 29}},
+        {"Zoé", "Zoé", {}, "z1", Birthday{12, 24, 2001}},
+    };
+    const std::string ics = CalendarFileText(people, 2027, {2026, 12, 13, 8, 0, 0});
+    struct Expected {
+        const char* uid;
+        const char* start;
+        const char* rule;
+        const char* summary;
+    } expected[] = {
+        {"ismeros-f1-1004@kurdop.hu", "20271004", "FREQ=YEARLY", "Feri névnapja (Ferenc)"},
+        {"ismeros-f1-szuletesnap@kurdop.hu", "20271004", "FREQ=YEARLY", "Feri születésnapja (1986)"},
+        {"ismeros-h1-0515@kurdop.hu", "20270515", "FREQ=YEARLY", "Hanna névnapja (Hanna)"},
+        {"ismeros-h1-szuletesnap@kurdop.hu", "20270228", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1", "Hanna születésnapja"},
+        {"ismeros-z1-szuletesnap@kurdop.hu", "20271224", "FREQ=YEARLY", "Zoé születésnapja (2001)"},
+    };
+    for (const Expected& e : expected) {
+        const std::string event = std::string("UID:") + e.uid + "\r\nDTSTAMP:20261213T080000Z\r\nDTSTART;VALUE=DATE:" +
+                                  e.start + "\r\nRRULE:" + e.rule + "\r\nSUMMARY:" + e.summary +
+                                  "\r\nTRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:" + e.summary +
+                                  "\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\nEND:VEVENT\r\n";
+        EXPECT_NE(ics.find(event), std::string::npos) << e.uid;
+    }
+    EXPECT_EQ(Values(ics, "UID").size(), 365u + 25u + 5u);
+    // In a leap year the last day of February is the 29th itself.
+    EXPECT_NE(CalendarFileText(people, 2028, {2026, 12, 13, 8, 0, 0}).find("DTSTART;VALUE=DATE:20280229\r\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kurdop

@@ -26,7 +26,8 @@ TEST(People, WhatMayBeAdded) {
         std::optional<PersonError> error;
     } cases[] = {
         {{"Katalin", "Kati", {{11, 25}}}, std::nullopt},
-        {{"Nincsilyen", "X", {{1, 1}}}, PersonError::NoName},
+        {{"Nincsilyen", "X", {{1, 1}}}, std::nullopt},
+        {{" \t", "X", {{1, 1}}}, PersonError::NoName},
         {{"Katalin", "  ", {{11, 25}}}, PersonError::NoFormOfAddress},
         {{"Katalin", std::string(501, 'x'), {{11, 25}}}, PersonError::TooLong},
         {{"Katalin", std::string(500, 'x'), {{11, 25}}}, std::nullopt},
@@ -58,7 +59,7 @@ TEST(People, NextNameDaysSoonestFirst) {
     EXPECT_EQ(NextNameDay(people[3], jan3), (DateTime{2025, 1, 3})) << "today's is today";
     EXPECT_EQ(NextNameDay(people[2], jan3), (DateTime{2025, 4, 30}));
     EXPECT_EQ(NextNameDay(people[1], jan3), (DateTime{2026, 1, 2})) << "yesterday's is next year's";
-    EXPECT_EQ(OrderByNextNameDay(people, jan3), (std::vector<std::size_t>{3, 2, 0, 1}));
+    EXPECT_EQ(OrderByNextDay(people, jan3), (std::vector<std::size_t>{3, 2, 0, 1}));
     EXPECT_EQ(NextNameDay(people[2], {2025, 5, 1}), (DateTime{2025, 11, 25})) << "the next of the person's days";
     // Across 29 February of a leap year, which has no names.
     EXPECT_EQ(NextNameDay(people[2], {2024, 2, 28}), (DateTime{2024, 4, 30}));
@@ -248,7 +249,7 @@ TEST(People, TheSamePersonTwiceIsRefused) {
     EXPECT_EQ(list.All()[0].identity, "k1") << "a change keeps who the person is";
     EXPECT_EQ(list.AsEdited()[0].valueName, "Ismeros001");
     EXPECT_EQ(PersonErrorText(PersonError::AlreadyListed),
-              "Ez az ismerős már szerepel a listán ugyanezzel a névvel, megszólítással és napokkal.");
+              "Ez az ismerős már szerepel a listán ugyanezzel a névvel, megszólítással, napokkal és születésnappal.");
 }
 
 }  // namespace
