@@ -21,6 +21,7 @@ using namespace kurdop::dialogs;
 
 
 const std::wstring kTitle = L"Ismerőseim";
+const std::wstring kNoDayText = L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!";
 const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?";
 const std::wstring kChangeQuestion =
     L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?";
@@ -152,9 +153,9 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     EXPECT_EQ(StoredPeople().size(), 3u) << Joined(StoredPeople());
 }
 
-// Enter with a name that is not in the register shows the usual warning, owned by the dialog;
-// the dialog stays open with what was typed.
-TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterWarnsAndKeepsTheFields) {
+// Enter with a name outside the register and no day chosen for it shows the usual warning, owned
+// by the dialog; the dialog stays open with what was typed.
+TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterAndNoDayWarnsAndKeepsTheFields) {
     Start();
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
@@ -163,7 +164,7 @@ TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterWarnsAndKeepsTheFields) {
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "the register warning";
     EXPECT_EQ(Text(box), kTitle);
-    EXPECT_EQ(BoxText(box), L"Válasszon egy nevet a névsorból!");
+    EXPECT_EQ(BoxText(box), kNoDayText);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the box belongs to the dialog";
     Screenshot("people-enter-warning");
     PressOk(box);
@@ -241,7 +242,8 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
     }
 }
 
-// Igen whose adding fails (the name is not in the register): the warning, and the dialog stays.
+// Igen whose adding fails (a name outside the register, no day chosen): the warning, and the
+// dialog stays.
 TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
     Start();
     HWND dialog = OpenDialog();
@@ -254,7 +256,7 @@ TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(question); }, 5s));
     HWND warning = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(BoxText(warning), L"Válasszon egy nevet a névsorból!");
+    EXPECT_EQ(BoxText(warning), kNoDayText);
     EXPECT_EQ(GetWindow(warning, GW_OWNER), dialog);
     PressOk(warning);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));

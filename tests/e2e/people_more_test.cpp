@@ -1,0 +1,391 @@
+// "Ismerőseim" beyond the register: a name outside it added with the day the user chose, a name
+// typed without its accents offered in the register's spelling, a birthday added and its line in
+// the day balloon on the day before and on the day, and Enter and Esc in the new fields.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "base/win/Wide.h"
+#include "dialogs/PeopleDialogIds.h"
+
+namespace e2e {
+namespace {
+
+using namespace kurdop::dialogs;
+using kurdop::win::Narrow;
+
+const std::wstring kTitle = L"Ismerőseim";
+
+std::wstring ListLine(HWND list, int index) {
+    wchar_t text[600] = {};
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring Text(HWND window) {
+    wchar_t buffer[1024] = {};
+    const LRESULT n = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer, static_cast<std::size_t>(n));
+}
+
+// The stored people's values, in the order of their value names.
+std::vector<std::wstring> StoredPeople() {
+    std::vector<std::wstring> names = PeopleValueNames();
+    std::sort(names.begin(), names.end());
+    std::vector<std::wstring> values;
+    for (const std::wstring& name : names) values.push_back(Setting(name));
+    return values;
+}
+
+std::string Joined(const std::vector<std::wstring>& values) {
+    std::string out;
+    for (const std::wstring& v : values) out += Narrow(v) + "; ";
+    return out;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Presses a key that many times.
+void Press(WORD vk, int times) {
+    for (int i = 0; i < times; ++i) PressKey(vk);
+}
+
+class MorePeople : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+    }
+    void Start(const std::wstring& today, const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
+        env.insert(more.begin(), more.end());
+        Launch(env);
+        DayBalloonGone(main_);
+    }
+    HWND OpenDialog() {
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        return dialog;
+    }
+    void Close(HWND dialog) {
+        PressKey('O', true);
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(program_->WaitExit(10s));
+    }
+    // A box of the program other than the dialog itself.
+    HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
+            timeout, false);
+    }
+    void TypePerson(const std::wstring& name, const std::wstring& address) {
+        PressKey('N', true);
+        TypeText(name);
+        PressKey('M', true);
+        TypeText(address);
+    }
+    // A month and day chosen from the keyboard: the access key puts the focus in the month's box,
+    // Down moves from "—" to the month, Tab to the day's box, Down to the day.
+    void ChooseDay(WORD accessKey, int month, int day) {
+        PressKey(accessKey, true);
+        PressKey(VK_HOME);
+        Press(VK_DOWN, month);
+        PressKey(VK_TAB);
+        PressKey(VK_HOME);
+        Press(VK_DOWN, day);
+    }
+    // The day balloon's text of a start on that day.
+    std::string BalloonOn(const std::wstring& today) {
+        const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".more-balloons";
+        DeleteFileW(log.c_str());
+        Launch({{L"KURDOP_TODAY", today}, {L"KURDOP_BALLOON_LOG", log}});
+        WaitUntil([&] { return ReadFileText(log).find("----") != std::string::npos; }, 10s);
+        const std::string balloon = ReadFileText(log);
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        program_->WaitExit(10s);
+        return balloon;
+    }
+};
+
+// Hanna is no name of the register: the dialog shows the hint and the three days to choose
+// instead of the register's days; her day chosen from the keyboard is kept, listed and stored in
+// the third form, and the balloon names her on the day.
+TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, kPeopleDays)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kPeopleOwnMonth1))) << "nothing typed yet";
+    TypePerson(L"Hanna", L"Hanna");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Hanna") << "not completed to another name";
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kPeopleDays)));
+    for (const int id : {kPeopleOwnDaysFrame, kPeopleOwnHint, kPeopleOwnMonth1, kPeopleOwnDay1, kPeopleOwnMonth3,
+                         kPeopleOwnDay3}) {
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+    }
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleOwnHint)),
+              L"Ez a név nincs a névsorban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg "
+              L"tőle.");
+    ChooseDay('1', 5, 15);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth1), CB_GETCURSEL, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnDay1), CB_GETCURSEL, 0, 0), 15);
+    // February has 28 days to choose from: 29 February is nobody's name day.
+    ChooseDay('2', 2, 1);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnDay2), CB_GETCOUNT, 0, 0), 29) << "— and 1. to 28.";
+    PressKey('2', true);
+    PressKey(VK_HOME);  // back to "—": the second day is not wanted
+    PressKey(VK_TAB);
+    PressKey(VK_HOME);
+    Screenshot("dialog-ismerosok-sajat-nev-" + std::to_string(ScreenDpi()));
+    PressKey('H', true);
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
+    EXPECT_EQ(ListLine(list, 0), L"Hanna (Hanna) – május 15.");
+    const std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 1u) << Joined(stored);
+    EXPECT_EQ(stored[0].rfind(L"3|", 0), 0u) << Joined(stored);
+    EXPECT_TRUE(EndsWith(stored[0], L"|Hanna|Hanna|515|")) << Joined(stored);
+    // Chosen again from the list, the fields show her own day.
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth1), CB_GETCURSEL, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnDay1), CB_GETCURSEL, 0, 0), 15);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth2), CB_GETCURSEL, 0, 0), 0);
+    Close(dialog);
+
+    const std::string onTheDay = BalloonOn(L"2025-05-15T09:00:00");
+    EXPECT_NE(onTheDay.find("\r\nMa Hanna névnapja van (Hanna)!"), std::string::npos) << onTheDay;
+    const std::string before = BalloonOn(L"2025-05-14T09:00:00");
+    EXPECT_NE(before.find("\r\nHolnap Hanna névnapja lesz (Hanna)!"), std::string::npos) << before;
+}
+
+// "agnes" differs from the register's "Ágnes" only in its accents: saving asks. Igen takes the
+// register's name with its days; Nem keeps "Agnes" as a name of the user's own, with the day the
+// user chose, and is not asked again for the same name.
+TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"agnes", L"Ági");
+    PressKey('H', true);
+    HWND box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "no offer";
+    EXPECT_EQ(Text(box), kTitle);
+    EXPECT_EQ(BoxText(box),
+              L"A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
+              L"Igen: „Ágnes”, a névsor napjaival.\r\n"
+              L"Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+    Screenshot("people-accent-offer");
+    PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
+    EXPECT_EQ(ListLine(list, 0).rfind(L"Ági (Ágnes) – január 21.", 0), 0u) << Narrow(ListLine(list, 0));
+    std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].find(L"|Ágnes|Ági|121"), std::wstring::npos) << Joined(stored);
+
+    TypePerson(L"agnes", L"Agi");
+    ChooseDay('1', 3, 8);
+    PressKey(VK_RETURN);
+    box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "no offer the second time";
+    PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 2; }, 3s))
+        << "Nem: added under the name typed";
+    stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(EndsWith(stored[1], L"|Agnes|Agi|308|")) << Joined(stored);
+
+    // Nem, then a warning (no day chosen): the next Enter asks no more, only warns again.
+    TypePerson(L"agnes", L"Agnes néni");
+    PressKey(VK_RETURN);
+    box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr);
+    PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    HWND warning = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(BoxText(warning), L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!");
+    PressOk(warning);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
+    PressKey('M', true);
+    PressKey(VK_RETURN);
+    warning = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(BoxText(warning), L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!")
+        << "asked about the accents again";
+    PressOk(warning);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
+    EXPECT_EQ(StoredPeople().size(), 2u);
+}
+
+// A birthday with its year: the list shows it when it is the next day, the fields show it when the
+// person is chosen, the store keeps it, and the balloon says it with the age on the day before and
+// on the day.
+TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
+    Start(L"2025-04-20T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"Fer", L"Feri");
+    ChooseDay('S', 5, 3);
+    PressKey('V', true);
+    TypeText(L"1985");
+    PressKey(VK_RETURN);
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
+    EXPECT_EQ(ListLine(list, 0), L"Feri (Ferenc) – május 3., születésnap");
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleBirthYear)), L"") << "the fields are ready for the next person";
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 0);
+    const std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(EndsWith(stored[0], L"|Ferenc|Feri|511,1004,1203|19850503")) << Joined(stored);
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 3);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleBirthYear)), L"1985");
+    Screenshot("dialog-ismerosok-szuletesnap-" + std::to_string(ScreenDpi()));
+
+    // A birthday that is no day of the calendar, or still to come: the birthday's warning.
+    struct Bad {
+        int month;
+        int day;
+        const wchar_t* year;
+    } bad[] = {{5, 0, L""}, {2, 29, L"2001"}, {5, 3, L"2030"}, {5, 3, L"1700"}};
+    for (const Bad& b : bad) {
+        TypePerson(L"Kat", L"Kati " + std::to_wstring(b.month));
+        ChooseDay('S', b.month, b.day);
+        PressKey('V', true);
+        TypeText(b.year);
+        PressKey('H', true);
+        HWND warning = WaitForBoxOver(dialog, 5s);
+        ASSERT_NE(warning, nullptr) << Narrow(b.year);
+        EXPECT_EQ(BoxText(warning), L"A megadott születésnap nincs a naptárban, vagy még nem jött el.");
+        PressOk(warning);
+        ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
+    }
+    EXPECT_EQ(StoredPeople().size(), 1u);
+    // The rejected birthday stays in the fields: closing asks rather than dropping it.
+    PressKey(VK_ESCAPE);
+    HWND question = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(question, nullptr);
+    PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(program_->WaitExit(10s));
+
+    const std::string before = BalloonOn(L"2025-05-02T09:00:00");
+    EXPECT_NE(before.find("\r\nHolnap Feri 40. születésnapja lesz!"), std::string::npos) << before;
+    const std::string onTheDay = BalloonOn(L"2025-05-03T09:00:00");
+    EXPECT_NE(onTheDay.find("\r\nMa Feri 40. születésnapja van!"), std::string::npos) << onTheDay;
+}
+
+// Enter in each new field adds the person as in the other fields, and the dialog stays open;
+// a release of Enter alone adds nothing.
+TEST_F(MorePeople, EnterInEachNewFieldAddsThePerson) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kPeopleList);
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* address;
+        WORD dayKey;      // the access key of the day's month box
+        bool back;        // Enter in the month's box (else in the day's box)
+        const char* where;
+    } cases[] = {
+        {L"Kat", L"Kati 1", 'S', true, "the birthday's month"},
+        {L"Kat", L"Kati 2", 'S', false, "the birthday's day"},
+        {L"Zoé", L"Zoé 1", '1', true, "the first own day's month"},
+        {L"Zoé", L"Zoé 2", '2', false, "the second own day's day"},
+        {L"Zoé", L"Zoé 3", '3', false, "the third own day's day"},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        TypePerson(c.name, c.address);
+        ChooseDay(c.dayKey, 6, 1 + count);
+        if (c.back) PressKey(c.dayKey, true);
+        SendKey(VK_RETURN, false);  // a release alone
+        Pump(300ms);
+        EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), count) << "a release of Enter in " << c.where;
+        PressKey(VK_RETURN);
+        ++count;
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 3s))
+            << "Enter in " << c.where;
+        EXPECT_TRUE(IsOpen(dialog)) << c.where;
+        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
+    }
+    // The year's field.
+    TypePerson(L"Kat", L"Kati 3");
+    ChooseDay('S', 7, 7);
+    PressKey('V', true);
+    TypeText(L"1990");
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count + 1; }, 3s)) << "Enter in the year";
+    const std::vector<std::wstring> stored = StoredPeople();
+    ASSERT_EQ(stored.size(), 6u) << Joined(stored);
+    EXPECT_TRUE(EndsWith(stored[0], L"|Katalin|Kati 1|430,1125|0601")) << Joined(stored);
+    EXPECT_TRUE(EndsWith(stored[2], L"|Zoé|Zoé 1|603|")) << Joined(stored);
+    EXPECT_TRUE(EndsWith(stored[5], L"|Katalin|Kati 3|430,1125|19900707")) << Joined(stored);
+}
+
+// Esc with only a birthday or only an own day chosen (no name, no form of address): closing asks
+// first, as with a typed person; Mégse keeps what was chosen.
+TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ChooseDay('S', 8, 20);
+    PressKey(VK_ESCAPE);
+    HWND question = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(question, nullptr) << "a birthday dropped without asking";
+    EXPECT_EQ(BoxText(question),
+              L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?");
+    PostMessageW(GetDlgItem(question, IDCANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(question); }, 5s));
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 8);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 20);
+    // A right click on the birthday's boxes changes nothing.
+    for (const int id : {kPeopleBirthMonth, kPeopleBirthDay}) {
+        PointerTo(CentreOf(GetDlgItem(dialog, id)));
+        MouseButton(true, true);
+        MouseButton(false, true);
+        Pump(300ms);
+        PressKey(VK_ESCAPE);  // whatever the click opened; the question comes again
+        if (HWND again = WaitForBoxOver(dialog, 2s)) {
+            PostMessageW(GetDlgItem(again, IDCANCEL), BM_CLICK, 0, 0);
+            WaitUntil([&] { return !IsOpen(again); }, 5s);
+        }
+    }
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 8);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 20);
+    PressKey(VK_ESCAPE);
+    question = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(question, nullptr);
+    PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+}
+
+}  // namespace
+}  // namespace e2e
