@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../../src/dialogs/AboutDialogIds.h"
+#include "../../src/dialogs/PeopleDialogIds.h"
 #include "../common/TrayPixels.h"
 
 namespace {
@@ -124,9 +127,9 @@ HWND VisibleWindowOf(DWORD pid, const wchar_t* cls, const wchar_t* title) {
     return nullptr;
 }
 
-// From the Enter that chooses "Keresés" in the tray menu to the search dialog shown with its
-// date list filled, in milliseconds; -1 when it did not come.
-double SearchDialogMs(const PROCESS_INFORMATION& pi) {
+// From the Enter that chooses a dialog's line of the tray menu (that many Downs from the top) to
+// the dialog shown and filled, in milliseconds; -1 when it did not come.
+double DialogMs(const PROCESS_INFORMATION& pi, int downs, const wchar_t* title, const std::function<bool(HWND)>& filled) {
     HWND main = FindWindowOf(pi.dwProcessId, L"Kurdop.frmMain");
     PostMessageW(main, WM_MOUSEMOVE, 0, 1028);  // the balloon is gone: the right button may open the menu
     Pump(200);
@@ -140,7 +143,7 @@ double SearchDialogMs(const PROCESS_INFORMATION& pi) {
     Input(MOUSEEVENTF_RIGHTUP, 0);
     for (int i = 0; i < 100 && !VisibleWindowOf(pi.dwProcessId, L"#32768", nullptr); ++i) Pump(20);
     Pump(200);
-    for (int i = 0; i < 3; ++i) {  // the heading, Buborék, Keresés
+    for (int i = 0; i < downs; ++i) {
         Input(0, VK_DOWN);
         Input(KEYEVENTF_KEYUP, VK_DOWN);
         Pump(100);
@@ -150,17 +153,67 @@ double SearchDialogMs(const PROCESS_INFORMATION& pi) {
     Input(KEYEVENTF_KEYUP, VK_RETURN);
     double took = -1;
     while (Clock::now() - begin < std::chrono::seconds(10)) {
-        HWND dialog = VisibleWindowOf(pi.dwProcessId, L"#32770", L"Keresés");
-        if (dialog && SendMessageW(GetDlgItem(dialog, 11), CB_GETCOUNT, 0, 0) > 0) {
+        HWND dialog = VisibleWindowOf(pi.dwProcessId, L"#32770", title);
+        if (dialog && filled(dialog)) {
             took = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
             PostMessageW(dialog, WM_CLOSE, 0, 0);
-            for (int i = 0; i < 100 && VisibleWindowOf(pi.dwProcessId, L"#32770", L"Keresés"); ++i) Pump(20);
+            for (int i = 0; i < 100 && VisibleWindowOf(pi.dwProcessId, L"#32770", title); ++i) Pump(20);
             break;
         }
         Sleep(1);
     }
     Pump(300);
     return took;
+}
+
+// The search dialog: the heading, Buborék, Keresés; shown with its date list filled.
+double SearchDialogMs(const PROCESS_INFORMATION& pi) {
+    return DialogMs(pi, 3, L"Keresés", [](HWND d) { return SendMessageW(GetDlgItem(d, 11), CB_GETCOUNT, 0, 0) > 0; });
+}
+
+// The settings dialog: shown (its fields are set before it shows).
+double SettingsDialogMs(const PROCESS_INFORMATION& pi) {
+    return DialogMs(pi, 8, L"Beállítások", [](HWND) { return true; });
+}
+
+// The about box: shown with its licence text.
+double AboutDialogMs(const PROCESS_INFORMATION& pi) {
+    return DialogMs(pi, 6, L"Névjegy", [](HWND d) {
+        return GetWindowTextLengthW(GetDlgItem(d, kurdop::dialogs::kAboutLicenceText)) > 0;
+    });
+}
+
+// "Ismerőseim" with the people the store holds, all of them in its list.
+constexpr int kBenchPeople = 200;
+double PeopleDialogMs(const PROCESS_INFORMATION& pi) {
+    return DialogMs(pi, 4, L"Ismer\u0151seim", [](HWND d) {
+        return SendMessageW(GetDlgItem(d, kurdop::dialogs::kPeopleList), LB_GETCOUNT, 0, 0) == kBenchPeople;
+    });
+}
+
+// The settings store's people: that many (a name of the register, a birthday for every other
+// one), or none.
+void StorePeople(int count) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop", 0,
+                        nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    for (int i = 1; i <= kBenchPeople; ++i) {
+        wchar_t name[16];
+        std::swprintf(name, 16, L"Ismeros%03d", i);
+        if (i > count) {
+            RegDeleteValueW(key, name);
+            continue;
+        }
+        const std::wstring value = i % 2 ? L"1|Katalin|Ismer\u0151s " + std::to_wstring(i) + L"|430,1125"
+                                         : L"3||Hanna|Ismer\u0151s " + std::to_wstring(i) + L"|" +
+                                               std::to_wstring(100 * (i % 12 + 1) + i % 28 + 1) + L"|1980" +
+                                               (i % 12 < 9 ? L"0" : L"") + std::to_wstring(i % 12 + 1) + L"15";
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
 }
 
 }  // namespace
@@ -185,14 +238,26 @@ int main() {
         std::fflush(stdout);
     }
 
+    StorePeople(kBenchPeople);
     PROCESS_INFORMATION pi = Start(kurdop);
     for (int i = 0; i < 600 && !TrayIconVisible(); ++i) Pump(50);
     Pump(2000);
-    std::vector<double> search;
-    for (int i = 0; i < runs; ++i) search.push_back(SearchDialogMs(pi));
-    std::printf("search dialog:");
-    for (const double ms : search) std::printf(" %.0f ms", ms);
-    std::printf("\n");
+    std::vector<double> search, settings, about, people;
+    for (int i = 0; i < runs; ++i) {
+        search.push_back(SearchDialogMs(pi));
+        settings.push_back(SettingsDialogMs(pi));
+        about.push_back(AboutDialogMs(pi));
+        people.push_back(PeopleDialogMs(pi));
+    }
+    const auto each = [](const char* what, const std::vector<double>& v) {
+        std::printf("%s:", what);
+        for (const double ms : v) std::printf(" %.0f ms", ms);
+        std::printf("\n");
+    };
+    each("search dialog", search);
+    each("settings dialog", settings);
+    each("about box", about);
+    each("people dialog", people);
     Pump(20000);  // past the day balloon's time-out
     const double cpu0 = CpuSeconds(pi.hProcess);
     const auto t0 = Clock::now();
@@ -200,6 +265,7 @@ int main() {
     const double cpu1 = CpuSeconds(pi.hProcess);
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     Stop(pi, L"Kurdop.frmMain");
+    StorePeople(0);
 
     const double ks = Median(kStart), ms = Median(mStart), kp = Median(kPeak), mp = Median(mPeak);
     std::printf("\n%-34s %12s %12s %8s %6s\n", "median", "kurdop.exe", "minimal", "ratio", "goal");
@@ -208,6 +274,10 @@ int main() {
     std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s (one core)").c_str(),
                 100.0 * (cpu1 - cpu0) / wall);
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to search dialog", Median(search), "", "", "50 ms");
+    std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to settings dialog", Median(settings), "", "", "50 ms");
+    std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to about box", Median(about), "", "", "50 ms");
+    std::printf("%-34s %9.0f ms %12s %8s %6s\n", ("menu command to people (" + std::to_string(kBenchPeople) + ")").c_str(),
+                Median(people), "", "", "50 ms");
     std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
                 runs, cpu0, cpu1);
     return 0;
