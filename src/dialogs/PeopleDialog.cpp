@@ -129,7 +129,7 @@ std::vector<ControlDesc> PeopleDialogControls() {
         field(ControlKind::TextBox, kPeopleFormOfAddress, "txtBecenev", {1380, 600, 4800, 315}, kPeoplePersonFrame,
               kSingleLine),
         label(kPeopleDaysLabel, "lblNapok", "N&apjai:", {120, 1020, 1200, 255}),
-        field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1380, 960, 4800, 1140}, kPeoplePersonFrame, kMultiSelect),
+        field(ControlKind::ListBox, kPeopleDays, "lstNapok", {1380, 960, 4800, 1980}, kPeoplePersonFrame, kMultiSelect),
         ownFrame,
         hint,
     };
