@@ -113,9 +113,9 @@ std::vector<ControlDesc> PeopleDialogControls() {
     // A name outside the register: its days stand where the register's list of days stands, and
     // only one of the two shows.
     ControlDesc ownFrame = Desc(ControlKind::Frame, kPeopleOwnDaysFrame, "fraSajatNapok", "Névnapjai",
-                                {1380, 900, 4800, 2100}, kPeoplePersonFrame);
+                                {1380, 900, 4800, 2160}, kPeoplePersonFrame);
     ownFrame.fore = kNavy;
-    ControlDesc hint = label(kPeopleOwnHint, "lblSajatNapok", std::string(kOwnNameHint).c_str(), {120, 240, 4560, 600},
+    ControlDesc hint = label(kPeopleOwnHint, "lblSajatNapok", std::string(kOwnNameHint).c_str(), {120, 300, 4560, 600},
                              kPeopleOwnDaysFrame);
     hint.flags |= kWrap;
     ControlDesc listFrame = Desc(ControlKind::Frame, kPeopleListFrame, "fraLista",
@@ -140,7 +140,7 @@ std::vector<ControlDesc> PeopleDialogControls() {
     };
     static const char* const kRowCaptions[3] = {"&1. névnap:", "&2. névnap:", "&3. névnap:"};
     for (int row = 0; row < 3; ++row) {
-        const int top = 960 + row * 360;
+        const int top = 1020 + row * 360;
         const int id = kPeopleOwnLabel1 + row * kPeopleOwnRowStride;
         table.push_back(label(id, kRowNames[row][0], kRowCaptions[row], {120, top + 60, 1080, 255}, kPeopleOwnDaysFrame));
         table.push_back(field(ControlKind::DropDownList, id + 1, kRowNames[row][1], {1260, top, 1800, 315},
