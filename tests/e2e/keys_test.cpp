@@ -229,8 +229,8 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     ASSERT_EQ(PeopleValueNames().size(), 2u);
 
     choose();
-    // Between "Naptárba…" and "Ok": the dialog's own face.
-    const POINT empty = DialogPoint(dialog, 3000, 4260);
+    // Between "Importálás…" and "Ok": the dialog's own face.
+    const POINT empty = DialogPoint(dialog, 4300, 6720);
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
     PressAndSlide(empty, onRemoveButton);

@@ -387,5 +387,46 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
     EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
 }
 
+// The new fields from the keyboard: each access key puts the focus in its field, Tab goes from a
+// month to its day, and a screen reader names each field by the label before it.
+TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    TypePerson(L"Hanna", L"Hanna");
+    struct Case {
+        WORD key;
+        int field;
+        int next;  // where Tab goes from it
+        const wchar_t* name;
+    } cases[] = {
+        {'1', kPeopleOwnMonth1, kPeopleOwnDay1, L"1. névnap:"},
+        {'2', kPeopleOwnMonth2, kPeopleOwnDay2, L"2. névnap:"},
+        {'3', kPeopleOwnMonth3, kPeopleOwnDay3, L"3. névnap:"},
+        {'S', kPeopleBirthMonth, kPeopleBirthDay, L"Születésnap:"},
+        {'V', kPeopleBirthYear, kPeopleAdd, L"év:"},
+    };
+    for (const Case& c : cases) {
+        PressKey(c.key, true);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.field)) << "Alt+" << static_cast<char>(c.key);
+        PressKey(VK_TAB);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.next)) << "Tab after Alt+" << static_cast<char>(c.key);
+        EXPECT_EQ(AccessibleName(GetDlgItem(dialog, c.field)), c.name);
+    }
+    for (const int day : {kPeopleOwnDay1, kPeopleOwnDay2, kPeopleOwnDay3, kPeopleBirthDay}) {
+        EXPECT_EQ(AccessibleName(GetDlgItem(dialog, day)), L"nap:") << day;
+    }
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleImport)), L"Im&portálás…");
+    // A name of the register: its days again, and Tab passes over the hidden own days.
+    PressKey('N', true);
+    TypeText(L"Kat");
+    PressKey('A', true);
+    EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleDays));
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleBirthMonth));
+    PressKey('1', true);
+    EXPECT_NE(FocusIn(dialog), GetDlgItem(dialog, kPeopleOwnMonth1)) << "a hidden field took the focus";
+}
+
 }  // namespace
 }  // namespace e2e
