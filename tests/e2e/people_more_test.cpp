@@ -422,7 +422,10 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
     EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleImport)), L"Im&portálás…");
     // A name of the register: its days again, and Tab passes over the hidden own days.
     PressKey('N', true);
+    PressKey(VK_END);
+    Press(VK_BACK, 5);
     TypeText(L"Kat");
+    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Katalin");
     PressKey('A', true);
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleDays));
     PressKey(VK_TAB);
