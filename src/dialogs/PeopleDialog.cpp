@@ -30,10 +30,12 @@ Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
     return same ? Unsaved::None : Unsaved::Changed;
 }
 
-std::string PersonLine(const Person& person, const std::optional<NextDay>& next, std::string (*monthName)(int)) {
+std::string PersonLine(const Person& person, const std::optional<NextDay>& next,
+                       const std::array<std::string, 12>& monthNames) {
     std::string line = person.formOfAddress + " (" + person.name + ")";
     if (!next) return line;
-    line += " – " + monthName(next->date.month) + " " + std::to_string(next->date.day) + ".";
+    const int month = std::clamp(next->date.month, 1, 12);
+    line += " – " + monthNames[static_cast<std::size_t>(month - 1)] + " " + std::to_string(next->date.day) + ".";
     switch (next->kind) {
         case DayKind::NameDay: break;
         case DayKind::Birthday: line += ", születésnap"; break;

@@ -3,6 +3,7 @@
 // but not yet added (or a chosen person changed but not yet saved), and what it asks then; the
 // list's line of a person, the birthday typed in the fields, and what an import tells.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,9 +33,9 @@ std::string_view CloseQuestion(Unsaved state);
 
 // The list's line of a person: the words the user calls them by, the name, and the next day
 // ("Kati néni (Katalin) – április 30.", "Feri (Ferenc) – május 3., születésnap", "… – május 3.,
-// névnap és születésnap"); monthName gives the month's name (1 to 12).
+// névnap és születésnap"); monthNames holds the twelve months' names, January first.
 std::string PersonLine(const people::Person& person, const std::optional<people::NextDay>& next,
-                       std::string (*monthName)(int));
+                       const std::array<std::string, 12>& monthNames);
 
 // The birthday fields as typed: the month and day chosen (0: "—") and the year's text (empty:
 // unknown). Nothing when all three are empty; a day, month or year that is not one gives a

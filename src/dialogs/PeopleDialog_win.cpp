@@ -1,6 +1,7 @@
 #include "dialogs/PeopleDialog_win.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,7 @@ class PeopleDialog : public DialogFrame {
             typedLength_ = 0;
             HWND names = Item(kPeopleName);
             std::string last;
+            SendMessageW(names, CB_INITSTORAGE, Register().size(), Register().size() * 16 * sizeof(wchar_t));
             for (const RegisterEntry& e : Register()) {
                 if (e.name == last) continue;  // a doubled name once
                 last = std::string(e.name);
@@ -424,9 +426,13 @@ class PeopleDialog : public DialogFrame {
         const DateTime today = Now();
         dayTimer_.Shown(Handle(), today);
         order_ = OrderByNextDay(people_.All(), today);
+        SendMessageW(list, LB_INITSTORAGE, order_.size(), order_.size() * 64 * sizeof(wchar_t));
+        // The months' names once, not once a line: each is a question to the system's locale.
+        std::array<std::string, 12> months;
+        for (int m = 1; m <= 12; ++m) months[static_cast<std::size_t>(m - 1)] = MonthName(m);
         for (const std::size_t i : order_) {
             const Person& p = people_.All()[i];
-            const std::string line = PersonLine(p, NextDayOf(p, today), &MonthName);
+            const std::string line = PersonLine(p, NextDayOf(p, today), months);
             SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
         }
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);

@@ -179,7 +179,8 @@ double SettingsDialogMs(const PROCESS_INFORMATION& pi) {
 // The about box: shown with its licence text.
 double AboutDialogMs(const PROCESS_INFORMATION& pi) {
     return DialogMs(pi, 6, L"Névjegy", [](HWND d) {
-        return GetWindowTextLengthW(GetDlgItem(d, kurdop::dialogs::kAboutLicenceText)) > 0;
+        // WM_GETTEXTLENGTH itself: GetWindowTextLength gives nothing for another process's control.
+        return SendMessageW(GetDlgItem(d, kurdop::dialogs::kAboutLicenceText), WM_GETTEXTLENGTH, 0, 0) > 0;
     });
 }
 

@@ -78,11 +78,6 @@ TEST(PeopleDialog, WhatClosingWouldDropOfABirthdayAndOwnDays) {
     for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, &hanna), c.expected) << c.what;
 }
 
-std::string Month(int month) {
-    static const char* const kNames[] = {"január", "február", "március", "április", "május", "június",
-                                         "július", "augusztus", "szeptember", "október", "november", "december"};
-    return kNames[month - 1];
-}
 
 TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
     const Person kati{"Katalin", "Kati néni", {{4, 30}}};
@@ -97,7 +92,9 @@ TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
         {&kati, NextDay{{2026, 12, 31}, DayKind::Both}, "Kati néni (Katalin) – december 31., névnap és születésnap"},
         {&nobody, std::nullopt, "Hanna (Hanna)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PersonLine(*c.person, c.next, &Month), c.expected);
+    const std::array<std::string, 12> months = {"január", "február", "március", "április", "május", "június",
+                                                "július", "augusztus", "szeptember", "október", "november", "december"};
+    for (const Case& c : cases) EXPECT_EQ(PersonLine(*c.person, c.next, months), c.expected);
 }
 
 TEST(PeopleDialog, TheBirthdayAsTyped) {
