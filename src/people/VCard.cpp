@@ -116,7 +116,7 @@ struct Card {
 
 bool HasText(std::string_view bytes) {
     for (const char c : bytes) {
-        if (!IsBlank(c) && c != ';' && c != ',') return true;
+        if (!IsBlank(c) && c != ';' && c != ',' && c != '\\') return true;
     }
     return false;
 }
@@ -218,7 +218,7 @@ private:
         raw = {true, std::move(value), head.charsetGiven, head.charset};
     }
 
-    std::string Text(const RawText& raw, std::string_view escaped, bool listCommas) const {
+    std::string Text(const Card& card, const RawText& raw, std::string_view escaped, bool listCommas) const {
         const std::string bytes = Unescape(escaped, listCommas);
         Charset charset = raw.charset;
         if (utf16_) {
@@ -226,7 +226,7 @@ private:
         } else if (!raw.charsetGiven) {
             // A 2.1 card without CHARSET is in whatever the exporting machine used: on a
             // Hungarian Windows, windows-1250. Later versions are UTF-8.
-            const bool later = !card_->version.empty() && (card_->version[0] == '3' || card_->version[0] == '4');
+            const bool later = !card.version.empty() && (card.version[0] == '3' || card.version[0] == '4');
             charset = !later && !IsUtf8(bytes) ? Charset::Windows1250 : Charset::Utf8;
         }
         return OneLine(ToUtf8From(bytes, charset));
@@ -240,11 +240,11 @@ private:
             return;
         }
         Contact contact;
-        contact.formattedName = Text(card.formattedName, card.formattedName.bytes, false);
+        contact.formattedName = Text(card, card.formattedName, card.formattedName.bytes, false);
         if (card.name.present) {
             const std::vector<std::string_view> parts = SplitComponents(card.name.bytes);
-            contact.familyName = Text(card.name, parts[0], true);
-            if (parts.size() > 1) contact.givenName = Text(card.name, parts[1], true);
+            contact.familyName = Text(card, card.name, parts[0], true);
+            if (parts.size() > 1) contact.givenName = Text(card, card.name, parts[1], true);
         }
         contact.birthday = card.birthday;
         if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {
