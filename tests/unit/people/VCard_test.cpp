@@ -110,6 +110,9 @@ TEST(VCard, EscapesAndComponents) {
     EXPECT_EQ(Only(Card("N:Kiss\r\n")).givenName, "") << "N with one component";
     EXPECT_EQ(Only(Card("N:;;\r\nFN:\\\r\nNOTE:x\r\nFN:Pál\r\n")).formattedName, "Pál")
         << "the first FN that holds text";
+    EXPECT_EQ(Only(Card("FN:\\,\r\n")).formattedName, ",") << "an escaped comma is text";
+    EXPECT_EQ(Only(Card("N:;;dr.;;\r\nN:Kiss;Anna\r\n")).givenName, "Anna")
+        << "an N with a title alone gives no name: the next one is read";
     EXPECT_EQ(SplitComponents("a\\;b;c;"), (std::vector<std::string_view>{"a\\;b", "c", ""}));
     EXPECT_EQ(Unescape("a\\,b,c\\N\\", true), "a,b c\n");
 }
