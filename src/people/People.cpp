@@ -61,6 +61,7 @@ std::u16string WithoutAccents(std::u16string folded) {
 
 // The table's names by their lower-case form, and by that form without accents.
 struct NameIndex {
+    std::map<std::string, std::vector<MonthDay>, std::less<>> days;  // by the table's spelling
     std::map<std::u16string, std::string> byFolded;
     std::map<std::u16string, std::string> byPlain;
 };
@@ -72,6 +73,7 @@ const NameIndex& Index() {
             for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
                 const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
                 for (const std::string_view n : Names(text)) {
+                    built.days[std::string(n)].push_back({month, day});
                     const std::u16string folded = Folded(n);
                     built.byFolded.emplace(folded, std::string(n));
                     built.byPlain.emplace(WithoutAccents(folded), std::string(n));
@@ -275,17 +277,8 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 }  // namespace
 
 std::vector<MonthDay> DaysOfName(std::string_view name) {
-    std::vector<MonthDay> days;
-    if (name.empty()) return days;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
-            const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
-            for (const std::string_view n : Names(text)) {
-                if (n == name) days.push_back({month, day});
-            }
-        }
-    }
-    return days;
+    const auto found = Index().days.find(name);
+    return found == Index().days.end() ? std::vector<MonthDay>() : found->second;
 }
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
