@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "base/win/Handles.h"
@@ -70,28 +72,44 @@ std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> L
 std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> ListSettingsInKey(
     HKEY key, std::string_view prefix) {
     std::vector<std::pair<std::string, std::optional<std::string>>> found;
-    for (DWORD i = 0;; ++i) {
+    // Each value's name and text in one call (each call is a round trip to the registry): the
+    // buffer is made as large as the key's largest value, and larger if one grows meanwhile.
+    DWORD largest = 0;
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &largest, nullptr,
+                         nullptr) != ERROR_SUCCESS) {
+        largest = 0;
+    }
+    std::vector<wchar_t> buffer(largest / sizeof(wchar_t) + 2, L'\0');
+    for (DWORD i = 0;;) {
         wchar_t name[256];
         DWORD nameLength = 256;
         DWORD type = 0;
-        DWORD bytes = 0;
-        const LONG rc = RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &bytes);
+        DWORD bytes = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
+        const LONG rc = RegEnumValueW(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes);
         if (rc == ERROR_NO_MORE_ITEMS) break;
-        if (rc == ERROR_MORE_DATA) continue;  // a name longer than any of ours
+        if (rc == ERROR_MORE_DATA) {
+            // A name longer than any of ours is passed over; a text that grew since the buffer
+            // was made is read again into a larger one.
+            DWORD probeName = 256, needed = 0;
+            wchar_t probe[256];
+            if (RegEnumValueW(key, i, probe, &probeName, nullptr, nullptr, nullptr, &needed) != ERROR_SUCCESS ||
+                needed / sizeof(wchar_t) + 2 <= buffer.size()) {
+                ++i;  // no larger buffer would help
+                continue;
+            }
+            buffer.resize(needed / sizeof(wchar_t) + 2);
+            continue;
+        }
         // Any other error (the key deleted while open, the rights taken away) ends the listing,
         // which is then incomplete.
         if (rc != ERROR_SUCCESS) return std::nullopt;
+        ++i;
         const std::string text = win::Narrow(std::wstring_view(name, nameLength));
         if (!BeginsWith(text, prefix)) continue;
         found.emplace_back(text, std::nullopt);
         if (type != REG_SZ) continue;
-        std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
-        DWORD size = bytes;
-        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
-            ERROR_SUCCESS) {
-            buffer.back() = L'\0';
-            found.back().second = win::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
-        }
+        const std::size_t units = std::min<std::size_t>(bytes / sizeof(wchar_t), buffer.size() - 1);
+        found.back().second = win::Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), units)));
     }
     return found;
 }
