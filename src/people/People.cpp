@@ -445,29 +445,53 @@ std::vector<StoredPerson> People::AsEdited() const {
     return list;
 }
 
+namespace {
+
+std::int64_t DayNumber(int year, int month, int day) { return DaysFromCivil(year, month, day); }
+
+// The day's date in the year, or nothing where the year has no such day (29 February).
+std::optional<DateTime> InYear(int year, int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    return DateTime{year, month, day};
+}
+
+// The birthday's date in the year: 29 February is the 28th in a common year.
+std::optional<DateTime> BirthdayIn(const Birthday& b, int year) {
+    if (b.month == 2 && b.day == 29 && !IsLeapYear(year)) return DateTime{year, 2, 28};
+    return InYear(year, b.month, b.day);
+}
+
+}  // namespace
+
 std::optional<DateTime> NextNameDay(const Person& person, const DateTime& today) {
-    const DateTime start{today.year, today.month, today.day};
-    for (int k = 0; k <= 366 * 4; ++k) {
-        const DateTime date = AddDays(start, k);
-        if (Keeps(person, date)) return date;
+    const std::int64_t from = DayNumber(today.year, today.month, today.day);
+    std::optional<DateTime> next;
+    for (const MonthDay& d : person.days) {
+        // This year's, else the next year that has the day.
+        for (int year = today.year; year <= today.year + 8; ++year) {
+            const auto date = InYear(year, d.month, d.day);
+            if (!date || DayNumber(date->year, date->month, date->day) < from) continue;
+            if (!next || DayNumber(date->year, date->month, date->day) < DayNumber(next->year, next->month, next->day)) {
+                next = date;
+            }
+            break;
+        }
     }
-    return std::nullopt;
+    return next;
 }
 
 bool BirthdayOn(const Person& person, const DateTime& date) {
     if (!person.birthday) return false;
-    const Birthday& b = *person.birthday;
-    if (b.month == date.month && b.day == date.day) return true;
-    // Born on 29 February: in a common year the day before it is the birthday.
-    return b.month == 2 && b.day == 29 && date.month == 2 && date.day == 28 && !IsLeapYear(date.year);
+    const auto day = BirthdayIn(*person.birthday, date.year);
+    return day && day->month == date.month && day->day == date.day;
 }
 
 std::optional<DateTime> NextBirthday(const Person& person, const DateTime& today) {
     if (!person.birthday) return std::nullopt;
-    const DateTime start{today.year, today.month, today.day};
-    for (int k = 0; k <= 366; ++k) {
-        const DateTime date = AddDays(start, k);
-        if (BirthdayOn(person, date)) return date;
+    const std::int64_t from = DayNumber(today.year, today.month, today.day);
+    for (int year = today.year; year <= today.year + 1; ++year) {
+        const auto date = BirthdayIn(*person.birthday, year);
+        if (date && DayNumber(date->year, date->month, date->day) >= from) return date;
     }
     return std::nullopt;
 }
