@@ -1,0 +1,344 @@
+#include "people/VCard.h"
+
+#include "base/Date.h"
+#include "people/VCardText.h"
+
+namespace kurdop::people {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The file's physical lines, ended by CR LF, LF or a lone CR.
+class Lines {
+public:
+    explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
+    std::string_view Next() {
+        const std::size_t start = pos_;
+        std::size_t end = start;
+        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        return bytes_.substr(start, end - start);
+    }
+    // The next line without taking it.
+    std::string_view Peek() const {
+        std::size_t end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
+        return bytes_.substr(pos_, end - pos_);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+// A property's line: "group.NAME;PARAM=x;BARE:value", the colon being the first outside quotes.
+struct Head {
+    std::string_view name;  // without its group
+    bool quotedPrintable = false;
+    bool base64 = false;
+    bool charsetGiven = false;
+    Charset charset = Charset::Utf8;
+};
+
+std::size_t ValueColon(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == ':' && !quoted) return i;
+    }
+    return std::string_view::npos;
+}
+
+Head ParseHead(std::string_view head) {
+    Head parsed;
+    std::size_t cut = head.find(';');
+    std::string_view name = Trimmed(head.substr(0, cut));
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    parsed.name = name;
+    while (cut != std::string_view::npos) {
+        const std::size_t start = cut + 1;
+        bool quoted = false;
+        std::size_t end = start;
+        while (end < head.size() && (head[end] != ';' || quoted)) {
+            if (head[end] == '"') quoted = !quoted;
+            ++end;
+        }
+        const std::string_view param = head.substr(start, end - start);
+        cut = end < head.size() ? end : std::string_view::npos;
+        const std::size_t equals = param.find('=');
+        const std::string_view key = Trimmed(param.substr(0, equals));
+        std::string_view value = equals == std::string_view::npos ? key : Trimmed(param.substr(equals + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        const bool encoding = equals == std::string_view::npos || SameLetters(key, "encoding");
+        if (encoding && SameLetters(value, "quoted-printable")) parsed.quotedPrintable = true;
+        if (encoding && (SameLetters(value, "base64") || SameLetters(value, "b"))) parsed.base64 = true;
+        if (equals != std::string_view::npos && SameLetters(key, "charset")) {
+            parsed.charsetGiven = true;
+            parsed.charset = CharsetNamed(value);
+        }
+    }
+    return parsed;
+}
+
+// A name property's value as the card gave it: unfolded, quoted-printable decoded, escapes in.
+struct RawText {
+    bool present = false;
+    std::string bytes;
+    bool charsetGiven = false;
+    Charset charset = Charset::Utf8;
+};
+
+struct Card {
+    std::string version;
+    RawText formattedName;
+    RawText name;
+    std::optional<Birthday> birthday;
+};
+
+bool HasText(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (!IsBlank(c) && c != ';' && c != ',') return true;
+    }
+    return false;
+}
+
+bool IsCardLine(std::string_view line, std::string_view keyword) {
+    const std::size_t colon = line.find(':');
+    return colon != std::string_view::npos && SameLetters(Trimmed(line.substr(0, colon)), keyword) &&
+           SameLetters(Trimmed(line.substr(colon + 1)), "vcard");
+}
+
+class Reader {
+public:
+    Reader(std::string_view bytes, bool utf16) : lines_(bytes), utf16_(utf16) {}
+
+    VCardRead Run() {
+        while (!lines_.AtEnd()) Property(lines_.Next());
+        if (card_) Finish();
+        if (!sawCard_) read_.error = VCardError::NotVCard;
+        return std::move(read_);
+    }
+
+private:
+    void Property(std::string_view line) {
+        // An orphan continuation (after a line that was no property) or an empty line.
+        if (line.empty() || IsBlank(line.front())) return;
+        const std::size_t colon = ValueColon(line);
+        if (colon == std::string_view::npos) return;
+        const Head head = ParseHead(line.substr(0, colon));
+        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday } kind = Kind::Other;
+        if (SameLetters(head.name, "begin")) kind = Kind::Begin;
+        else if (SameLetters(head.name, "end")) kind = Kind::End;
+        else if (SameLetters(head.name, "version")) kind = Kind::Version;
+        else if (SameLetters(head.name, "fn")) kind = Kind::FormattedName;
+        else if (SameLetters(head.name, "n")) kind = Kind::Name;
+        else if (SameLetters(head.name, "bday")) kind = Kind::Birthday;
+        if (head.base64) kind = Kind::Other;
+
+        // The whole value, unfolded; kept only for what is read, and only up to the limit.
+        const bool keep = kind != Kind::Other;
+        std::string value;
+        bool tooLong = false;
+        auto append = [&](std::string_view piece) {
+            if (!keep || tooLong) return;
+            if (value.size() + piece.size() > kVCardValueMax) {
+                tooLong = true;
+                value.clear();
+                value.shrink_to_fit();
+                return;
+            }
+            value += piece;
+        };
+        std::string_view piece = line.substr(colon + 1);
+        append(piece);
+        char last = piece.empty() ? '\0' : piece.back();
+        while (!lines_.AtEnd()) {
+            const std::string_view next = lines_.Peek();
+            if (head.quotedPrintable && last == '=' && !IsCardLine(next, "begin") && !IsCardLine(next, "end")) {
+                // A soft line break: the next line goes on the value as it stands.
+                if (keep && !tooLong && !value.empty()) value.pop_back();
+                piece = lines_.Next();
+            } else if (!next.empty() && IsBlank(next.front())) {
+                piece = lines_.Next().substr(1);
+            } else {
+                break;
+            }
+            append(piece);
+            if (!piece.empty()) last = piece.back();
+            else if (head.quotedPrintable && last == '=') last = '\0';
+        }
+        if (tooLong) return;
+
+        if (kind == Kind::Begin) {
+            if (!SameLetters(Trimmed(value), "vcard")) return;
+            if (card_) Finish();  // a card never ended: read as far as it went
+            card_.emplace();
+            sawCard_ = true;
+            return;
+        }
+        if (!card_) return;
+        if (kind == Kind::End) {
+            if (SameLetters(Trimmed(value), "vcard")) Finish();
+            return;
+        }
+        if (head.quotedPrintable) value = DecodeQuotedPrintable(value);
+        switch (kind) {
+        case Kind::Version: card_->version = Trimmed(value); break;
+        case Kind::FormattedName: Keep(card_->formattedName, head, std::move(value)); break;
+        case Kind::Name: Keep(card_->name, head, std::move(value)); break;
+        case Kind::Birthday:
+            if (!card_->birthday) card_->birthday = BirthdayFromVCard(value);
+            break;
+        default: break;
+        }
+    }
+
+    // The first of several that holds any text.
+    static void Keep(RawText& raw, const Head& head, std::string value) {
+        if (raw.present || !HasText(value)) return;
+        raw = {true, std::move(value), head.charsetGiven, head.charset};
+    }
+
+    std::string Text(const RawText& raw, std::string_view escaped, bool listCommas) const {
+        const std::string bytes = Unescape(escaped, listCommas);
+        Charset charset = raw.charset;
+        if (utf16_) {
+            charset = Charset::Utf8;  // the file was turned into UTF-8 whatever the cards say
+        } else if (!raw.charsetGiven) {
+            // A 2.1 card without CHARSET is in whatever the exporting machine used: on a
+            // Hungarian Windows, windows-1250. Later versions are UTF-8.
+            const bool later = !card_->version.empty() && (card_->version[0] == '3' || card_->version[0] == '4');
+            charset = !later && !IsUtf8(bytes) ? Charset::Windows1250 : Charset::Utf8;
+        }
+        return OneLine(ToUtf8From(bytes, charset));
+    }
+
+    void Finish() {
+        Card card = std::move(*card_);
+        card_.reset();
+        if (read_.contacts.size() >= kVCardContactsMax) {
+            ++read_.skipped;
+            return;
+        }
+        Contact contact;
+        contact.formattedName = Text(card.formattedName, card.formattedName.bytes, false);
+        if (card.name.present) {
+            const std::vector<std::string_view> parts = SplitComponents(card.name.bytes);
+            contact.familyName = Text(card.name, parts[0], true);
+            if (parts.size() > 1) contact.givenName = Text(card.name, parts[1], true);
+        }
+        contact.birthday = card.birthday;
+        if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {
+            ++read_.skipped;
+            return;
+        }
+        read_.contacts.push_back(std::move(contact));
+    }
+
+    Lines lines_;
+    bool utf16_;
+    std::optional<Card> card_;
+    bool sawCard_ = false;
+    VCardRead read_;
+};
+
+bool Digits(std::string_view text, std::size_t at, std::size_t count, int& number) {
+    if (at + count > text.size()) return false;
+    number = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        number = number * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Birthday> BirthdayFromVCard(std::string_view value) {
+    value = Trimmed(value);
+    int year = 0, month = 0, day = 0;
+    std::size_t at = 0;
+    char separator = '\0';
+    if (value.substr(0, 2) == "--") {
+        at = 2;
+    } else {
+        if (!Digits(value, 0, 4, year)) return std::nullopt;
+        at = 4;
+        if (at < value.size() && (value[at] == '-' || value[at] == '.' || value[at] == '/')) separator = value[at++];
+    }
+    if (!Digits(value, at, 2, month)) return std::nullopt;
+    at += 2;
+    if (separator != '\0' || (year == 0 && at < value.size() && value[at] == '-')) {
+        const char expected = separator != '\0' ? separator : '-';
+        if (at >= value.size() || value[at] != expected) return std::nullopt;
+        ++at;
+    }
+    if (!Digits(value, at, 2, day)) return std::nullopt;
+    at += 2;
+    if (separator == '.' && at < value.size() && value[at] == '.') ++at;  // "1985.04.12."
+    if (at < value.size() && value[at] != 'T' && value[at] != 't' && value[at] != ' ') return std::nullopt;
+    // Year 0 stands for none; as a leap year it lets 29 February be a birthday without one.
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year == 0 ? 2000 : year, month)) return std::nullopt;
+    if (year < kBirthYearMin) year = 0;
+    return Birthday{month, day, year};
+}
+
+VCardRead ReadVCards(std::string_view bytes) {
+    if (bytes.size() > kVCardBytesMax) {
+        VCardRead read;
+        read.error = VCardError::TooLarge;
+        return read;
+    }
+    // A UTF-16 file (with its byte order mark, or a card's "BEGIN" in one) is read as UTF-8.
+    std::string converted;
+    bool utf16 = false;
+    auto at = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100u; };
+    if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+        bytes.remove_prefix(3);
+    } else if ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF)) {
+        converted = Utf8FromUtf16Bytes(bytes.substr(2), at(0) == 0xFE);
+        utf16 = true;
+    } else if (at(0) != 0 && at(1) == 0 && at(2) != 0 && at(3) == 0) {
+        converted = Utf8FromUtf16Bytes(bytes, false);
+        utf16 = true;
+    } else if (at(0) == 0 && at(1) != 0 && at(2) == 0 && at(3) != 0) {
+        converted = Utf8FromUtf16Bytes(bytes, true);
+        utf16 = true;
+    }
+    if (utf16) {
+        bytes = converted;
+        if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) bytes.remove_prefix(3);
+    }
+    return Reader(bytes, utf16).Run();
+}
+
+std::string_view VCardErrorText(VCardError error) {
+    switch (error) {
+    case VCardError::NotVCard:
+        return "A fájl nem névjegyfájl (vCard), így nem lehet belőle ismerősöket beolvasni.";
+    case VCardError::TooLarge:
+        return "A fájl túl nagy: a 64 MB-nál nagyobb névjegyfájlokat a program nem olvassa be.";
+    }
+    return {};
+}
+
+}  // namespace kurdop::people
