@@ -162,7 +162,7 @@ std::vector<ControlDesc> ImportDialogControls() {
 
 std::array<ImportColumnDesc, kImportColumnCount> ImportColumns() {
     return {{
-        {"Megszólítás", 3000},
+        {"Megszólítás", 2950},
         {"Név", 1300},
         {"Névnapok", 2600},
         {"Születésnap", 1600},
