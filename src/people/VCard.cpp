@@ -114,9 +114,14 @@ struct Card {
     std::optional<Birthday> birthday;
 };
 
-bool HasText(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (!IsBlank(c) && c != ';' && c != ',') return true;
+// Whether a name property gives any text: FN at all, N in its family or given component. (A
+// 2.1 card's guess of windows-1250 is left out: it changes no text to none.)
+bool GivesText(std::string_view value, bool structured, const Head& head) {
+    const Charset charset = head.charsetGiven ? head.charset : Charset::Utf8;
+    if (!structured) return !OneLine(ToUtf8From(Unescape(value), charset)).empty();
+    const std::vector<std::string_view> parts = SplitComponents(value);
+    for (std::size_t i = 0; i < parts.size() && i < 2; ++i) {
+        if (!OneLine(ToUtf8From(Unescape(parts[i], true), charset)).empty()) return true;
     }
     return false;
 }
@@ -203,8 +208,8 @@ private:
         if (head.quotedPrintable) value = DecodeQuotedPrintable(value);
         switch (kind) {
         case Kind::Version: card_->version = Trimmed(value); break;
-        case Kind::FormattedName: Keep(card_->formattedName, head, std::move(value)); break;
-        case Kind::Name: Keep(card_->name, head, std::move(value)); break;
+        case Kind::FormattedName: Keep(card_->formattedName, head, std::move(value), false); break;
+        case Kind::Name: Keep(card_->name, head, std::move(value), true); break;
         case Kind::Birthday:
             if (!card_->birthday) card_->birthday = BirthdayFromVCard(value);
             break;
@@ -213,12 +218,12 @@ private:
     }
 
     // The first of several that holds any text.
-    static void Keep(RawText& raw, const Head& head, std::string value) {
-        if (raw.present || !HasText(value)) return;
+    static void Keep(RawText& raw, const Head& head, std::string value, bool structured) {
+        if (raw.present || !GivesText(value, structured, head)) return;
         raw = {true, std::move(value), head.charsetGiven, head.charset};
     }
 
-    std::string Text(const RawText& raw, std::string_view escaped, bool listCommas) const {
+    std::string Text(const Card& card, const RawText& raw, std::string_view escaped, bool listCommas) const {
         const std::string bytes = Unescape(escaped, listCommas);
         Charset charset = raw.charset;
         if (utf16_) {
@@ -226,7 +231,7 @@ private:
         } else if (!raw.charsetGiven) {
             // A 2.1 card without CHARSET is in whatever the exporting machine used: on a
             // Hungarian Windows, windows-1250. Later versions are UTF-8.
-            const bool later = !card_->version.empty() && (card_->version[0] == '3' || card_->version[0] == '4');
+            const bool later = !card.version.empty() && (card.version[0] == '3' || card.version[0] == '4');
             charset = !later && !IsUtf8(bytes) ? Charset::Windows1250 : Charset::Utf8;
         }
         return OneLine(ToUtf8From(bytes, charset));
@@ -240,11 +245,11 @@ private:
             return;
         }
         Contact contact;
-        contact.formattedName = Text(card.formattedName, card.formattedName.bytes, false);
+        contact.formattedName = Text(card, card.formattedName, card.formattedName.bytes, false);
         if (card.name.present) {
             const std::vector<std::string_view> parts = SplitComponents(card.name.bytes);
-            contact.familyName = Text(card.name, parts[0], true);
-            if (parts.size() > 1) contact.givenName = Text(card.name, parts[1], true);
+            contact.familyName = Text(card, card.name, parts[0], true);
+            if (parts.size() > 1) contact.givenName = Text(card, card.name, parts[1], true);
         }
         contact.birthday = card.birthday;
         if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {

@@ -157,9 +157,9 @@ std::string DecodeQuotedPrintable(std::string_view text) {
             // A soft line break left in the value.
             if (text[i + 1] == '\r' && i + 2 < text.size() && text[i + 2] == '\n') ++i;
             ++i;
-        } else {
+        } else if (i + 1 < text.size()) {
             out += '=';
-        }
+        }  // else a soft line break at the value's very end, with nothing after it
     }
     return out;
 }

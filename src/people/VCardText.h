@@ -22,8 +22,8 @@ bool IsUtf8(std::string_view bytes);
 // sequence replaced by U+FFFD.
 std::string ToUtf8From(std::string_view bytes, Charset charset);
 
-// "=C3=A9" as its bytes; a soft line break ("=" at a line's end) as nothing; an "=" not followed
-// by two hexadecimal digits is kept as it is.
+// "=C3=A9" as its bytes; a soft line break ("=" at a line's end, or at the end of the text) as
+// nothing; any other "=" not followed by two hexadecimal digits is kept as it is.
 std::string DecodeQuotedPrintable(std::string_view text);
 
 // A structured value (N) cut at each ';' that no backslash escapes; the escapes stay in.
