@@ -79,8 +79,8 @@ std::optional<std::wstring> AskForFile(HWND owner) {
 }
 
 // The list's ticks: its own state images (unticked, ticked), drawn at the screen's scale. The
-// list view's built-in check boxes would tick and untick on a press and on each repeat of a
-// held key, and a virtual list keeps no state of its own for them.
+// list view's built-in check boxes would tick and untick at each repeat of a held key, and a
+// virtual list keeps no state of its own for them.
 HIMAGELIST TickImages(int dpi) {
     using Create = HIMAGELIST(WINAPI*)(int, int, UINT, int, int);
     using Add = int(WINAPI*)(HIMAGELIST, HBITMAP, HBITMAP);
@@ -88,7 +88,7 @@ HIMAGELIST TickImages(int dpi) {
     const auto create = comctl ? Function<Create>(comctl, "ImageList_Create") : nullptr;
     const auto add = comctl ? Function<Add>(comctl, "ImageList_Add") : nullptr;
     if (!create || !add) return nullptr;
-    const int side = ::MulDiv(16, dpi, 96);
+    const int side = ::MulDiv(16, dpi, 96);  // as the dialog's tickSide_
     HIMAGELIST images = create(side, side, ILC_COLOR24, 2, 0);
     if (!images) return nullptr;
     HDC screen = GetDC(nullptr);
@@ -120,7 +120,6 @@ public:
         if (owner_) EnableWindow(owner_, FALSE);
         Open();
         if (Handle() && owner_) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-        HWND list = Item(kImportList);
         MSG msg;
         while (IsOpen()) {
             const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
@@ -129,10 +128,6 @@ public:
                 if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
                 result_.clear();
                 break;
-            }
-            // Space held down ticks once, not at each repeat.
-            if (msg.message == WM_KEYDOWN && msg.wParam == VK_SPACE && msg.hwnd == list && (msg.lParam & (1L << 30))) {
-                continue;
             }
             if (ui::PreTranslate(msg)) continue;
             TranslateMessage(&msg);
@@ -172,10 +167,14 @@ private:
                 SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc));
                 ++column;
             }
+            tickSide_ = ::MulDiv(16, dpi, 96);
             if (HIMAGELIST ticks = TickImages(dpi)) {
                 SendMessageW(list, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(ticks));
             }
             SendMessageW(list, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);
+            SetPropW(list, kSelf, this);
+            SetPropW(list, kListProc,
+                     reinterpret_cast<HANDLE>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc))));
             SendMessageW(list, LVM_SETITEMCOUNT, list_.Size(), LVSICF_NOINVALIDATEALL);
 
             SendMessageW(Item(kImportFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
@@ -254,6 +253,57 @@ private:
         return handled;
     }
 
+    // The list's ticks, handled before the list sees the input (whichever loop dispatches it: the
+    // list runs one of its own while a press on it may become a drag): Space ticks or unticks the
+    // chosen row (once, however long it is held), a left press on a row's tick changes it. A
+    // right press, a key's release and a press elsewhere on the row only do what the list does
+    // with them (choose the row). True when the message is used up.
+    bool TickMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+        bool used = false;
+        RunHandler("frmImport.lvwNevjegyek_Tick()", [&] {
+            if (message == WM_KEYDOWN && wParam == VK_SPACE) {
+                used = true;
+                if (lParam & (1L << 30)) return;  // a held key's repeat
+                // The chosen (highlighted) row: a click on a row may leave the focus mark elsewhere.
+                if (const auto chosen = Chosen()) Toggle(*chosen);
+                return;
+            }
+            if (message == WM_CHAR && wParam == L' ') {
+                used = true;  // not a letter to look rows up by
+                return;
+            }
+            if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return;
+            LVHITTESTINFO hit{};
+            hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const auto at = SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+            if (at < 0 || static_cast<std::size_t>(at) >= list_.Size()) return;
+            // The tick stands at the row's left end. A list that chooses whole rows reports the
+            // whole row as its tick, its icon and its text: the place is told by the tick's width.
+            RECT row{LVIR_BOUNDS, 0, 0, 0};
+            SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&row));
+            if (hit.pt.x < row.left || hit.pt.x >= row.left + tickSide_ + ::MulDiv(4, WindowDpi(list), 96)) return;
+            used = true;
+            SetFocus(list);
+            Select(static_cast<std::size_t>(at));
+            Toggle(static_cast<std::size_t>(at));
+        });
+        return used;
+    }
+
+    static constexpr const wchar_t* kSelf = L"Kurdop.ImportDialog";
+    static constexpr const wchar_t* kListProc = L"Kurdop.ListProc";
+    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+        const auto original = reinterpret_cast<WNDPROC>(GetPropW(list, kListProc));
+        auto* self = static_cast<ImportDialog*>(GetPropW(list, kSelf));
+        if (message == WM_NCDESTROY) {
+            RemovePropW(list, kListProc);
+            RemovePropW(list, kSelf);
+        } else if (self && self->TickMessage(list, message, wParam, lParam)) {
+            return 0;
+        }
+        return original ? CallWindowProcW(original, list, message, wParam, lParam) : DefWindowProcW(list, message, wParam, lParam);
+    }
+
     bool ListNotice(const NMHDR* head) {
         switch (head->code) {
             case LVN_GETDISPINFOW: {
@@ -268,25 +318,6 @@ private:
                 if (item.mask & LVIF_STATE) {
                     item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(list_.Row(index).ticked ? 2 : 1);
                     item.stateMask |= LVIS_STATEIMAGEMASK;
-                }
-                return true;
-            }
-            case NM_CLICK:
-            case NM_DBLCLK: {
-                // A click (press and release) on a row's tick; a right click or a click elsewhere
-                // on the row only chooses it.
-                const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(head);
-                LVHITTESTINFO hit{};
-                hit.pt = click->ptAction;
-                const auto at = SendMessageW(Item(kImportList), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-                if (at >= 0 && (hit.flags & LVHT_ONITEMSTATEICON)) Toggle(static_cast<std::size_t>(at));
-                return true;
-            }
-            case LVN_KEYDOWN: {
-                const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(head);
-                if (key->wVKey == VK_SPACE) {
-                    const auto focused = SendMessageW(Item(kImportList), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
-                    if (focused >= 0) Toggle(static_cast<std::size_t>(focused));
                 }
                 return true;
             }
@@ -454,6 +485,7 @@ private:
     std::optional<std::size_t> shown_;
     bool shownOnce_ = false;
     bool filling_ = false;  // the fields are being filled from a row, not typed in
+    int tickSide_ = 16;     // the tick's width, in pixels
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "TestBuild.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
+#include "people/VCard.h"
 
 using namespace kurdop::win;
 using namespace kurdop::dialogs;
@@ -33,7 +34,7 @@ std::wstring DataFile(const wchar_t* name) {
     wchar_t exe[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     std::wstring path = exe;
-    for (int up = 0; up < 4; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
+    for (int up = 0; up < 5; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
     return path + L"\\tests\\e2e\\data\\" + name;
 }
 
@@ -83,8 +84,20 @@ private:
     void* memory_ = nullptr;
 };
 
+// Whether the row's tick shows its check mark, as the screen shows it: a dark pixel in the middle
+// of the box. (The list's own answer, asked from another process, can lag behind what it shows.)
 bool Ticked(HWND list, int item) {
-    return (SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_STATEIMAGEMASK) >> 12) == 2;
+    const RECT r = Remote(list).ItemRect(list, item);
+    const int scale = ScreenDpi();
+    const int cx = r.left + MulDiv(10, scale, 96), cy = (r.top + r.bottom) / 2;
+    const int reach = MulDiv(3, scale, 96);
+    for (int y = cy - reach; y <= cy + reach; ++y) {
+        for (int x = cx - reach; x <= cx + reach; ++x) {
+            const COLORREF c = ScreenPixel(list, x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return true;
+        }
+    }
+    return false;
 }
 
 std::wstring Text(HWND window) {
@@ -129,7 +142,7 @@ protected:
             [](const WindowInfo& w) {
                 return w.visible && w.className == L"#32770" && w.title == kTitle && GetDlgItem(w.handle, kImportList);
             },
-            10s, false);
+            10s);
         if (dialog) {
             WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
             Pump(300ms);
@@ -157,11 +170,11 @@ protected:
         return rows;
     }
 
+    // The row chosen from the keyboard, as the list has the focus.
     void ChooseRow(HWND list, int row) {
-        // A click on the row, away from its tick.
-        const RECT r = Remote(list).ItemRect(list, row);
-        ClickAt(list, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        Pump(200ms);
+        PressKey(VK_HOME);
+        for (int i = 0; i < row; ++i) PressKey(VK_DOWN);
+        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
     }
 
     // A click on the row's tick, left or right.
@@ -194,21 +207,26 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     EXPECT_EQ(FocusIn(dialog), list) << "the list has the focus first";
 
     // Space on the chosen row unticks it, and ticks it again; its release does nothing.
+    auto becomes = [&](int row, bool ticked) { return WaitUntil([&] { return Ticked(list, row) == ticked; }, 2s); };
     ChooseRow(list, 1);
+    ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
     PressKey(VK_SPACE);
-    EXPECT_FALSE(Ticked(list, 1));
+    EXPECT_TRUE(becomes(1, false));
     EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     PressKey(VK_SPACE);
-    EXPECT_TRUE(Ticked(list, 1));
+    EXPECT_TRUE(becomes(1, true));
     // A click on a tick changes it; a right click does not.
     ClickTick(list, 3, false);
-    EXPECT_FALSE(Ticked(list, 3)) << "a click on Ödön's tick";
+    EXPECT_TRUE(becomes(3, false)) << "a click on Ödön's tick";
     ClickTick(list, 3, true);
+    Pump(1s);
     EXPECT_FALSE(Ticked(list, 3)) << "a right click";
     ClickTick(list, 4, false);
-    EXPECT_TRUE(Ticked(list, 4)) << "a click on the duplicate's tick";
+    EXPECT_TRUE(becomes(4, true)) << "a click on the duplicate's tick";
+    Pump(600ms);  // not a double click
     ClickTick(list, 4, false);
-    EXPECT_FALSE(Ticked(list, 4));
+    EXPECT_TRUE(becomes(4, false));
     EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     Screenshot("import-21-ticked");
 
@@ -243,7 +261,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
 
     // Noel ticked without a day: Hozzáadás names him and adds nobody.
     ClickTick(list, 3, false);
-    ASSERT_TRUE(Ticked(list, 3));
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
     PressKey('H', true);
     HWND box = WaitForWindow(
         program_->Pid(), [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
@@ -311,7 +329,7 @@ TEST_F(Import, AJunkFileGivesABoxAndNoList) {
         program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && GetDlgItem(w.handle, 0xFFFF); },
         10s);
     ASSERT_NE(box, nullptr) << "no box for a junk file";
-    EXPECT_FALSE(BoxText(box).empty());
+    EXPECT_EQ(Narrow(BoxText(box)), kurdop::people::VCardErrorText(kurdop::people::VCardError::NotVCard));
     EXPECT_EQ(GetDlgItem(box, kImportList), nullptr);
     Screenshot("import-junk-box");
     PressOk(box);
