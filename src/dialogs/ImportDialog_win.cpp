@@ -272,11 +272,20 @@ private:
                 used = true;  // not a letter to look rows up by
                 return;
             }
-            if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return;
+            const bool right = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+            if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK && !right) return;
             LVHITTESTINFO hit{};
             hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             const auto at = SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
             if (at < 0 || static_cast<std::size_t>(at) >= list_.Size()) return;
+            if (right) {
+                // Only chooses the row. The list's own handling would wait in a loop of its own
+                // for a drag, where the next press can go astray.
+                used = true;
+                SetFocus(list);
+                Select(static_cast<std::size_t>(at));
+                return;
+            }
             // The tick stands at the row's left end. A list that chooses whole rows reports the
             // whole row as its tick, its icon and its text: the place is told by the tick's width.
             RECT row{LVIR_BOUNDS, 0, 0, 0};

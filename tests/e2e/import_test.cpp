@@ -102,7 +102,7 @@ bool Ticked(HWND list, int item) {
 
 std::wstring Text(HWND window) {
     wchar_t text[1024] = {};
-    GetWindowTextW(window, text, 1024);
+    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
@@ -182,7 +182,8 @@ protected:
         const RECT r = Remote(list).ItemRect(list, row);
         POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
         ClientToScreen(list, &p);
-        MovePointer(p.x, p.y);
+        PointerTo(p);
+        Pump(200ms);
         MouseButton(true, right);
         MouseButton(false, right);
         Pump(300ms);
@@ -221,6 +222,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     EXPECT_TRUE(becomes(3, false)) << "a click on Ödön's tick";
     ClickTick(list, 3, true);
     Pump(1s);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "it chooses the row";
     EXPECT_FALSE(Ticked(list, 3)) << "a right click";
     ClickTick(list, 4, false);
     EXPECT_TRUE(becomes(4, true)) << "a click on the duplicate's tick";
