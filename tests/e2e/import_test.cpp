@@ -182,8 +182,10 @@ protected:
         const RECT r = Remote(list).ItemRect(list, row);
         POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
         ClientToScreen(list, &p);
+        PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
+        Pump(300ms);
         PointerTo(p);
-        Pump(200ms);
+        Pump(300ms);
         MouseButton(true, right);
         MouseButton(false, right);
         Pump(300ms);
