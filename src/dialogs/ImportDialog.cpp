@@ -162,9 +162,9 @@ std::vector<ControlDesc> ImportDialogControls() {
 
 std::array<ImportColumnDesc, kImportColumnCount> ImportColumns() {
     return {{
-        {"Megszólítás", 2950},
+        {"Megszólítás", 2600},
         {"Név", 1300},
-        {"Névnapok", 2600},
+        {"Névnapok", 2950},
         {"Születésnap", 1600},
         {"Megjegyzés", 1150},
     }};
