@@ -278,6 +278,15 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "Noel's row is chosen";
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kImportDay1)) << "and his first day's field has the focus";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    // Each field by its access key.
+    struct Key {
+        WORD key;
+        int id;
+    } keys[] = {{'M', kImportFormOfAddress}, {'2', kImportDay2}, {'3', kImportDay3}, {'1', kImportDay1}, {'T', kImportList}};
+    for (const Key& k : keys) {
+        PressKey(k.key, true);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, k.id)) << "Alt+" << static_cast<char>(k.key);
+    }
 
     // His day: 25 December; his form of address typed anew. Enter in the field closes nothing.
     ChooseLine(dialog, kImportDay1, 1 + 334 + 24);  // after "–", the days of January to November
