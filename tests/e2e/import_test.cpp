@@ -2,7 +2,7 @@
 // people of a hand-made 2.1 file and of a file python3-vobject wrote offered with the right names,
 // days and ticks, ticks changed by Space and by a click on them (not by a right click), a name
 // outside the register given a day, a ticked row without any day refused by name, Hozzáadás
-// giving the ticked people and Esc none, and a junk file only a box. The test build opens the
+// giving the ticked people and Esc none, and a file with nobody to offer only a box. The test build opens the
 // dialog by a message of its own and writes what it gave into a file.
 
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include "TestBuild.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
+#include "dialogs/ImportDialog.h"
+#include "people/ContactFile.h"
 #include "people/VCard.h"
 
 using namespace kurdop::win;
@@ -322,32 +324,50 @@ TEST_F(Import, EscGivesNobody) {
     EXPECT_EQ(Result(), "-\n");
 }
 
-// Junk and an empty file: a box, no list.
-TEST_F(Import, AJunkFileGivesABoxAndNoList) {
-    const std::wstring junk = TempFile(L"kurdop-junk.vcf");
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) & 0xFF);
-    ASSERT_TRUE(WriteWhole(junk, bytes));
-    PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-    HWND open = WaitForWindow(
-        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; },
-        10s);
-    ASSERT_NE(open, nullptr);
-    Pump(300ms);
-    HWND name = GetDlgItem(open, 0x480);
-    if (!name) name = GetDlgItem(open, 0x47C);
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(junk.c_str()));
-    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
-    HWND box = WaitForWindow(
-        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && GetDlgItem(w.handle, 0xFFFF); },
-        10s);
-    ASSERT_NE(box, nullptr) << "no box for a junk file";
-    EXPECT_EQ(Narrow(BoxText(box)), kurdop::people::VCardErrorText(kurdop::people::VCardError::NotVCard));
-    EXPECT_EQ(GetDlgItem(box, kImportList), nullptr);
-    Screenshot("import-junk-box");
-    PressOk(box);
-    EXPECT_EQ(Result(), "-\n");
-    DeleteFileW(junk.c_str());
+// Junk, a file whose only card gives no name, and one over the size limit: a box each, no list.
+TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
+    const std::wstring file = TempFile(L"kurdop-import.vcf");
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
+    std::string huge = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nagy Anna\r\nNOTE:";
+    huge += std::string(kurdop::people::kContactFileMax, 'x');
+    huge += "\r\nEND:VCARD\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string box;
+    } cases[] = {
+        {"junk", junk, std::string(kurdop::people::VCardErrorText(kurdop::people::VCardError::NotVCard))},
+        {"a card without a name", "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:+36 1 234 5678\r\nEND:VCARD\r\n",
+         std::string(kurdop::dialogs::kNoContactText)},
+        {"over the limit", huge,
+         kurdop::people::ContactFileErrorText(kurdop::people::ContactFileError::TooLarge, Narrow(file))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteWhole(file, c.bytes)) << c.what;
+        DeleteFileW(result_.c_str());
+        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+        HWND open = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
+        ASSERT_NE(open, nullptr) << c.what;
+        Pump(300ms);
+        HWND name = GetDlgItem(open, 0x480);
+        if (!name) name = GetDlgItem(open, 0x47C);
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        HWND box = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && GetDlgItem(w.handle, 0xFFFF); },
+            20s);
+        ASSERT_NE(box, nullptr) << "no box for " << c.what;
+        EXPECT_EQ(Narrow(BoxText(box)), c.box) << c.what;
+        EXPECT_EQ(GetDlgItem(box, kImportList), nullptr) << c.what;
+        if (std::string_view(c.what) == "junk") Screenshot("import-junk-box");
+        PressOk(box);
+        EXPECT_EQ(Result(), "-\n") << c.what;
+    }
+    DeleteFileW(file.c_str());
 }
 
 }  // namespace
