@@ -14,6 +14,7 @@
 #include "app/MeaningsBox_win.h"
 #include "dialogs/AboutDialog_win.h"
 #include "app/BalloonFlags.h"
+#include "app/DayReminder.h"
 #include "namedays/DayTexts.h"
 #include "namedays/BalloonTitle_win.h"
 #include "namedays/DateStatistics.h"
@@ -56,6 +57,7 @@ HICON g_trayIcon = nullptr;
 UINT g_taskbarCreated = 0;
 app::BalloonWatch g_balloonWatch;
 app::TrayEvents g_trayEvents;
+app::DayReminder g_reminder;
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -113,6 +115,7 @@ void RunLoadSequence() {
     SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
     if (!command.empty()) ActOnSwitches(g_window, command);
     StartDayBalloon();
+    g_reminder.Start(kurdop::Now());
     LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
     AskFirstRunQuestion();
     ReportError("frmMain.Form_Load()", "", "", "", "", "", "", "");
@@ -127,6 +130,7 @@ public:
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
+        g_reminder.DayBalloonShown(today);
     }
     void OpenMenu() override { ShowTrayMenu(); }
     void ShowMeanings() override { ShowMeaningsBox(); }
@@ -138,11 +142,24 @@ void OnTrayIconMessage(std::uint32_t code) {
     RunHandler("frmMain.Form_MouseMove()", [&] { g_trayEvents.Handle(code, g_trayWindow); });
 }
 
+// The people's reminder when a new day has come: a day balloon of its own, so that a click on it
+// shows the day's meanings and the right button waits for it as for the day balloon.
+void ShowReminder(const kurdop::DateTime& today) {
+    app::DayBalloonLast = true;
+    app::DayBalloonUp = true;
+    ShowBalloon(people::ReminderBalloonText(LoadedPeople(), today), BalloonTitle(today), app::kInfoIcon,
+                app::kDayBalloonMs);
+    g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
+}
+
 void OnTrayTimer() {
     RunHandler("frmMain.tmrKurdop_Timer()", [] {
         diagnostics::FaultPoint("tmrKurdop");
-        SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
+        const kurdop::DateTime now = kurdop::Now();
+        SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
+        const auto someone = [](const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); };
+        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons()) ShowReminder(now);
     });
 }
 

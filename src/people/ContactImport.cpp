@@ -136,6 +136,8 @@ std::string GivenNameOf(const Contact& contact) {
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept) {
     Seen seen;
     for (const Person& person : kept) seen.Add(person);
+    // A name's days are looked up in the whole year's table: once per name, not per contact.
+    std::unordered_map<std::string, std::vector<MonthDay>> daysOf;
     std::vector<ImportRow> rows;
     rows.reserve(contacts.size());
     for (const Contact& contact : contacts) {
@@ -147,7 +149,11 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         row.person.formOfAddress = WithinUnits(address, kFormOfAddressMax);
         row.person.birthday = contact.birthday;
         row.nameDayKnown = InRegister(row.person.name);
-        if (row.nameDayKnown) row.person.days = DaysOfName(row.person.name);
+        if (row.nameDayKnown) {
+            auto found = daysOf.find(row.person.name);
+            if (found == daysOf.end()) found = daysOf.emplace(row.person.name, DaysOfName(row.person.name)).first;
+            row.person.days = found->second;
+        }
         row.duplicate = seen.Has(row.person);
         row.ticked = !row.duplicate && !row.person.name.empty() && (row.nameDayKnown || row.person.birthday);
         seen.Add(row.person);

@@ -4,8 +4,6 @@
 #include <array>
 #include <limits>
 
-#include <map>
-#include <tuple>
 
 #include "namedays/NameDays.h"
 #include "base/Digits.h"
@@ -59,28 +57,50 @@ std::u16string WithoutAccents(std::u16string folded) {
     return folded;
 }
 
-// The table's names by their lower-case form, and by that form without accents.
-struct NameIndex {
-    std::map<std::u16string, std::string> byFolded;
-    std::map<std::u16string, std::string> byPlain;
+// A name of the table: its spelling, its lower-case form, that form without accents, its days.
+struct TableName {
+    std::string spelling;
+    std::u16string folded;
+    std::u16string plain;
+    std::vector<MonthDay> days;
 };
 
-const NameIndex& Index() {
-    static const NameIndex index = [] {
-        NameIndex built;
+// The table's names in the order of their spelling.
+const std::vector<TableName>& Table() {
+    static const std::vector<TableName> table = [] {
+        std::vector<TableName> built;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
                 const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
                 for (const std::string_view n : Names(text)) {
-                    const std::u16string folded = Folded(n);
-                    built.byFolded.emplace(folded, std::string(n));
-                    built.byPlain.emplace(WithoutAccents(folded), std::string(n));
+                    auto at = std::find_if(built.begin(), built.end(), [&](const TableName& t) { return t.spelling == n; });
+                    if (at == built.end()) {
+                        const std::u16string folded = Folded(n);
+                        built.push_back({std::string(n), folded, WithoutAccents(folded), {}});
+                        at = built.end() - 1;
+                    }
+                    at->days.push_back({month, day});
                 }
             }
         }
+        std::sort(built.begin(), built.end(), [](const TableName& a, const TableName& b) { return a.spelling < b.spelling; });
         return built;
     }();
-    return index;
+    return table;
+}
+
+const TableName* BySpelling(std::string_view name) {
+    const auto& table = Table();
+    const auto at = std::lower_bound(table.begin(), table.end(), name,
+                                     [](const TableName& t, std::string_view n) { return t.spelling < n; });
+    return at != table.end() && at->spelling == name ? &*at : nullptr;
+}
+
+const TableName* ByFolded(const std::u16string& folded, bool withoutAccents) {
+    for (const TableName& t : Table()) {
+        if ((withoutAccents ? t.plain : t.folded) == folded) return &t;
+    }
+    return nullptr;
 }
 
 bool HasControlCharacter(std::string_view text) {
@@ -275,27 +295,17 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 }  // namespace
 
 std::vector<MonthDay> DaysOfName(std::string_view name) {
-    std::vector<MonthDay> days;
-    if (name.empty()) return days;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
-            const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
-            for (const std::string_view n : Names(text)) {
-                if (n == name) days.push_back({month, day});
-            }
-        }
-    }
-    return days;
+    const TableName* found = BySpelling(name);
+    return found ? found->days : std::vector<MonthDay>();
 }
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
-bool InRegister(std::string_view name) { return Index().byFolded.count(Folded(name)) > 0; }
+bool InRegister(std::string_view name) { return ByFolded(Folded(name), false) != nullptr; }
 
 std::string KeptName(std::string_view typed) {
     const std::string_view name = Trimmed(typed);
-    const auto found = Index().byFolded.find(Folded(name));
-    if (found != Index().byFolded.end()) return found->second;
+    if (const TableName* found = ByFolded(Folded(name), false)) return found->spelling;
     if (name.empty()) return {};
     // The first character upper case, the rest as typed ("mcKenzie" → "McKenzie").
     const std::u16string wide = ToUtf16(name);
@@ -305,9 +315,9 @@ std::string KeptName(std::string_view typed) {
 
 std::string AccentedRegisterName(std::string_view typed) {
     const std::u16string folded = Folded(typed);
-    if (folded.empty() || Index().byFolded.count(folded)) return {};
-    const auto found = Index().byPlain.find(WithoutAccents(folded));
-    return found == Index().byPlain.end() ? std::string() : found->second;
+    if (folded.empty() || ByFolded(folded, false)) return {};
+    const TableName* found = ByFolded(WithoutAccents(folded), true);
+    return found ? found->spelling : std::string();
 }
 
 namespace {
@@ -323,7 +333,7 @@ bool GoodDayOfBirth(const Birthday& b) {
 bool GoodBirthday(const Birthday& birthday, const DateTime& today) {
     if (!GoodDayOfBirth(birthday)) return false;
     if (birthday.year == 0) return true;
-    return std::tuple(birthday.year, birthday.month, birthday.day) <= std::tuple(today.year, today.month, today.day);
+    return DaysFromCivil(birthday.year, birthday.month, birthday.day) <= DaysFromCivil(today.year, today.month, today.day);
 }
 
 std::optional<PersonError> CheckPerson(const Person& person) {

@@ -22,4 +22,12 @@ std::string TrayTipText(const std::vector<Person>& people, const DateTime& today
 // The day announcement, "Boldog névnapot!" and the people of today and tomorrow.
 std::string DayBalloonWithPeople(const std::vector<Person>& people, const DateTime& today);
 
+// Whether anyone has a name day or birthday on the date or the day after.
+bool SomeoneSoon(const std::vector<Person>& people, const DateTime& date);
+
+// The balloon that reminds of the people when a new day comes: their lines first, then, after an
+// empty line, the day's first two announcement lines (today's and tomorrow's names) as far as
+// they fit whole.
+std::string ReminderBalloonText(const std::vector<Person>& people, const DateTime& today);
+
 }  // namespace kurdop::people

@@ -88,6 +88,30 @@ Run Measure(const std::wstring& exe, const wchar_t* cls) {
     return run;
 }
 
+constexpr const wchar_t* kSettings = L"Software\\VB and VBA Program Settings\\Tolmavik & Co.\\Kurdop";
+
+// The most people the program keeps, stored as the program stores them (names of the register
+// and names outside it, half of them with a birthday), or none.
+void StorePeople(bool store) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) return;
+    const wchar_t* values[] = {L"2|%ls|Katalin|Kati néni %d|430,1125", L"3|%ls|Hanna|Hanna %d|515|19900101",
+                               L"2|%ls|Ferenc|Feri %d|1004", L"3|%ls|Zoé|Zoé %d||20011224"};
+    for (int i = 1; i <= 200; ++i) {
+        wchar_t name[32], id[40], value[160];
+        swprintf(name, 32, L"Ismeros%03d", i);
+        if (!store) {
+            RegDeleteValueW(key, name);
+            continue;
+        }
+        swprintf(id, 40, L"%032x", i);
+        swprintf(value, 160, values[i % 4], id, i);
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
@@ -286,6 +310,23 @@ int main() {
         std::fflush(stdout);
     }
 
+    // The same program with the most people stored and with none, in turns.
+    std::vector<double> fullStart, fullPeak, noneStart, nonePeak;
+    for (int i = 0; i < runs; ++i) {
+        StorePeople(false);
+        const Run none = Measure(kurdop, L"Kurdop.frmMain");
+        StorePeople(true);
+        const Run full = Measure(kurdop, L"Kurdop.frmMain");
+        noneStart.push_back(none.startMs);
+        nonePeak.push_back(none.peakMiB);
+        fullStart.push_back(full.startMs);
+        fullPeak.push_back(full.peakMiB);
+        std::printf("run %d: start %.0f ms / %.0f ms, peak %.1f MiB / %.1f MiB (200 people / none)\n", i + 1,
+                    full.startMs, none.startMs, full.peakMiB, none.peakMiB);
+        std::fflush(stdout);
+    }
+
+    // The rest with the 200 people stored: the tip and the day-change check look at all of them.
     PROCESS_INFORMATION pi = Start(kurdop);
     for (int i = 0; i < 600 && !TrayIconVisible(); ++i) Pump(50);
     Pump(2000);
@@ -301,6 +342,7 @@ int main() {
     const double cpu1 = CpuSeconds(pi.hProcess);
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     Stop(pi, L"Kurdop.frmMain");
+    StorePeople(false);
 
     const std::wstring testExe = Env(L"KURDOP_TEST_EXE");
     const ImportFigures import = testExe.empty() ? ImportFigures{} : MeasureImportList(testExe);
@@ -309,7 +351,11 @@ int main() {
     std::printf("\n%-34s %12s %12s %8s %6s\n", "median", "kurdop.exe", "minimal", "ratio", "goal");
     std::printf("%-34s %9.0f ms %9.0f ms %8.2f %6s\n", "start to icon in the tray", ks, ms, ks / ms, "1.15");
     std::printf("%-34s %8.1f MiB %8.1f MiB %8.2f %6s\n", "peak working set", kp, mp, kp / mp, "1.15");
-    std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s (one core)").c_str(),
+    const double fs = Median(fullStart), ns = Median(noneStart), fp = Median(fullPeak), np = Median(nonePeak);
+    std::printf("\n%-34s %12s %12s %8s %6s\n", "median", "200 people", "none", "ratio", "goal");
+    std::printf("%-34s %9.0f ms %9.0f ms %8.2f %6s\n", "start to icon in the tray", fs, ns, fs / ns, "1.05");
+    std::printf("%-34s %8.1f MiB %8.1f MiB %8.2f %6s\n\n", "peak working set", fp, np, fp / np, "1.05");
+    std::printf("%-34s %11.3f %%\n", ("idle CPU over " + std::to_string(idleSeconds) + " s, 200 people").c_str(),
                 100.0 * (cpu1 - cpu0) / wall);
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to search dialog", Median(search), "", "", "50 ms");
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "import of 5,000: file to list shown", import.shownMs, "", "", "");

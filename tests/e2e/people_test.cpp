@@ -127,6 +127,10 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     if (out.empty()) GTEST_SKIP() << "KURDOP_ICS_OUT is not set";
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni, a szomszéd|430,1125");
     SetSetting(L"Ismeros002", L"1|Ferenc|Feri%09a könyvelésről|1004");  // a tab between the words
+    // A name outside the register with a chosen day and a birthday on 29 February, and one with
+    // only a birthday.
+    SetSetting(L"Ismeros003", L"3|h1|Hanna|Hanna|515|20000229");
+    SetSetting(L"Ismeros004", L"3|z1|Zoé|Zoé||20011224");
     DeleteFileW(out.c_str());
     Program p(L"-ics \"" + out + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(p.WaitExit(20s));
@@ -135,6 +139,9 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Feri\ta könyvelésről névnapja (Ferenc)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Hanna névnapja (Hanna)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Hanna születésnapja (2000)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Zoé születésnapja (2001)\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The user's people as the settings store keeps them (both forms of the value) and as the
+// The user's people as the settings store keeps them (every form of the value) and as the
 // calendar file writes them: a stored value read back is written the same way again, any typed
 // text survives the trip, and the calendar's lines stay folded whatever the texts hold.
 
@@ -6,6 +6,7 @@
 #include "people/PeopleSave.h"
 #include "people/People.h"
 #include "people/CalendarFile.h"
+#include "base/Utf16.h"
 
 using namespace kurdop::people;
 
@@ -46,5 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!CheckPerson(typed)) fuzz::Check(PersonFromValue(PersonValue(typed)) == typed);
     fuzz::Check(Folded(IcsLine(IcsText(typed.formOfAddress))));
     fuzz::Check(Folded(CalendarFileText({typed}, 2025, DateTime{2025, 1, 3, 10, 0, 0})));
+
+    // Any typed name, with days and a birthday from the input: kept as typed, comes back the same,
+    // and its lines stay within the balloon's room.
+    Person own{KeptName(in.Text()), in.Text(), {}};
+    const auto bits = static_cast<std::uint32_t>(in.Number());
+    auto small = [&](std::uint32_t limit) { return static_cast<int>(static_cast<std::uint32_t>(in.Number()) % limit); };
+    for (std::uint32_t i = 0; i < (bits & 3); ++i) own.days.push_back({small(13), small(32)});
+    if (bits & 4) own.birthday = Birthday{small(13), small(32), small(2100)};
+    if (!CheckPerson(own)) {
+        fuzz::Check(PersonFromValue(PersonValue(own)) == own);
+        const std::string lines = BalloonLines({own, typed}, DateTime{2024, 2, 28}, 100, 255);
+        fuzz::Check(ToUtf16(lines).size() <= 155);
+        fuzz::Check(Folded(CalendarFileText({own}, 2027, DateTime{2025, 1, 3, 10, 0, 0})));
+    }
     return 0;
 }

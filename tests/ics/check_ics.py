@@ -5,14 +5,20 @@ libraries, as a calendar program would import it. Prints one line per check and 
 import datetime
 import sys
 
+import dateutil.rrule
 import icalendar
 import vobject
 
 path = sys.argv[1]
 # The people the end-to-end test stored before it asked for the file: the second one's form of
-# address has a tab between its words.
+# address has a tab between its words; Hanna, a name outside the register, keeps 15 May and was
+# born on 29 February 2000; Zoé has only a birthday, 24 December 2001.
 person = "Kati néni, a szomszéd névnapja (Katalin)"
 tabbed = "Feri\ta könyvelésről névnapja (Ferenc)"
+leapling = "Hanna születésnapja (2000)"
+zoe = "Zoé születésnapja (2001)"
+# The leap-day birthday in the years from the file's start (2025): the 28th in common years.
+leap_days = ["20250228", "20260228", "20270228", "20280229", "20290228"]
 results = []
 
 
@@ -29,7 +35,7 @@ check("every line ends in CR LF and is at most 75 octets",
 
 cal = icalendar.Calendar.from_ical(data)
 events = [c for c in cal.walk("VEVENT")]
-check("icalendar: 365 name days, 25 observances and the people's three days (393 events)", len(events) == 393, str(len(events)))
+check("icalendar: 365 name days, 25 observances, the people's four days and two birthdays (396 events)", len(events) == 396, str(len(events)))
 check("icalendar: each event has a start date, a summary, a UID and a yearly rule",
       all(e.get("DTSTART") and e.get("SUMMARY") and e.get("UID") and e.get("RRULE") for e in events))
 check("icalendar: the UIDs are all different", len({str(e["UID"]) for e in events}) == len(events))
@@ -49,9 +55,22 @@ january3 = [str(e["SUMMARY"]) for e in events if e.decoded("DTSTART").strftime("
 check("icalendar: 3 January shows Genovéva and Benjámin", any("Genovéva" in s and "Benjámin" in s for s in january3),
       str(january3))
 
+birthdays = [e for e in events if str(e["SUMMARY"]) in (leapling, zoe)]
+check("icalendar: the two birthdays, each with a reminder the day before",
+      len(birthdays) == 2 and all([a.decoded("TRIGGER") for a in e.walk("VALARM")] == [datetime.timedelta(hours=-15)]
+                                  for e in birthdays), str([str(e["SUMMARY"]) for e in birthdays]))
+check("icalendar: Hanna's chosen name day is 15 May",
+      [e.decoded("DTSTART").strftime("%m%d") for e in events if str(e["SUMMARY"]) == "Hanna névnapja (Hanna)"] == ["0515"])
+for e in birthdays:
+    start = e.decoded("DTSTART")
+    rule = dateutil.rrule.rrulestr(e["RRULE"].to_ical().decode(), dtstart=datetime.datetime.combine(start, datetime.time()))
+    days = [d.strftime("%Y%m%d") for d in rule[:5]]
+    want = leap_days if str(e["SUMMARY"]) == leapling else [f"{y}1224" for y in range(2025, 2030)]
+    check("icalendar: " + str(e["SUMMARY"]) + " falls on " + ", ".join(want), days == want, str(days))
+
 vcal = vobject.readOne(data.decode("utf-8"))
 vevents = vcal.contents.get("vevent", [])
-check("vobject: the same 393 events", len(vevents) == 393, str(len(vevents)))
+check("vobject: the same 396 events", len(vevents) == 396, str(len(vevents)))
 vmine = [v for v in vevents if v.summary.value == person]
 check("vobject: the person's summary with its comma unescaped, and the reminders",
       len(vmine) == 2 and all(hasattr(v, "valarm") for v in vmine))
@@ -60,6 +79,13 @@ check("vobject: the reminders ring 15 hours before the all-day event",
 check("vobject: the tab in a form of address is read back",
       [v.summary.value for v in vevents if "(Ferenc)" in v.summary.value] == [tabbed],
       str([v.summary.value for v in vevents if "(Ferenc)" in v.summary.value]))
+
+vbirthdays = [v for v in vevents if v.summary.value in (leapling, zoe)]
+check("vobject: the two birthdays, with their reminders", len(vbirthdays) == 2 and all(hasattr(v, "valarm") for v in vbirthdays))
+for v in vbirthdays:
+    days = [d.strftime("%Y%m%d") for d in list(v.getrruleset())[:5]]
+    want = leap_days if v.summary.value == leapling else [f"{y}1224" for y in range(2025, 2030)]
+    check("vobject: " + v.summary.value + " falls on " + ", ".join(want), days == want, str(days))
 
 failed = results.count(False)
 print(f"{len(results) - failed} passed, {failed} failed")

@@ -71,7 +71,7 @@ TEST(ContactImport, Duplicates) {
     const std::vector<Person> kept = {
         {"Anna", "kovács anna", {{7, 26}}},
         {"Ferenc", "Feri", {}, "", Birthday{5, 5, 1960}},
-        {"Ágnes", "Ági", {{1, 21}}},
+        {"Ágnes", "Ági", {{1, 21}}, "", Birthday{1, 21, 0}},
     };
     struct Case {
         const char* what;
@@ -84,6 +84,7 @@ TEST(ContactImport, Duplicates) {
         {"the same name and birthday", {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1960}}, true},
         {"another year", {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1961}}, false},
         {"another name, the same address", {"Feri", "", "Ferdinánd", Birthday{5, 5, 1960}}, false},
+        {"the same name and birthday, no year kept", {"Varga Ágnes", "Varga", "Ágnes", Birthday{1, 21, 1975}}, true},
         {"accents count", {"Ági", "", "Agnes", std::nullopt}, false},
     };
     for (const Case& c : cases) {

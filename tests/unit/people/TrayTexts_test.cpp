@@ -52,3 +52,41 @@ TEST(TrayTexts, NeverPastTheShellsLimits) {
 
 }  // namespace
 }  // namespace kurdop::people
+
+namespace kurdop::people {
+namespace {
+
+// The reminder of a new day: the people's lines first, then the day's names as context; within
+// what a balloon holds even with the longest list.
+TEST(TrayTextsReminder, ThePeopleFirstThenTheDaysNames) {
+    const std::vector<Person> people{{"Benjámin", "Beni", {{1, 3}}}, {"Hanna", "Hanna", {}, "", Birthday{1, 4, 2019}}};
+    const DateTime today{2025, 1, 3};
+    const std::string text = ReminderBalloonText(people, today);
+    const std::string announcement = namedays::DayAnnouncement(today);
+    const std::string firstTwo = announcement.substr(0, announcement.find("\r\n", announcement.find("\r\n") + 2));
+    std::string context;
+    for (std::size_t at = 0; at <= firstTwo.size();) {  // each line without its trailing blank
+        const std::size_t end = std::min(firstTwo.find("\r\n", at), firstTwo.size());
+        std::string line = firstTwo.substr(at, end - at);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        context += (context.empty() ? "" : "\r\n") + line;
+        at = end + 2;
+    }
+    EXPECT_EQ(text, "Ma Beni névnapja van (Benjámin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\n" + context);
+    EXPECT_TRUE(SomeoneSoon(people, today));
+    EXPECT_TRUE(SomeoneSoon(people, {2025, 1, 2})) << "Beni's name day is tomorrow";
+    EXPECT_FALSE(SomeoneSoon(people, {2025, 1, 5}));
+
+    std::vector<Person> many;
+    for (int i = 0; i < 200; ++i) many.push_back({"Hanna", "Hanna " + std::to_string(i), {{2, 28}}, "", Birthday{2, 29}});
+    for (DateTime d{2024, 2, 26}; d.month < 4; d = AddDays(d, 1)) {
+        const std::string t = ReminderBalloonText(many, d);
+        EXPECT_LE(ToUtf16(t).size(), kBalloonTextMax) << d.month << "-" << d.day;
+        if (SomeoneSoon(many, d)) {
+            EXPECT_TRUE(t.starts_with("Ma ") || t.starts_with("Holnap ")) << t;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kurdop::people
