@@ -198,6 +198,8 @@ struct ImportFigures {
     double longestFrameMs = -1;
     double medianFrameMs = -1;
     int frames = 0;
+    int slowFrames = 0;  // over 16 ms
+    int slowestAt = -1;  // the slowest frame's place among them
 };
 
 std::string GeneratedContacts(int count) {
@@ -277,6 +279,8 @@ ImportFigures MeasureImportList(const std::wstring& testExe) {
             std::vector<double> sorted = frames;
             std::sort(sorted.begin(), sorted.end());
             figures.frames = static_cast<int>(frames.size());
+            figures.slowFrames = static_cast<int>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; }));
+            figures.slowestAt = static_cast<int>(std::max_element(frames.begin(), frames.end()) - frames.begin());
             figures.longestFrameMs = sorted.back();
             figures.medianFrameMs = sorted[sorted.size() / 2];
             PostMessageW(GetParent(list), WM_COMMAND, IDCANCEL, 0);
@@ -360,7 +364,8 @@ int main() {
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to search dialog", Median(search), "", "", "50 ms");
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "import of 5,000: file to list shown", import.shownMs, "", "", "");
     std::printf("%-34s %9.1f ms %12s %8s %6s\n", "import list scrolling, worst frame", import.longestFrameMs, "", "", "16 ms");
-    std::printf("(import list: %d frames of a page or a line, median %.1f ms)\n", import.frames, import.medianFrameMs);
+    std::printf("(import list: %d frames of a page or a line, median %.1f ms, %d over 16 ms, the slowest the %d.)\n",
+                import.frames, import.medianFrameMs, import.slowFrames, import.slowestAt + 1);
     std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
                 runs, cpu0, cpu1);
     return 0;
