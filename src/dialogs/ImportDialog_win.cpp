@@ -155,7 +155,7 @@ private:
             HWND list = Item(kImportList);
             const int dpi = WindowDpi(Handle());
             SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                         LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
+                         LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
             int column = 0;
             for (const ImportColumnDesc& c : ImportColumns()) {
                 const std::wstring heading = Wide(c.heading);
