@@ -4,6 +4,7 @@
 #include <string>
 
 #include "people/People.h"
+#include "dialogs/ImportDialog_win.h"
 #include "dialogs/PeopleDialog_win.h"
 #include "dialogs/SearchDialog_win.h"
 #include "people/PeopleStore_win.h"
@@ -162,6 +163,38 @@ void OnTrayTimer() {
     });
 }
 
+#ifdef KURDOP_TEST_HOOKS
+// The test build opens the import dialog without the people's dialog, over the stored people,
+// and writes the people it gives into the file KURDOP_IMPORT_RESULT names, a line each
+// ("name|form of address|MMDD,MMDD|YYYYMMDD", the year 0000 where unknown), or "-" alone for none.
+void RunTestImport() {
+    const std::vector<Person> chosen = ShowImportDialog(g_window, LoadedPeople());
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"KURDOP_IMPORT_RESULT", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    std::string text;
+    auto digits = [](int n, int width) {
+        std::string d = std::to_string(n);
+        return std::string(d.size() < static_cast<std::size_t>(width) ? width - d.size() : 0, '0') + d;
+    };
+    for (const Person& p : chosen) {
+        text += p.name + "|" + p.formOfAddress + "|";
+        for (std::size_t i = 0; i < p.days.size(); ++i) {
+            text += (i ? "," : "") + digits(p.days[i].month, 2) + digits(p.days[i].day, 2);
+        }
+        text += "|";
+        if (p.birthday) text += digits(p.birthday->year, 4) + digits(p.birthday->month, 2) + digits(p.birthday->day, 2);
+        text += "\n";
+    }
+    if (chosen.empty()) text = "-\n";
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+}
+#endif
+
 LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleTrayMenuMessage(message, wParam, lParam, result)) return result;
@@ -197,12 +230,17 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
             static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
+            static const UINT import = RegisterWindowMessageW(L"Kurdop.TestImport");
             if (message == counts) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
             if (message == command) {
                 RunTrayMenuCommand(static_cast<std::int32_t>(wParam));
+                return 0;
+            }
+            if (message == import) {
+                RunTestImport();
                 return 0;
             }
             if (message == jump) {

@@ -233,7 +233,8 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetWindowLongPtrW(window_, DWLP_MSGRESULT, result);
                 return TRUE;
             }
-            return FALSE;
+            // Any other control's notice (a list's): the dialog's own, which sets its result.
+            return OtherMessage(message, wParam, lParam) ? TRUE : FALSE;
         }
         case WM_DRAWITEM: {
             auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
@@ -333,6 +334,11 @@ void DialogFrame::MakeControls() {
                                            (d.Has(kMultiSelect) ? LBS_MULTIPLESEL : 0u),
                                        r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
                 break;
+            case ControlKind::ListView:
+                made = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, caption.c_str(),
+                                       common | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+                break;
             case ControlKind::Picture:
                 made = d.Has(kClickable)
                            ? CreateWindowExW(0, L"Button", caption.c_str(), common | BS_OWNERDRAW, r.left, r.top,
@@ -420,7 +426,7 @@ INT_PTR DialogFrame::Colours(HDC dc, HWND control) {
     }
     if (HighContrast()) {
         const bool field = desc && (desc->kind == ControlKind::DropDownList || desc->kind == ControlKind::TextBox ||
-                                    desc->kind == ControlKind::ListBox);
+                                    desc->kind == ControlKind::ListBox || desc->kind == ControlKind::ListView);
         SetTextColor(dc, Resolve(field ? kSysWindowText : kSysButtonText));
         SetBkColor(dc, Resolve(field ? kSysWindow : kSysButtonFace));
         return reinterpret_cast<INT_PTR>(Brush(field ? kSysWindow : kSysButtonFace));

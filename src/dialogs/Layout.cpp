@@ -126,6 +126,7 @@ bool TabStop(std::span<const ControlDesc> table, std::size_t index) {
         case ControlKind::DropDownList:
         case ControlKind::TextBox:
         case ControlKind::ListBox:
+        case ControlKind::ListView:
         case ControlKind::LinkLabel:
             return true;
         case ControlKind::Picture:

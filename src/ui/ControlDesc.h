@@ -21,6 +21,7 @@ enum class ControlKind {
     CheckButton,
     OptionButton,
     LinkLabel,
+    ListView,      // a list of rows in columns, its rows asked of the dialog as they come into view
 };
 
 struct TwipsRect {

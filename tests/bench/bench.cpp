@@ -4,6 +4,7 @@
 // "In the tray" is seen as a person sees it (tests/common/TrayPixels.h).
 
 #include <windows.h>
+#include <commctrl.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -216,6 +217,110 @@ double PeopleDialogMs(const PROCESS_INFORMATION& pi) {
     });
 }
 
+// The import list holding 5,000 contacts: from the OK of the open dialog to the list shown with
+// all its rows (the file read, its cards read, the rows made, the dialog shown), and the longest
+// frame of scrolling it from top to bottom and back, a page and three rows (a wheel's notch) at a
+// time, each step painted before the next. The test build opens the dialog by a message of its
+// own (the shipped program opens it from "Ismerőseim").
+struct ImportFigures {
+    double shownMs = -1;
+    double longestFrameMs = -1;
+    double medianFrameMs = -1;
+    int frames = 0;
+    int slowFrames = 0;  // over 16 ms
+    int slowestAt = -1;  // the slowest frame's place among them
+};
+
+std::string GeneratedContacts(int count) {
+    static const char* const given[] = {"Katalin", "Ferenc", "Anna", "Hanna", "Zoé", "Mátyás", "Ágnes",
+                                        "Noel", "Erzsébet", "László", "Bendegúz", "Jázmin", "Péter"};
+    static const char* const family[] = {"Kovács", "Nagy", "Tóth", "Szabó", "Horváth", "Varga", "Kiss", "Molnár"};
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string g = given[i % 13], f = family[(i / 13) % 8];
+        const std::string n = std::to_string(i);
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + f + ";" + g + ";;;\r\nFN:" + f + " " + g + " " + n + "\r\n";
+        if (i % 3 == 0) {
+            char bday[32];
+            std::snprintf(bday, sizeof bday, "BDAY:%04d-%02d-%02d\r\n", 1950 + i % 60, 1 + i % 12, 1 + i % 28);
+            text += bday;
+        }
+        text += "TEL:+36 30 123 " + n + "\r\nEND:VCARD\r\n";
+    }
+    return text;
+}
+
+ImportFigures MeasureImportList(const std::wstring& testExe) {
+    ImportFigures figures;
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring file = std::wstring(temp) + L"kurdop-bench-5000.vcf";
+    const std::string contacts = GeneratedContacts(5000);
+    HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return figures;
+    DWORD written = 0;
+    WriteFile(out, contacts.data(), static_cast<DWORD>(contacts.size()), &written, nullptr);
+    CloseHandle(out);
+
+    PROCESS_INFORMATION pi = Start(testExe);
+    for (int i = 0; i < 600 && !TrayIconVisible(); ++i) Pump(50);
+    Pump(1000);
+    const wchar_t* title = L"Névjegyek importálása";
+    PostMessageW(FindWindowOf(pi.dwProcessId, L"Kurdop.frmMain"), RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+    HWND open = nullptr;
+    for (int i = 0; i < 200 && !open; ++i) {
+        Pump(50);
+        open = VisibleWindowOf(pi.dwProcessId, L"#32770", title);
+    }
+    HWND name = open ? GetDlgItem(open, 0x480) : nullptr;  // the file name's field (edt1), or its combo box
+    if (open && !name) name = GetDlgItem(open, 0x47C);
+    if (name) {
+        Pump(300);
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+        const auto begin = Clock::now();
+        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        HWND list = nullptr;
+        while (Clock::now() - begin < std::chrono::seconds(30)) {
+            HWND dialog = VisibleWindowOf(pi.dwProcessId, L"#32770", title);
+            list = dialog ? GetDlgItem(dialog, 11) : nullptr;  // the import list (ImportDialogIds.h)
+            if (list && IsWindowVisible(list) && SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 5000) break;
+            list = nullptr;
+            Sleep(1);
+        }
+        if (list) {
+            UpdateWindow(list);
+            figures.shownMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+            Pump(500);
+            std::vector<double> frames;
+            auto step = [&](WPARAM code) {
+                const auto t0 = Clock::now();
+                SendMessageW(list, WM_VSCROLL, code, 0);
+                RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                SendMessageW(list, WM_NULL, 0, 0);  // the painting is done
+                frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            };
+            const int page = std::max<int>(1, static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)));
+            for (int i = 0; i < 5000 / page + 2; ++i) step(SB_PAGEDOWN);
+            for (int i = 0; i < 5000 / page + 2; ++i) step(SB_PAGEUP);
+            for (int i = 0; i < 300; ++i) {
+                for (int n = 0; n < 3; ++n) step(SB_LINEDOWN);
+            }
+            std::vector<double> sorted = frames;
+            std::sort(sorted.begin(), sorted.end());
+            figures.frames = static_cast<int>(frames.size());
+            figures.slowFrames = static_cast<int>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; }));
+            figures.slowestAt = static_cast<int>(std::max_element(frames.begin(), frames.end()) - frames.begin());
+            figures.longestFrameMs = sorted.back();
+            figures.medianFrameMs = sorted[sorted.size() / 2];
+            PostMessageW(GetParent(list), WM_COMMAND, IDCANCEL, 0);
+            Pump(500);
+        }
+    }
+    Stop(pi, L"Kurdop.frmMain");
+    DeleteFileW(file.c_str());
+    return figures;
+}
+
 }  // namespace
 
 int main() {
@@ -283,6 +388,9 @@ int main() {
     Stop(pi, L"Kurdop.frmMain");
     StorePeople(false);
 
+    const std::wstring testExe = Env(L"KURDOP_TEST_EXE");
+    const ImportFigures import = testExe.empty() ? ImportFigures{} : MeasureImportList(testExe);
+
     const double ks = Median(kStart), ms = Median(mStart), kp = Median(kPeak), mp = Median(mPeak);
     std::printf("\n%-34s %12s %12s %8s %6s\n", "median", "kurdop.exe", "minimal", "ratio", "goal");
     std::printf("%-34s %9.0f ms %9.0f ms %8.2f %6s\n", "start to icon in the tray", ks, ms, ks / ms, "1.15");
@@ -298,6 +406,10 @@ int main() {
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", "menu command to about box", Median(about), "", "", "50 ms");
     std::printf("%-34s %9.0f ms %12s %8s %6s\n", ("menu command to people (" + std::to_string(kBenchPeople) + ")").c_str(),
                 Median(people), "", "", "50 ms");
+    std::printf("%-34s %9.0f ms %12s %8s %6s\n", "import of 5,000: file to list shown", import.shownMs, "", "", "");
+    std::printf("%-34s %9.1f ms %12s %8s %6s\n", "import list scrolling, worst frame", import.longestFrameMs, "", "", "16 ms");
+    std::printf("(import list: %d frames of a page or a line, median %.1f ms, %d over 16 ms, the slowest the %d.)\n",
+                import.frames, import.medianFrameMs, import.slowFrames, import.slowestAt + 1);
     std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
                 runs, cpu0, cpu1);
     return 0;

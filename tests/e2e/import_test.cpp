@@ -1,0 +1,374 @@
+// "Névjegyek importálása" as a user meets it: the file chosen in the system's open dialog, the
+// people of a hand-made 2.1 file and of a file python3-vobject wrote offered with the right names,
+// days and ticks, ticks changed by Space and by a click on them (not by a right click), a name
+// outside the register given a day, a ticked row without any day refused by name, Hozzáadás
+// giving the ticked people and Esc none, and a file with nobody to offer only a box. The test build opens the
+// dialog by a message of its own and writes what it gave into a file.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "TestBuild.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialogIds.h"
+#include "dialogs/ImportDialog.h"
+#include "people/ContactFile.h"
+#include "people/VCard.h"
+
+using namespace kurdop::win;
+using namespace kurdop::dialogs;
+
+namespace e2e {
+namespace {
+
+const std::wstring kTitle = L"Névjegyek importálása";
+
+// tests/e2e/data, found from the driver's own place (build/win32/tests/e2e).
+std::wstring DataFile(const wchar_t* name) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring path = exe;
+    for (int up = 0; up < 5; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
+    return path + L"\\tests\\e2e\\data\\" + name;
+}
+
+std::wstring TempFile(const wchar_t* name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + name;
+}
+
+// A list view message whose structure lives in the program's memory.
+class Remote {
+public:
+    explicit Remote(HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+        if (process_) memory_ = VirtualAllocEx(process_, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~Remote() {
+        if (memory_) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+        if (process_) CloseHandle(process_);
+    }
+    Remote(const Remote&) = delete;
+    Remote& operator=(const Remote&) = delete;
+
+    std::wstring ItemText(HWND list, int item, int column) {
+        LVITEMW lvi{};
+        lvi.iSubItem = column;
+        lvi.cchTextMax = 1000;
+        lvi.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(memory_) + 512);
+        WriteProcessMemory(process_, memory_, &lvi, sizeof lvi, nullptr);
+        const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(memory_));
+        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)), L'\0');
+        ReadProcessMemory(process_, lvi.pszText, text.data(), text.size() * sizeof(wchar_t), nullptr);
+        return text;
+    }
+    RECT ItemRect(HWND list, int item) {
+        RECT r{LVIR_BOUNDS, 0, 0, 0};
+        WriteProcessMemory(process_, memory_, &r, sizeof r, nullptr);
+        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(memory_));
+        ReadProcessMemory(process_, memory_, &r, sizeof r, nullptr);
+        return r;
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    void* memory_ = nullptr;
+};
+
+// Whether the row's tick shows its check mark, as the screen shows it: a dark pixel in the middle
+// of the box. (The list's own answer, asked from another process, can lag behind what it shows.)
+bool Ticked(HWND list, int item) {
+    const RECT r = Remote(list).ItemRect(list, item);
+    const int scale = ScreenDpi();
+    const int cx = r.left + MulDiv(10, scale, 96), cy = (r.top + r.bottom) / 2;
+    const int reach = MulDiv(3, scale, 96);
+    for (int y = cy - reach; y <= cy + reach; ++y) {
+        for (int x = cx - reach; x <= cx + reach; ++x) {
+            const COLORREF c = ScreenPixel(list, x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return true;
+        }
+    }
+    return false;
+}
+
+std::wstring Text(HWND window) {
+    wchar_t text[1024] = {};
+    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+class Import : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+        result_ = TempFile(L"kurdop-import-result.txt");
+        DeleteFileW(result_.c_str());
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
+        DayBalloonGone(main_);
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+        DeleteFileW(result_.c_str());
+    }
+
+    // The program's open dialog, answered with the file: the list dialog, or nullptr.
+    HWND OpenFile(const std::wstring& file) {
+        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+        HWND open = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
+        if (!open) return nullptr;
+        EXPECT_EQ(GetDlgItem(open, kImportList), nullptr) << "the list came before the file was asked for";
+        Pump(300ms);
+        HWND name = GetDlgItem(open, 0x480);  // the file name's field (edt1), or its combo box (cmb13)
+        if (!name) name = GetDlgItem(open, 0x47C);
+        EXPECT_NE(name, nullptr) << "the open dialog's file name field";
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        HWND dialog = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) {
+                return w.visible && w.className == L"#32770" && w.title == kTitle && GetDlgItem(w.handle, kImportList);
+            },
+            10s);
+        if (dialog) {
+            WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+            Pump(300ms);
+        }
+        return dialog;
+    }
+
+    // What the dialog gave, once it has closed.
+    std::string Result() {
+        WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
+        return ReadFileText(result_);
+    }
+
+    // Each row's columns joined by " | ".
+    std::vector<std::wstring> Rows(HWND list) {
+        Remote remote(list);
+        std::vector<std::wstring> rows;
+        const auto count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+        for (int i = 0; i < count; ++i) {
+            std::wstring row;
+            for (int c = 0; c < 5; ++c) row += (c ? L" | " : L"") + remote.ItemText(list, i, c);
+            row += Ticked(list, i) ? L" [x]" : L" [ ]";
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // The row chosen from the keyboard, as the list has the focus.
+    void ChooseRow(HWND list, int row) {
+        PressKey(VK_HOME);
+        for (int i = 0; i < row; ++i) PressKey(VK_DOWN);
+        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
+    }
+
+    // A click on the row's tick, left or right.
+    void ClickTick(HWND list, int row, bool right) {
+        const RECT r = Remote(list).ItemRect(list, row);
+        POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
+        ClientToScreen(list, &p);
+        PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
+        Pump(300ms);
+        PointerTo(p);
+        Pump(300ms);
+        MouseButton(true, right);
+        MouseButton(false, right);
+        Pump(300ms);
+    }
+
+    std::wstring result_;
+};
+
+TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
+    HWND dialog = OpenFile(DataFile(L"contacts21.vcf"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{
+                              L"Kovács Győző | Győző | november 3. | 1978. március 26. |  [x]",
+                              L"Szűcs Erzsébet | Erzsébet | november 19. |  |  [x]",
+                              L"Kiss Hanna | Hanna | nincs ismert névnap – válasszon | 2015. március 14. |  [x]",
+                              L"Tóth Ödön | Ödön | november 16. |  |  [x]",
+                              L"Kovács Győző | Győző | november 3. |  | már szerepel [ ]",
+                          }));
+    HWND count = GetDlgItem(dialog, kImportCountLine);
+    EXPECT_EQ(Text(count), L"5 névjegy, ebből 4 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(FocusIn(dialog), list) << "the list has the focus first";
+
+    // Space on the chosen row unticks it, and ticks it again; its release does nothing.
+    auto becomes = [&](int row, bool ticked) { return WaitUntil([&] { return Ticked(list, row) == ticked; }, 2s); };
+    ChooseRow(list, 1);
+    ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(becomes(1, false));
+    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(becomes(1, true));
+    // A click on a tick changes it; a right click does not.
+    ClickTick(list, 3, false);
+    EXPECT_TRUE(becomes(3, false)) << "a click on Ödön's tick";
+    ClickTick(list, 3, true);
+    Pump(1s);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "it chooses the row";
+    EXPECT_FALSE(Ticked(list, 3)) << "a right click";
+    ClickTick(list, 4, false);
+    EXPECT_TRUE(becomes(4, true)) << "a click on the duplicate's tick";
+    Pump(600ms);  // not a double click
+    ClickTick(list, 4, false);
+    EXPECT_TRUE(becomes(4, false));
+    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    Screenshot("import-21-ticked");
+
+    PressKey('H', true);  // Hozzáadás
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
+                        "Erzsébet|Szűcs Erzsébet|1119|\n"
+                        "Hanna|Kiss Hanna||20150314\n");
+}
+
+// The python3-vobject file, one of whose people is kept already; Noel, outside the register and
+// without a birthday, is offered unticked, refused when ticked without a day, and added with the
+// day chosen for him; the form of address is edited; Enter on the list adds.
+TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScale) {
+    program_.reset();
+    SetSetting(L"Ismeros001", L"1|Katalin|Nagy Katalin|430,1125");
+    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
+    DayBalloonGone(main_);
+    HWND dialog = OpenFile(DataFile(L"contacts30.vcf"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    EXPECT_EQ(Rows(list),
+              (std::vector<std::wstring>{
+                  L"Nagy Katalin | Katalin | április 30., november 25. | 1980. november 25. | már szerepel [ ]",
+                  L"Szabó Zoé | Zoé | nincs ismert névnap – válasszon | 2016. július 1. |  [x]",
+                  L"Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban | Mátyás | "
+                  L"február 24. |  |  [x]",
+                  L"Tóth Noel | Noel | nincs ismert névnap – válasszon |  |  [ ]",
+                  L"Ági néni | Ágnes | január 21. | január 21. |  [x]",
+              }));
+    Screenshot("import-list-" + std::to_string(ScreenDpi()));
+
+    // Noel ticked without a day: Hozzáadás names him and adds nobody.
+    ClickTick(list, 3, false);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
+    PressKey('H', true);
+    HWND box = WaitForWindow(
+        program_->Pid(), [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
+        5s);
+    ASSERT_NE(box, nullptr) << "no word about the row without a day";
+    EXPECT_NE(BoxText(box).find(L"„Tóth Noel”"), std::wstring::npos) << Narrow(BoxText(box));
+    PressOk(box);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "Noel's row is chosen";
+    EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kImportDay1)) << "and his first day's field has the focus";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    // Each field by its access key.
+    struct Key {
+        WORD key;
+        int id;
+    } keys[] = {{'M', kImportFormOfAddress}, {'2', kImportDay2}, {'3', kImportDay3}, {'1', kImportDay1}, {'T', kImportList}};
+    for (const Key& k : keys) {
+        PressKey(k.key, true);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, k.id)) << "Alt+" << static_cast<char>(k.key);
+    }
+
+    // His day: 25 December; his form of address typed anew. Enter in the field closes nothing.
+    ChooseLine(dialog, kImportDay1, 1 + 334 + 24);  // after "–", the days of January to November
+    HWND formOfAddress = GetDlgItem(dialog, kImportFormOfAddress);
+    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(formOfAddress), TRUE);
+    Pump(200ms);
+    SendMessageW(formOfAddress, EM_SETSEL, 0, -1);
+    TypeText(L"Noel");
+    PressKey(VK_RETURN);
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog)) << "Enter in a field closed the dialog";
+    EXPECT_EQ(FocusIn(dialog), list) << "Enter in a field goes back to the list";
+    EXPECT_EQ(Remote(list).ItemText(list, 3, 0), L"Noel");
+    EXPECT_EQ(Remote(list).ItemText(list, 3, 2), L"december 25.");
+    // A register name's days are the register's: its fields are not for changing.
+    ChooseRow(list, 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    EXPECT_EQ(Text(GetDlgItem(dialog, kImportFormOfAddress)).rfind(L"Fekete Mátyás", 0), 0u);
+
+    PressKey(VK_RETURN);  // on the list: Hozzáadás
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Zoé|Szabó Zoé||20160701\n"
+                        "Mátyás|Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban|0224|\n"
+                        "Noel|Noel|1225|\n"
+                        "Ágnes|Ági néni|0121|00000121\n");
+}
+
+TEST_F(Import, EscGivesNobody) {
+    HWND dialog = OpenFile(DataFile(L"contacts21.vcf"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "-\n");
+}
+
+// Junk, a file whose only card gives no name, and one over the size limit: a box each, no list.
+TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
+    const std::wstring file = TempFile(L"kurdop-import.vcf");
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
+    std::string huge = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nagy Anna\r\nNOTE:";
+    huge += std::string(kurdop::people::kContactFileMax, 'x');
+    huge += "\r\nEND:VCARD\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string box;
+    } cases[] = {
+        {"junk", junk, std::string(kurdop::people::VCardErrorText(kurdop::people::VCardError::NotVCard))},
+        {"a card without a name", "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:+36 1 234 5678\r\nEND:VCARD\r\n",
+         std::string(kurdop::dialogs::kNoContactText)},
+        {"over the limit", huge,
+         kurdop::people::ContactFileErrorText(kurdop::people::ContactFileError::TooLarge, Narrow(file))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteWhole(file, c.bytes)) << c.what;
+        DeleteFileW(result_.c_str());
+        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+        HWND open = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
+        ASSERT_NE(open, nullptr) << c.what;
+        Pump(300ms);
+        HWND name = GetDlgItem(open, 0x480);
+        if (!name) name = GetDlgItem(open, 0x47C);
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        HWND box = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && GetDlgItem(w.handle, 0xFFFF); },
+            20s);
+        ASSERT_NE(box, nullptr) << "no box for " << c.what;
+        EXPECT_EQ(Narrow(BoxText(box)), c.box) << c.what;
+        EXPECT_EQ(GetDlgItem(box, kImportList), nullptr) << c.what;
+        if (std::string_view(c.what) == "junk") Screenshot("import-junk-box");
+        PressOk(box);
+        EXPECT_EQ(Result(), "-\n") << c.what;
+    }
+    DeleteFileW(file.c_str());
+}
+
+}  // namespace
+}  // namespace e2e
