@@ -20,13 +20,8 @@
 #include "base/win/DayTimer_win.h"
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
-
-// The import dialog comes with its own piece of the program; until it is built in, the button
-// has nothing to call.
-#if __has_include("dialogs/ImportDialog_win.h")
 #include "dialogs/ImportDialog_win.h"
-#define KURDOP_HAS_IMPORT_DIALOG 1
-#endif
+
 
 using namespace kurdop::win;
 using namespace kurdop::diagnostics;
@@ -452,7 +447,6 @@ class PeopleDialog : public DialogFrame {
     // how many were added and why the others were not.
     void Import() {
         RunHandler("frmIsmerosok.cmdImport_Click()", [&] {
-#ifdef KURDOP_HAS_IMPORT_DIALOG
             const std::vector<Person> chosen = ShowImportDialog(Handle(), people_.All());
             if (chosen.empty()) return;
             ImportCount count;
@@ -467,7 +461,6 @@ class PeopleDialog : public DialogFrame {
             if (count.added > 0 && !Store()) return;
             MessageBoxW(Handle(), Wide(ImportResultText(count)).c_str(), Wide(kPeopleDialogTitle).c_str(),
                         MB_OK | (count.added == chosen.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
-#endif
         });
     }
 
