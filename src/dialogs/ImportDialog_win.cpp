@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/Utf16.h"
 #include "base/win/System_win.h"
 #include "base/win/Wide.h"
@@ -513,6 +514,12 @@ std::vector<Person> ShowImportDialog(HWND owner, const std::vector<Person>& kept
         if (read.error) {
             Box(owner, VCardErrorText(*read.error));
             return;
+        }
+        // A birthday whose year is still to come is no birthday the people dialog takes: its day
+        // is kept, its year taken as unknown, as a year too early for anyone living is.
+        const DateTime today = Now();
+        for (Contact& contact : read.contacts) {
+            if (contact.birthday && !GoodBirthday(*contact.birthday, today)) contact.birthday->year = 0;
         }
         std::vector<ImportRow> rows = ImportRows(read.contacts, kept);
         if (rows.empty()) {

@@ -1,0 +1,289 @@
+// The import as a hostile user meets it: a list that is nearly full, another copy saving people
+// while the import list is open, the same file imported twice, a file another program holds
+// locked, and a contact whose birthday is still to come.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "PeopleCopies.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/ImportDialogIds.h"
+#include "dialogs/PeopleDialog.h"
+#include "dialogs/PeopleDialogIds.h"
+#include "people/ContactFile.h"
+#include "people/People.h"
+
+using namespace kurdop::win;
+using namespace kurdop::dialogs;
+using namespace kurdop::people;
+
+namespace e2e {
+namespace {
+
+const std::wstring kImportTitle = L"Névjegyek importálása";
+
+std::wstring TempFile(const wchar_t* name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + name;
+}
+
+// tests/e2e/data, found from the driver's own place (build/win32/tests/e2e).
+std::wstring DataFile(const wchar_t* name) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring path = exe;
+    for (int up = 0; up < 5; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
+    return path + L"\\tests\\e2e\\data\\" + name;
+}
+
+// A 3.0 card of a register name.
+std::string Card(const std::string& family, const std::string& given, const std::string& more = "") {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + family + " " + given + "\r\n" + more +
+           "END:VCARD\r\n";
+}
+
+// The program's open dialog answered with the file (it is asked for already).
+bool AnswerOpenDialog(DWORD pid, const std::wstring& file) {
+    HWND open = WaitForWindow(
+        pid,
+        [](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == kImportTitle && !GetDlgItem(w.handle, kImportList);
+        },
+        10s);
+    if (!open) return false;
+    Pump(300ms);
+    HWND name = GetDlgItem(open, 0x480);  // the file name's field (edt1), or its combo box (cmb13)
+    if (!name) name = GetDlgItem(open, 0x47C);
+    if (!name) return false;
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+    return true;
+}
+
+HWND WaitForImportList(DWORD pid) {
+    return WaitForWindow(
+        pid,
+        [](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
+        },
+        20s);
+}
+
+std::wstring Text(HWND window) {
+    wchar_t text[2048] = {};
+    SendMessageW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The people the store holds, as the program reads them.
+std::vector<Person> StoredPeople() {
+    std::vector<Person> people;
+    for (const std::wstring& name : PeopleValueNames()) {
+        if (auto p = PersonFromValue(Narrow(Setting(name)))) people.push_back(*p);
+    }
+    return people;
+}
+
+std::size_t CountAddressed(const std::vector<Person>& people, const std::string& address) {
+    std::size_t n = 0;
+    for (const Person& p : people) n += p.formOfAddress == address;
+    return n;
+}
+
+// A box of the process other than the dialog, with its text.
+HWND WaitForOtherBox(DWORD pid, HWND besides, std::chrono::milliseconds timeout) {
+    return WaitForWindow(
+        pid,
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.handle != besides && GetDlgItem(w.handle, 0xFFFF);
+        },
+        timeout);
+}
+
+class AttackImport : public PeopleCopiesTest {
+protected:
+    void TearDown() override {
+        PeopleCopiesTest::TearDown();
+        for (const std::wstring& f : files_) DeleteFileW(f.c_str());
+    }
+
+    std::wstring File(const wchar_t* name, const std::string& bytes) {
+        const std::wstring path = TempFile(name);
+        EXPECT_TRUE(WriteWhole(path, bytes));
+        files_.push_back(path);
+        return path;
+    }
+
+    // "Importálás…" in the people dialog, answered with the file: the import list.
+    HWND ImportFrom(Program& copy, HWND people, const std::wstring& file) {
+        PostMessageW(people, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
+        if (!AnswerOpenDialog(copy.Pid(), file)) return nullptr;
+        HWND list = WaitForImportList(copy.Pid());
+        if (list) Pump(300ms);
+        return list;
+    }
+
+    // "Hozzáadás" in the import list and the box that follows: its text, once closed.
+    std::wstring AddAndReadBox(Program& copy, HWND importDialog, HWND people) {
+        PostMessageW(importDialog, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
+        if (!WaitUntil([&] { return !IsOpen(importDialog); }, 10s)) return L"<the import list stayed open>";
+        HWND box = WaitForOtherBox(copy.Pid(), people, 10s);
+        if (!box) return L"<no box>";
+        const std::wstring text = BoxText(box);
+        PressOk(box);
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
+        return text;
+    }
+
+    std::vector<std::wstring> files_;
+};
+
+// 195 people kept, 8 new ones imported: 5 fit, and the box says why the other 3 did not; the store
+// holds exactly 200 people and the list shows them all.
+TEST_F(AttackImport, NearTheLimitOnlyWhatFitsIsAddedAndTheBoxSaysWhy) {
+    for (int i = 1; i <= 195; ++i) {
+        wchar_t name[16], value[64];
+        swprintf(name, 16, L"Ismeros%03d", i);
+        swprintf(value, 64, L"1|Katalin|Kati %03d|1125", i);
+        SetSetting(name, value);
+    }
+    const char* given[] = {"Ferenc", "Pál", "Péter", "János", "Mária", "Éva", "Zoltán", "Gábor"};
+    std::string cards;
+    for (const char* g : given) cards += Card("Nagy", g);
+    const std::wstring file = File(L"kurdop-attack-eight.vcf", cards);
+    std::unique_ptr<Program> copy;
+    HWND people = StartWithDialog(copy);
+    ASSERT_NE(people, nullptr) << copy->State();
+    ASSERT_EQ(SendDlgItemMessageW(people, kPeopleList, LB_GETCOUNT, 0, 0), 195);
+    HWND list = ImportFrom(*copy, people, file);
+    ASSERT_NE(list, nullptr) << copy->State();
+    EXPECT_EQ(Text(GetDlgItem(list, kImportCountLine)), L"8 névjegy, ebből 8 kijelölve a hozzáadásra.");
+    ImportCount count;
+    count.added = 5;
+    count.full = 3;
+    EXPECT_EQ(Narrow(AddAndReadBox(*copy, list, people)), ImportResultText(count));
+    EXPECT_EQ(StoredPeople().size(), kPeopleMax);
+    EXPECT_EQ(SendDlgItemMessageW(people, kPeopleList, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(kPeopleMax));
+}
+
+// While one copy's import list is open, another copy adds a person: the import keeps it, and the
+// same file imported again offers nobody (every row already kept) and adds nobody.
+TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    std::unique_ptr<Program> a, b;
+    HWND first = StartWithDialog(a);
+    ASSERT_NE(first, nullptr) << a->State();
+    HWND second = StartWithDialog(b);
+    ASSERT_NE(second, nullptr) << b->State();
+    const std::wstring file = DataFile(L"contacts21.vcf");
+    HWND list = ImportFrom(*a, first, file);
+    ASSERT_NE(list, nullptr) << a->State();
+
+    Add(second, L"Pál", L"Pali");
+    ASSERT_TRUE(WaitUntil([] { return CountAddressed(StoredPeople(), "Pali") == 1; }, 5s)) << "the second copy's save";
+
+    ImportCount count;
+    count.added = 4;
+    EXPECT_EQ(Narrow(AddAndReadBox(*a, list, first)), ImportResultText(count));
+    std::vector<Person> stored = StoredPeople();
+    EXPECT_EQ(CountAddressed(stored, "Pali"), 1u) << "the other copy's person was lost";
+    EXPECT_EQ(CountAddressed(stored, "Kati néni"), 1u);
+    for (const char* who : {"Kovács Győző", "Szűcs Erzsébet", "Kiss Hanna", "Tóth Ödön"}) {
+        EXPECT_EQ(CountAddressed(stored, who), 1u) << who;
+    }
+    EXPECT_EQ(stored.size(), 6u);
+    EXPECT_EQ(SendDlgItemMessageW(first, kPeopleList, LB_GETCOUNT, 0, 0), 6) << "the importing copy's list";
+
+    // The same file again: nobody to tick, Hozzáadás says so, Esc leaves.
+    list = ImportFrom(*a, first, file);
+    ASSERT_NE(list, nullptr) << a->State();
+    EXPECT_EQ(Text(GetDlgItem(list, kImportCountLine)),
+              L"5 névjegy, ebből 0 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    PostMessageW(list, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
+    HWND box = WaitForOtherBox(a->Pid(), list, 5s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Narrow(BoxText(box)), kNoneTickedText);
+    PressOk(box);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    PostMessageW(list, WM_COMMAND, MAKEWPARAM(kImportCancel, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(list); }, 5s));
+    Pump(500ms);
+    EXPECT_EQ(StoredPeople().size(), 6u) << "the second import added someone";
+}
+
+// The test build's own import (no people dialog): what the dialog gives, written to a file.
+class AttackImportAlone : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+        result_ = TempFile(L"kurdop-attack-import-result.txt");
+        DeleteFileW(result_.c_str());
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
+        DayBalloonGone(main_);
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+        DeleteFileW(result_.c_str());
+        DeleteFileW(file_.c_str());
+    }
+    HWND Open(const std::string& bytes) {
+        file_ = TempFile(L"kurdop-attack-import.vcf");
+        EXPECT_TRUE(WriteWhole(file_, bytes));
+        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+        return AnswerOpenDialog(program_->Pid(), file_) ? WaitForImportList(program_->Pid()) : nullptr;
+    }
+    std::string Result() {
+        WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
+        return ReadFileText(result_);
+    }
+    std::wstring result_, file_;
+};
+
+// A file another program holds open without sharing it: a box names the file, no list comes.
+TEST_F(AttackImportAlone, AFileHeldLockedGivesABox) {
+    file_ = TempFile(L"kurdop-attack-import.vcf");
+    ASSERT_TRUE(WriteWhole(file_, Card("Nagy", "Ferenc")));
+    HANDLE held = CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+    ASSERT_TRUE(AnswerOpenDialog(program_->Pid(), file_));
+    HWND box = WaitForOtherBox(program_->Pid(), nullptr, 10s);
+    ASSERT_NE(box, nullptr) << "no box for a locked file";
+    EXPECT_EQ(GetDlgItem(box, kImportList), nullptr);
+    EXPECT_EQ(Narrow(BoxText(box)), ContactFileErrorText(ContactFileError::NoAccess, Narrow(file_)));
+    PressOk(box);
+    CloseHandle(held);
+    EXPECT_EQ(Result(), "-\n");
+}
+
+// A birthday that a card puts in a year still to come is none the people dialog would take
+// ("még nem jött el"): the import keeps its day and takes its year as unknown, for a name of the
+// register and for one outside it that has nothing else to be remembered by.
+TEST_F(AttackImportAlone, ABirthdayStillToComeKeepsItsDayWithoutTheYear) {
+    HWND dialog = Open(Card("Nagy", "Ferenc", "BDAY:2030-05-15\r\n") + Card("Kiss", "Hanna", "BDAY:2028-02-29\r\n"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "Hozzáadás refused them";
+    std::string days;
+    for (const MonthDay& d : DaysOfName("Ferenc")) {
+        days += (days.empty() ? "" : ",") + std::string(d.month < 10 ? "0" : "") + std::to_string(d.month * 100 + d.day);
+    }
+    EXPECT_EQ(Result(), "Ferenc|Nagy Ferenc|" + days + "|00000515\n"
+                        "Hanna|Kiss Hanna||00000229\n");
+}
+
+}  // namespace
+}  // namespace e2e
