@@ -354,6 +354,18 @@ void MouseButton(bool down, bool right) {
     Pump(80ms);
 }
 
+void MouseButtonAt(POINT p, bool down, bool right) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ::MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ::MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE |
+                       (right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                              : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+    SendInput(1, &input, sizeof input);
+    Pump(80ms);
+}
+
 void ClickAt(HWND window, int x, int y) {
     POINT p{x, y};
     ClientToScreen(window, &p);

@@ -132,6 +132,12 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // Real input through the system's input queue (SendInput), as a user gives it.
 void MovePointer(int screenX, int screenY);
 void MouseButton(bool down, bool right);
+// The same at a point of the screen, the move and the button in one input. A press waiting for
+// the pointer can go astray under Wine: each move makes the X server move its pointer too, and
+// the program's window hears of those moves late when the machine is busy, the pointer going
+// back for a moment to where it was before (as long as 200 ms and more after the system showed
+// it at its new place). A press that carries its point goes down there whatever came before it.
+void MouseButtonAt(POINT screen, bool down, bool right);
 void ClickAt(HWND window, int clientX, int clientY);
 void PressKey(WORD vk, bool alt = false);
 // One key going down or up, nothing more (no pumping: a caller can send a keyboard's repeats).

@@ -188,10 +188,24 @@ protected:
         Pump(300ms);
         PointerTo(p);
         Pump(300ms);
-        MouseButton(true, right);
-        MouseButton(false, right);
+        GetCursorPos(&pressedAt_);
+        aimedAt_ = p;
+        MouseButtonAt(p, true, right);
+        MouseButtonAt(p, false, right);
         Pump(300ms);
     }
+    // Where the last press was aimed and where the pointer stood as it went down, for a failure.
+    std::string PressReport(HWND dialog) {
+        POINT now{};
+        GetCursorPos(&now);
+        HWND list = GetDlgItem(dialog, kImportList);
+        return "aimed at " + std::to_string(aimedAt_.x) + "," + std::to_string(aimedAt_.y) + ", pointer at the press " +
+               std::to_string(pressedAt_.x) + "," + std::to_string(pressedAt_.y) + ", now " + std::to_string(now.x) + "," +
+               std::to_string(now.y) + "; chosen row " +
+               std::to_string(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + "; count line: " +
+               Narrow(Text(GetDlgItem(dialog, kImportCountLine)));
+    }
+    POINT aimedAt_{}, pressedAt_{};
 
     std::wstring result_;
 };
@@ -212,7 +226,14 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     EXPECT_EQ(FocusIn(dialog), list) << "the list has the focus first";
 
     // Space on the chosen row unticks it, and ticks it again; its release does nothing.
-    auto becomes = [&](int row, bool ticked) { return WaitUntil([&] { return Ticked(list, row) == ticked; }, 2s); };
+    auto becomes = [&](int row, bool ticked) {
+        const bool done = WaitUntil([&] { return Ticked(list, row) == ticked; }, 2s);
+        if (!done) {
+            ADD_FAILURE() << "row " << row << " did not become " << (ticked ? "ticked" : "unticked") << ": " << PressReport(dialog);
+            Screenshot("import-21-lost-press");
+        }
+        return done;
+    };
     ChooseRow(list, 1);
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
     ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
