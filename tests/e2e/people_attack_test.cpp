@@ -176,8 +176,8 @@ TEST_F(AttackImport, NearTheLimitOnlyWhatFitsIsAddedAndTheBoxSaysWhy) {
     EXPECT_EQ(SendDlgItemMessageW(people, kPeopleList, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(kPeopleMax));
 }
 
-// While one copy's import list is open, another copy adds a person: the import keeps it, and the
-// same file imported again offers nobody (every row already kept) and adds nobody.
+// While one copy's import list is open, another copy changes a person and adds one: the import
+// keeps both, and the same file imported again offers nobody (every row already kept) and adds nobody.
 TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     std::unique_ptr<Program> a, b;
@@ -189,6 +189,14 @@ TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
     HWND list = ImportFrom(*a, first, file);
     ASSERT_NE(list, nullptr) << a->State();
 
+    // The other copy changes the person both copies read, and adds one.
+    ASSERT_EQ(SendDlgItemMessageW(second, kPeopleList, LB_SETCURSEL, 0, 0), 0);
+    SendMessageW(second, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(second, kPeopleList)));
+    ASSERT_EQ(Text(GetDlgItem(second, kPeopleFormOfAddress)), L"Kati néni");
+    SetDlgItemTextW(second, kPeopleFormOfAddress, L"Kati");
+    PostMessageW(second, WM_COMMAND, MAKEWPARAM(kPeopleChange, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([] { return CountAddressed(StoredPeople(), "Kati") == 1; }, 5s)) << "the second copy's change";
     Add(second, L"Pál", L"Pali");
     ASSERT_TRUE(WaitUntil([] { return CountAddressed(StoredPeople(), "Pali") == 1; }, 5s)) << "the second copy's save";
 
@@ -197,7 +205,8 @@ TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
     EXPECT_EQ(Narrow(AddAndReadBox(*a, list, first)), ImportResultText(count));
     std::vector<Person> stored = StoredPeople();
     EXPECT_EQ(CountAddressed(stored, "Pali"), 1u) << "the other copy's person was lost";
-    EXPECT_EQ(CountAddressed(stored, "Kati néni"), 1u);
+    EXPECT_EQ(CountAddressed(stored, "Kati"), 1u) << "the other copy's change was undone";
+    EXPECT_EQ(CountAddressed(stored, "Kati néni"), 0u);
     for (const char* who : {"Kovács Győző", "Szűcs Erzsébet", "Kiss Hanna", "Tóth Ödön"}) {
         EXPECT_EQ(CountAddressed(stored, who), 1u) << who;
     }
@@ -283,6 +292,40 @@ TEST_F(AttackImportAlone, ABirthdayStillToComeKeepsItsDayWithoutTheYear) {
     }
     EXPECT_EQ(Result(), "Ferenc|Nagy Ferenc|" + days + "|00000515\n"
                         "Hanna|Kiss Hanna||00000229\n");
+}
+
+// Midnight while the start's day balloon is still up: the reminder waits for it to go, then
+// comes once (not over it, not lost, not twice).
+class AttackReminder : public TestBuildTest {};
+
+TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
+    ClearPeople();
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".attack-reminder";
+    DeleteFileW(log.c_str());
+    auto balloons = [&] {
+        std::vector<std::string> texts;
+        const std::string all = ReadFileText(log);
+        for (std::size_t at = 0; at < all.size();) {
+            const std::size_t end = all.find("\n----\n", at);
+            if (end == std::string::npos) break;
+            texts.push_back(all.substr(at, end - at));
+            at = end + 6;
+        }
+        return texts;
+    };
+    // Eight seconds before midnight; the start's balloon is left up (it is up for 15 seconds).
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:52"}, {L"KURDOP_BALLOON_LOG", log}});
+    ASSERT_TRUE(WaitUntil([&] { return balloons().size() == 1; }, 10s)) << "the start's day balloon";
+    const auto shown = Clock::now();
+    ASSERT_TRUE(WaitUntil([&] { return balloons().size() >= 2; }, 40s)) << "the reminder never came";
+    EXPECT_GE(Clock::now() - shown, 12s) << "the reminder came over the balloon still up";
+    EXPECT_EQ(balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!", 0), 0u) << balloons()[1];
+    Sleep(8000);
+    EXPECT_EQ(balloons().size(), 2u) << ReadFileText(log);
+    program_.reset();
+    ClearPeople();
+    DeleteFileW(log.c_str());
 }
 
 }  // namespace
