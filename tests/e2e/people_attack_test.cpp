@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,6 +294,57 @@ TEST_F(AttackImportAlone, ABirthdayStillToComeKeepsItsDayWithoutTheYear) {
     }
     EXPECT_EQ(Result(), "Ferenc|Nagy Ferenc|" + days + "|00000515\n"
                         "Hanna|Kiss Hanna||00000229\n");
+}
+
+// The keyboard where the list and its fields mean more than a plain field: Space held down on a
+// row changes its tick once; a day chosen in the open drop-down list with Enter is taken and
+// closes nothing; Esc in an open drop-down list closes only that list.
+TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
+    HWND dialog = Open(ReadFileText(DataFile(L"contacts21.vcf")));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    HWND count = GetDlgItem(dialog, kImportCountLine);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog && FocusIn(dialog) == list; }, 3s));
+    auto chosen = [&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED); };
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return chosen() == 1; }, 2s));
+    for (int i = 0; i < 6; ++i) {  // a held key: its repeats
+        SendKey(VK_SPACE, true);
+        Pump(60ms);
+    }
+    SendKey(VK_SPACE, false);
+    Pump(300ms);
+    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
+        << "a held Space changed the tick more than once";
+
+    // Hanna's first day from the open list: F4, the first day, Enter.
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return chosen() == 2; }, 2s));
+    HWND day1 = GetDlgItem(dialog, kImportDay1);
+    PressKey('1', true);
+    ASSERT_EQ(FocusIn(dialog), day1);
+    PressKey(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog)) << "Enter in the open day list closed the dialog";
+    EXPECT_EQ(SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_EQ(Text(day1), L"január 1.");
+    // Esc in the open list: the list closes, the dialog stays, the day stays.
+    PressKey(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
+    PressKey(VK_ESCAPE);
+    Pump(300ms);
+    EXPECT_TRUE(IsOpen(dialog)) << "Esc in the open day list closed the dialog";
+    EXPECT_EQ(Text(day1), L"január 1.");
+
+    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
+                        "Hanna|Kiss Hanna|0101|20150314\n"
+                        "Ödön|Tóth Ödön|1116|\n");
 }
 
 // Midnight while the start's day balloon is still up: the reminder waits for it to go, then
