@@ -347,6 +347,67 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
                         "Ödön|Tóth Ödön|1116|\n");
 }
 
+// In "Ismerőseim" a combo box's open drop-down list takes Enter and Esc for itself: Enter chooses
+// the line (adding nobody: a half birthday is no reason for a warning), Esc closes the list (no
+// closing question), in the birthday's month and day and in an own day's month.
+class AttackPeople : public PeopleCopiesTest {};
+
+TEST_F(AttackPeople, EnterAndEscInAnOpenDropDownListStayInIt) {
+    struct Case {
+        const wchar_t* name;
+        WORD accessKey;  // puts the focus in the month's box
+        int id;          // the box opened
+        const char* what;
+    } cases[] = {
+        {L"Katalin", 'S', kPeopleBirthMonth, "the birthday's month"},
+        {L"Katalin", 0, kPeopleBirthDay, "the birthday's day"},
+        {L"Noel", '1', OwnMonthId(0), "the first own day's month"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Program> copy;  // a copy each: the fields as the dialog opens
+        HWND dialog = StartWithDialog(copy);
+        ASSERT_NE(dialog, nullptr) << copy->State();
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
+        HWND list = GetDlgItem(dialog, kPeopleList);
+        auto noBox = [&] {
+            return WaitForWindow(
+                       copy->Pid(),
+                       [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
+                       500ms, false) == nullptr;
+        };
+        PressKey('N', true);
+        TypeText(c.name);
+        PressKey('M', true);
+        TypeText(L"Próba");
+        if (c.accessKey) {
+            PressKey(c.accessKey, true);
+        } else {
+            PressKey('S', true);
+            PressKey(VK_DOWN);  // January
+            PressKey(VK_TAB);
+        }
+        HWND box = GetDlgItem(dialog, c.id);
+        ASSERT_EQ(FocusIn(dialog), box) << c.what;
+        PressKey(VK_F4);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s)) << c.what;
+        PressKey(VK_DOWN);
+        PressKey(VK_RETURN);
+        Pump(300ms);
+        EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0), 0) << c.what;
+        EXPECT_TRUE(noBox()) << "Enter in the open list of " << c.what << " went on to the dialog";
+        EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "Enter in the open list of " << c.what << " added";
+        EXPECT_GT(SendMessageW(box, CB_GETCURSEL, 0, 0), 0) << "the line Enter chose, in " << c.what;
+        PressKey(VK_F4);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s)) << c.what;
+        PressKey(VK_ESCAPE);
+        Pump(300ms);
+        EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0), 0) << c.what;
+        EXPECT_TRUE(noBox()) << "Esc in the open list of " << c.what << " asked to close";
+        EXPECT_TRUE(IsOpen(dialog)) << c.what;
+        EXPECT_TRUE(PeopleValueNames().empty()) << c.what;
+    }
+}
+
 // Midnight while the start's day balloon is still up: the reminder waits for it to go, then
 // comes once (not over it, not lost, not twice).
 class AttackReminder : public TestBuildTest {};
