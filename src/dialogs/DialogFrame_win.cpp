@@ -188,7 +188,7 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             dpi_ = WindowDpi(window_);
             MakeControls();
-            Place(dpi_);
+            Place(dpi_, false);
             // Centred on the work area of the screen.
             RECT work{}, r{};
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -262,7 +262,7 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kDpiChanged: {
             dpi_ = HIWORD(wParam);
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            Place(dpi_);
+            Place(dpi_, true);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
             return TRUE;
@@ -377,7 +377,8 @@ void DialogFrame::MakeControls() {
     }
 }
 
-void DialogFrame::Place(int dpi) {
+void DialogFrame::Place(int dpi, bool rescaled) {
+    const BOOL shown = IsWindowVisible(window_);
     const Point client = ClientSize(table_.widthTwips, table_.heightTwips, dpi);
     const RECT frame = WindowRectFor(client, dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -388,12 +389,14 @@ void DialogFrame::Place(int dpi) {
         if (!control) continue;
         const Rect r = PixelRect(table, i, dpi);
         if (ControlWindow* own = ControlWindow::From(control)) {
-            own->Place(r, dpi);
+            if (rescaled) own->Place(r, dpi);
             continue;
         }
         const int height = r.Height() + (table[i].kind == ControlKind::DropDownList ? TwipsToPixels(kDropTwips, dpi) : 0);
-        SetWindowPos(control, nullptr, r.left, r.top, r.Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i].font, dpi)), TRUE);
+        // Made where they belong, the controls are moved only when the scale changes.
+        if (rescaled) SetWindowPos(control, nullptr, r.left, r.top, r.Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A dialog not shown yet draws its controls once, when it shows.
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i].font, dpi)), shown);
     }
 }
 

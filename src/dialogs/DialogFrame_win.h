@@ -83,7 +83,9 @@ private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void MakeControls();
-    void Place(int dpi);
+    // The window's size for the scale, and each control's font; with `rescaled`, the controls'
+    // places and sizes too (they were made for another scale).
+    void Place(int dpi, bool rescaled);
     HBRUSH Brush(ui::Colour c);
     INT_PTR Colours(HDC dc, HWND control);
     void Destroy();

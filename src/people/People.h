@@ -1,8 +1,9 @@
 #pragma once
 // The user's own people: whose name day and birthday to remember, by their given name and the
 // words the user calls them by. A name of the register keeps the days the table gives it (those
-// the person keeps); any other name keeps the days the user chose for it. Their next days, the
-// lines the day balloon and the tip get for them, and how each is kept in the settings store.
+// the person keeps); any other name keeps the days the user chose for it. What may be kept, the
+// list the user edits, and each person's next days. (Their lines are PeopleLines.h, their stored
+// value PersonValue.h.)
 
 #include <cstddef>
 #include <cstdint>
@@ -12,19 +13,9 @@
 #include <vector>
 
 #include "base/Date.h"
+#include "people/Names.h"
 
 namespace kurdop::people {
-
-struct MonthDay {
-    int month;
-    int day;
-    friend bool operator==(const MonthDay&, const MonthDay&) = default;
-    friend auto operator<=>(const MonthDay&, const MonthDay&) = default;
-};
-
-// The days of the year whose names text holds the name, in calendar order (none for a name the
-// table does not have).
-std::vector<MonthDay> DaysOfName(std::string_view name);
 
 // A birthday: the month and day, and the year where the user knows it (0 where not).
 struct Birthday {
@@ -33,19 +24,6 @@ struct Birthday {
     int year = 0;
     friend bool operator==(const Birthday&, const Birthday&) = default;
 };
-
-// Names as Hungarian readers compare them: letter case does not count, accents do ("hanna" is
-// "Hanna", "Agnes" is not "Ágnes").
-bool SameName(std::string_view a, std::string_view b);
-// Whether the name is one of the register's, in any letter case.
-bool InRegister(std::string_view name);
-// The name as it is kept: without blanks around it, in the register's spelling where it is one
-// ("ágnes" → "Ágnes"), else with its first letter upper case ("hanna" → "Hanna").
-std::string KeptName(std::string_view typed);
-// The register's name that the typed one matches but for its accents ("Agnes" → "Ágnes",
-// "eva" → "Éva"), offered to the user; empty when the typed name is the register's itself or
-// matches none.
-std::string AccentedRegisterName(std::string_view typed);
 
 struct Person {
     std::string name;            // the given name ("Katalin", "Hanna"), as KeptName gives it
@@ -118,6 +96,9 @@ private:
     std::vector<std::string> from_;  // the value each person of people_ was read from
 };
 
+// Whether the date is one of the person's name days.
+bool NameDayOn(const Person& person, const DateTime& date);
+
 // A person's next name day from today on (today included): the date, or nothing for a person
 // without days. 29 February has no names, so it never is one.
 std::optional<DateTime> NextNameDay(const Person& person, const DateTime& today);
@@ -145,31 +126,5 @@ std::vector<std::size_t> OrderByNextDay(const std::vector<Person>& people, const
 
 // Whether any of the people has a name day or birthday on the date.
 bool AnyoneOn(const std::vector<Person>& people, const DateTime& date);
-
-// The day balloon's lines for the people whose name day is today ("Ma Feri névnapja van
-// (Ferenc)!") and tomorrow ("Holnap Kati néni névnapja lesz (Katalin)!"), whose birthday is
-// ("Ma Feri 40. születésnapja van!", the age where the year is known) and who have both ("Ma Feri
-// névnapja és 40. születésnapja van (Ferenc)!": one line for the person); several of one kind
-// joined with commas in one line, each line after a CR LF, all within the limit of UTF-16 units
-// that the text before them (usedUnits, never cut) leaves. Where the whole lines do not fit, the forms of address are
-// shortened first ("Kati néni, a szo… (Katalin)"; the register name always stays), then people
-// are left out from the end ("… és még 2"), but a day keeps at least its first person, and each
-// day gets its share of the room; a line is left out only where not even that fits.
-std::string BalloonLines(const std::vector<Person>& people, const DateTime& today, std::size_t usedUnits,
-                         std::size_t limitUnits);
-
-// The same lines for the tip, within its own limit.
-std::string TipLines(const std::vector<Person>& people, const DateTime& today, std::size_t usedUnits,
-                      std::size_t limitUnits);
-
-// How a person is kept in one text value of the settings store, and read back: any text the user
-// types comes back exactly. A damaged or unknown value reads as nothing. A person with a birthday
-// or a name outside the register is written in the third form
-// ("3|identity|name|address|days|birthday", the birthday MMDD or YYYYMMDD or empty), which
-// earlier releases do not read and so leave as it is; any other person in the form they read: the
-// second ("2|identity|name|address|days") with an identity, the first ("1|name|address|days")
-// without. All three are read.
-std::string PersonValue(const Person& person);
-std::optional<Person> PersonFromValue(std::string_view value);
 
 }  // namespace kurdop::people

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Digits.h"
+#include "people/PersonValue.h"
 
 namespace kurdop::people {
 namespace {

@@ -11,6 +11,7 @@
 #include "base/TestHooks.h"
 #include "base/win/SettingsStore_win.h"
 #include "base/win/System_win.h"
+#include "people/PersonValue.h"
 
 using namespace kurdop::win;
 

@@ -4,6 +4,7 @@
 
 #include "base/Utf16.h"
 #include "namedays/DayTexts.h"
+#include "people/PeopleLines.h"
 
 namespace kurdop::people {
 

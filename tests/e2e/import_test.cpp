@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ImportFiles.h"
 #include "TestBuild.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
@@ -30,77 +31,6 @@ namespace e2e {
 namespace {
 
 const std::wstring kTitle = L"Névjegyek importálása";
-
-// tests/e2e/data, found from the driver's own place (build/win32/tests/e2e).
-std::wstring DataFile(const wchar_t* name) {
-    wchar_t exe[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path = exe;
-    for (int up = 0; up < 5; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
-    return path + L"\\tests\\e2e\\data\\" + name;
-}
-
-std::wstring TempFile(const wchar_t* name) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + name;
-}
-
-// A list view message whose structure lives in the program's memory.
-class Remote {
-public:
-    explicit Remote(HWND window) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(window, &pid);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-        if (process_) memory_ = VirtualAllocEx(process_, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
-    }
-    ~Remote() {
-        if (memory_) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
-        if (process_) CloseHandle(process_);
-    }
-    Remote(const Remote&) = delete;
-    Remote& operator=(const Remote&) = delete;
-
-    std::wstring ItemText(HWND list, int item, int column) {
-        LVITEMW lvi{};
-        lvi.iSubItem = column;
-        lvi.cchTextMax = 1000;
-        lvi.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(memory_) + 512);
-        WriteProcessMemory(process_, memory_, &lvi, sizeof lvi, nullptr);
-        const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(memory_));
-        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)), L'\0');
-        ReadProcessMemory(process_, lvi.pszText, text.data(), text.size() * sizeof(wchar_t), nullptr);
-        return text;
-    }
-    RECT ItemRect(HWND list, int item) {
-        RECT r{LVIR_BOUNDS, 0, 0, 0};
-        WriteProcessMemory(process_, memory_, &r, sizeof r, nullptr);
-        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(memory_));
-        ReadProcessMemory(process_, memory_, &r, sizeof r, nullptr);
-        return r;
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* memory_ = nullptr;
-};
-
-// Whether the row's tick shows its check mark, as the screen shows it: a dark pixel in the middle
-// of the box. (The list's own answer, asked from another process, can lag behind what it shows.)
-bool Ticked(HWND list, int item) {
-    const RECT r = Remote(list).ItemRect(list, item);
-    const int scale = ScreenDpi();
-    const int cx = r.left + MulDiv(10, scale, 96), cy = (r.top + r.bottom) / 2;
-    const int reach = MulDiv(3, scale, 96);
-    for (int y = cy - reach; y <= cy + reach; ++y) {
-        for (int x = cx - reach; x <= cx + reach; ++x) {
-            const COLORREF c = ScreenPixel(list, x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return true;
-        }
-    }
-    return false;
-}
 
 std::wstring Text(HWND window) {
     wchar_t text[1024] = {};
@@ -134,11 +64,7 @@ protected:
         if (!open) return nullptr;
         EXPECT_EQ(GetDlgItem(open, kImportList), nullptr) << "the list came before the file was asked for";
         Pump(300ms);
-        HWND name = GetDlgItem(open, 0x480);  // the file name's field (edt1), or its combo box (cmb13)
-        if (!name) name = GetDlgItem(open, 0x47C);
-        EXPECT_NE(name, nullptr) << "the open dialog's file name field";
-        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        AnswerOpenDialog(open, file);
         HWND dialog = WaitForWindow(
             program_->Pid(),
             [](const WindowInfo& w) {
@@ -156,20 +82,6 @@ protected:
     std::string Result() {
         WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
         return ReadFileText(result_);
-    }
-
-    // Each row's columns joined by " | ".
-    std::vector<std::wstring> Rows(HWND list) {
-        Remote remote(list);
-        std::vector<std::wstring> rows;
-        const auto count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
-        for (int i = 0; i < count; ++i) {
-            std::wstring row;
-            for (int c = 0; c < 5; ++c) row += (c ? L" | " : L"") + remote.ItemText(list, i, c);
-            row += Ticked(list, i) ? L" [x]" : L" [ ]";
-            rows.push_back(row);
-        }
-        return rows;
     }
 
     // The row chosen from the keyboard, as the list has the focus.
@@ -214,7 +126,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     HWND dialog = OpenFile(DataFile(L"contacts21.vcf"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
-    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{
+    EXPECT_EQ(ListRows(list), (std::vector<std::wstring>{
                               L"Kovács Győző | Győző | november 3. | 1978. március 26. |  [x]",
                               L"Szűcs Erzsébet | Erzsébet | november 19. |  |  [x]",
                               L"Kiss Hanna | Hanna | nincs ismert névnap – válasszon | 2015. március 14. |  [x]",
@@ -275,7 +187,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     HWND dialog = OpenFile(DataFile(L"contacts30.vcf"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
-    EXPECT_EQ(Rows(list),
+    EXPECT_EQ(ListRows(list),
               (std::vector<std::wstring>{
                   L"Nagy Katalin | Katalin | április 30., november 25. | 1980. november 25. | már szerepel [ ]",
                   L"Szabó Zoé | Zoé | nincs ismert névnap – válasszon | 2016. július 1. |  [x]",
@@ -372,11 +284,7 @@ TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
             program_->Pid(),
             [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
         ASSERT_NE(open, nullptr) << c.what;
-        Pump(300ms);
-        HWND name = GetDlgItem(open, 0x480);
-        if (!name) name = GetDlgItem(open, 0x47C);
-        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-        PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+        AnswerOpenDialog(open, file);
         HWND box = WaitForWindow(
             program_->Pid(),
             [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && GetDlgItem(w.handle, 0xFFFF); },

@@ -16,6 +16,7 @@
 #include "Tray.h"
 #include "Version.h"
 #include "people/People.h"
+#include "people/PersonValue.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 

@@ -16,6 +16,7 @@
 #include "TestBuild.h"
 #include "Tray.h"
 #include "people/People.h"
+#include "people/PersonValue.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 

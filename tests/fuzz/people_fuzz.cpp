@@ -5,6 +5,8 @@
 #include "FuzzInput.h"
 #include "people/PeopleSave.h"
 #include "people/People.h"
+#include "people/PersonValue.h"
+#include "people/PeopleLines.h"
 #include "people/CalendarFile.h"
 #include "base/Utf16.h"
 

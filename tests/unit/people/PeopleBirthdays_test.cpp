@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "people/People.h"
+#include "people/PersonValue.h"
+#include "people/PeopleLines.h"
 #include "base/Utf16.h"
 
 using namespace kurdop::people;

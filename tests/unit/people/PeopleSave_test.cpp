@@ -7,6 +7,7 @@
 #include <set>
 
 #include "people/PeopleSave.h"
+#include "people/PersonValue.h"
 
 using namespace kurdop::people;
 

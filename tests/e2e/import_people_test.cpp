@@ -1,0 +1,138 @@
+// Contacts imported as a user does it: "Ismerőseim", "Importálás…", the file chosen, "Hozzáadás";
+// the hand-made 2.1 file (quoted-printable UTF-8 and ISO-8859-2) and the file python3-vobject
+// wrote (3.0) give the right people with the right days and birthdays, kept in the store, and
+// importing both again adds nobody twice.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "ImportFiles.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialogIds.h"
+#include "dialogs/PeopleDialogIds.h"
+
+using namespace kurdop::dialogs;
+using kurdop::win::Narrow;
+
+namespace e2e {
+namespace {
+
+const std::wstring kImportTitle = L"Névjegyek importálása";
+
+class ImportPeople : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
+        DayBalloonGone(main_);
+        dialog_ = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+        if (dialog_) WaitUntil([&] { return GetForegroundWindow() == dialog_; }, 2s);
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+    }
+
+    // "Importálás…" by its access key, the file chosen: the import list, or nullptr.
+    HWND ImportList(const wchar_t* file) {
+        PressKey('P', true);
+        HWND open = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
+        if (!open) return nullptr;
+        AnswerOpenDialog(open, DataFile(file));
+        HWND dialog = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) {
+                return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
+            },
+            10s);
+        if (dialog) {
+            WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+            Pump(300ms);
+        }
+        return dialog;
+    }
+
+    // "Hozzáadás" pressed on the import list: the box that counts what was added, answered.
+    std::wstring Add(HWND importDialog) {
+        PressKey('H', true);
+        if (!WaitUntil([&] { return !IsOpen(importDialog); }, 5s)) return L"<the import list stayed>";
+        HWND box = WaitForBox(program_->Pid(), L"Ismerőseim", 10s);
+        if (!box) return L"<no box>";
+        const std::wstring text = BoxText(box);
+        PressOk(box);
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
+        return text;
+    }
+
+    // The people as the store keeps them: each value without its identity, in the values' order.
+    std::vector<std::string> Stored() {
+        std::vector<std::string> people;
+        for (int i = 1; i <= 20; ++i) {
+            wchar_t name[16];
+            swprintf(name, 16, L"Ismeros%03d", i);
+            const std::string value = Narrow(Setting(name));
+            if (value == "<none>") continue;
+            // "3|identity|rest" → "3|rest"
+            const std::size_t bar = value.find('|', 2);
+            people.push_back(value.substr(0, 2) + (bar == std::string::npos ? value : value.substr(bar + 1)));
+        }
+        std::sort(people.begin(), people.end());
+        return people;
+    }
+
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(ImportPeople, BothFilesGiveTheRightPeopleOnceAtEveryScale) {
+    ASSERT_NE(dialog_, nullptr) << program_->State();
+    HWND list = ImportList(L"contacts21.vcf");
+    ASSERT_NE(list, nullptr) << program_->State();
+    Screenshot("import-from-people-21-" + std::to_string(ScreenDpi()));
+    EXPECT_EQ(Add(list), L"4 ismerős felkerült a listára.");
+    list = ImportList(L"contacts30.vcf");
+    ASSERT_NE(list, nullptr);
+    // Noel has no day known: unticked, and left out.
+    EXPECT_EQ(Add(list), L"4 ismerős felkerült a listára.");
+
+    const std::vector<std::string> expected{
+        "2|Erzsébet|Szűcs Erzsébet|1119",
+        "2|Ödön|Tóth Ödön|1116",
+        "3|Hanna|Kiss Hanna||20150314",
+        "3|Győző|Kovács Győző|1103|19780326",
+        "3|Katalin|Nagy Katalin|430,1125|19801125",
+        "2|Mátyás|Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban|224",
+        "3|Zoé|Szabó Zoé||20160701",
+        "3|Ágnes|Ági néni|121|0121",
+    };
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(Stored(), sorted);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog_, kPeopleList), LB_GETCOUNT, 0, 0), 8);
+
+    // Both again: every row is one kept already, nothing is ticked, nothing is added.
+    for (const wchar_t* file : {L"contacts21.vcf", L"contacts30.vcf"}) {
+        list = ImportList(file);
+        ASSERT_NE(list, nullptr) << Narrow(file);
+        for (const std::wstring& row : ListRows(GetDlgItem(list, kImportList))) {
+            EXPECT_EQ(row.substr(row.size() - 4), L" [ ]") << Narrow(row);
+        }
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(list); }, 5s));
+    }
+    EXPECT_EQ(Stored(), sorted) << "a second import adds nobody twice";
+}
+
+}  // namespace
+}  // namespace e2e
