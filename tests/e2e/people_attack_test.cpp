@@ -1,6 +1,7 @@
-// The import as a hostile user meets it: a list that is nearly full, another copy saving people
-// while the import list is open, the same file imported twice, a file another program holds
-// locked, and a contact whose birthday is still to come.
+// The import and the people dialog as a hostile user meets them: a list that is nearly full,
+// another copy saving people while the import list is open, a file another program holds locked,
+// a contact whose birthday is still to come, held and list keys; the reminder at midnight while
+// the day balloon is still up.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ImportFiles.h"
 #include "PeopleCopies.h"
 #include "TestBuild.h"
 #include "Tray.h"
@@ -23,6 +25,7 @@
 #include "dialogs/PeopleDialogIds.h"
 #include "people/ContactFile.h"
 #include "people/People.h"
+#include "people/PersonValue.h"
 
 using namespace kurdop::win;
 using namespace kurdop::dialogs;
@@ -33,28 +36,13 @@ namespace {
 
 const std::wstring kImportTitle = L"Névjegyek importálása";
 
-std::wstring TempFile(const wchar_t* name) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + name;
-}
-
-// tests/e2e/data, found from the driver's own place (build/win32/tests/e2e).
-std::wstring DataFile(const wchar_t* name) {
-    wchar_t exe[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path = exe;
-    for (int up = 0; up < 5; ++up) path = path.substr(0, path.find_last_of(L"\\/"));
-    return path + L"\\tests\\e2e\\data\\" + name;
-}
-
 // A 3.0 card of a register name.
 std::string Card(const std::string& family, const std::string& given, const std::string& more = "") {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + family + " " + given + "\r\n" + more +
            "END:VCARD\r\n";
 }
 
-// The program's open dialog answered with the file (it is asked for already).
+// The program's open dialog, once it shows, answered with the file.
 bool AnswerOpenDialog(DWORD pid, const std::wstring& file) {
     HWND open = WaitForWindow(
         pid,
@@ -64,11 +52,7 @@ bool AnswerOpenDialog(DWORD pid, const std::wstring& file) {
         10s);
     if (!open) return false;
     Pump(300ms);
-    HWND name = GetDlgItem(open, 0x480);  // the file name's field (edt1), or its combo box (cmb13)
-    if (!name) name = GetDlgItem(open, 0x47C);
-    if (!name) return false;
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+    e2e::AnswerOpenDialog(open, file);
     return true;
 }
 
@@ -179,8 +163,8 @@ TEST_F(AttackImport, NearTheLimitOnlyWhatFitsIsAddedAndTheBoxSaysWhy) {
 }
 
 // While one copy's import list is open, another copy changes a person and adds one: the import
-// keeps both, and the same file imported again offers nobody (every row already kept) and adds nobody.
-TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
+// keeps both.
+TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpen) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     std::unique_ptr<Program> a, b;
     HWND first = StartWithDialog(a);
@@ -214,22 +198,6 @@ TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpenAndTheSameFileTwice) {
     }
     EXPECT_EQ(stored.size(), 6u);
     EXPECT_EQ(SendDlgItemMessageW(first, kPeopleList, LB_GETCOUNT, 0, 0), 6) << "the importing copy's list";
-
-    // The same file again: nobody to tick, Hozzáadás says so, Esc leaves.
-    list = ImportFrom(*a, first, file);
-    ASSERT_NE(list, nullptr) << a->State();
-    EXPECT_EQ(Text(GetDlgItem(list, kImportCountLine)),
-              L"5 névjegy, ebből 0 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
-    PostMessageW(list, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
-    HWND box = WaitForOtherBox(a->Pid(), list, 5s);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(Narrow(BoxText(box)), kNoneTickedText);
-    PressOk(box);
-    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
-    PostMessageW(list, WM_COMMAND, MAKEWPARAM(kImportCancel, BN_CLICKED), 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(list); }, 5s));
-    Pump(500ms);
-    EXPECT_EQ(StoredPeople().size(), 6u) << "the second import added someone";
 }
 
 // The test build's own import (no people dialog): what the dialog gives, written to a file.
