@@ -200,6 +200,29 @@ TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpen) {
     EXPECT_EQ(SendDlgItemMessageW(first, kPeopleList, LB_GETCOUNT, 0, 0), 6) << "the importing copy's list";
 }
 
+// Logging off while the import list is open over "Ismerőseim": nothing is asked, the program
+// ends, and nobody is added.
+TEST_F(AttackImport, LoggingOffWithTheImportListOpen) {
+    std::unique_ptr<Program> copy;
+    HWND people = StartWithDialog(copy);
+    ASSERT_NE(people, nullptr) << copy->State();
+    HWND list = ImportFrom(*copy, people, DataFile(L"contacts21.vcf"));
+    ASSERT_NE(list, nullptr) << copy->State();
+    HWND main = WaitForMainWindow(copy->Pid());
+    ASSERT_NE(main, nullptr);
+    DWORD_PTR answer = 0;
+    for (HWND window : {list, people, main}) {
+        ASSERT_TRUE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer))
+            << "a window of the program hangs";
+        EXPECT_NE(answer, 0u) << "the session may end";
+    }
+    for (HWND window : {list, people, main}) {
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
+    }
+    EXPECT_TRUE(copy->WaitExit(10s)) << copy->State();
+    EXPECT_TRUE(StoredPeople().empty()) << "the import added people as the session ended";
+}
+
 // The test build's own import (no people dialog): what the dialog gives, written to a file.
 class AttackImportAlone : public TestBuildTest {
 protected:
