@@ -223,6 +223,28 @@ TEST_F(AttackImport, LoggingOffWithTheImportListOpen) {
     EXPECT_TRUE(StoredPeople().empty()) << "the import added people as the session ended";
 }
 
+// "Kilépés" from the tray's menu while the import list is open over "Ismerőseim": the program
+// ends cleanly, and nobody is added.
+TEST_F(AttackImport, ExitFromTheTrayWithTheImportListOpen) {
+    std::unique_ptr<Program> copy;
+    HWND people = StartWithDialog(copy);
+    ASSERT_NE(people, nullptr) << copy->State();
+    HWND list = ImportFrom(*copy, people, DataFile(L"contacts21.vcf"));
+    ASSERT_NE(list, nullptr) << copy->State();
+    HWND main = WaitForMainWindow(copy->Pid());
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, RegisterWindowMessageW(L"Kurdop.TestCommand"), 11, 0);  // Kilépés
+    HWND box = WaitForWindow(
+        copy->Pid(),
+        [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != people && w.handle != list; },
+        3s, false);
+    EXPECT_EQ(box, nullptr) << "a box: " << (box ? Narrow(BoxText(box)) : "");
+    if (box) PressOk(box);
+    EXPECT_TRUE(copy->WaitExit(10s)) << copy->State();
+    EXPECT_EQ(copy->ExitCode(), 0u) << copy->State();
+    EXPECT_TRUE(StoredPeople().empty());
+}
+
 // The test build's own import (no people dialog): what the dialog gives, written to a file.
 class AttackImportAlone : public TestBuildTest {
 protected:
