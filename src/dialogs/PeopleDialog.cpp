@@ -84,7 +84,8 @@ std::string ImportResultText(const ImportCount& count) {
 std::string AccentQuestion(std::string_view typed, std::string_view registerName) {
     return "A névsorban így szerepel: „" + std::string(registerName) + "”. Erre a névre gondolt?\r\n\r\n"
            "Igen: „" + std::string(registerName) + "”, a névsor napjaival.\r\n"
-           "Nem: „" + std::string(typed) + "”, saját névként, a napokkal, amelyeket Ön választ.";
+           "Nem: „" + std::string(typed) + "”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
+           "Mégse: vissza a beírt adatokhoz.";
 }
 
 std::string_view CloseQuestion(Unsaved state) {

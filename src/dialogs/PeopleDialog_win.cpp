@@ -302,20 +302,23 @@ class PeopleDialog : public DialogFrame {
     }
 
     // A name that is the register's but for its accents: the register's spelling is offered once
-    // for what was typed. Igen puts it in the name field with its days; Nem keeps the typed name.
-    void OfferRegisterName() {
+    // for what was typed. Igen puts it in the name field with its days; Nem keeps the typed name;
+    // Mégse (or Esc) goes back to the fields with nothing saved. False for Mégse.
+    bool OfferRegisterName() {
         const std::string typed = Narrow(WindowText(Item(kPeopleName)));
         const std::string offered = AccentedRegisterName(typed);
-        if (offered.empty() || typed == declined_) return;
+        if (offered.empty() || typed == declined_) return true;
         const int answer = MessageBoxW(Handle(), Wide(AccentQuestion(KeptName(typed), offered)).c_str(),
-                                       Wide(kPeopleDialogTitle).c_str(), MB_YESNO | MB_ICONQUESTION);
+                                       Wide(kPeopleDialogTitle).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return false;
         if (answer != IDYES) {
             declined_ = typed;
-            return;
+            return true;
         }
         SetWindowTextW(Item(kPeopleName), Wide(offered).c_str());
         typedLength_ = WindowText(Item(kPeopleName)).size();
         NameChosen(Wide(offered));
+        return true;
     }
 
     // True when the person is saved.
@@ -324,7 +327,7 @@ class PeopleDialog : public DialogFrame {
         RunHandler(change ? "frmIsmerosok.cmdModosit_Click()" : "frmIsmerosok.cmdHozzaad_Click()", [&] {
             const auto chosen = Chosen();
             if (change && !chosen) return;
-            OfferRegisterName();
+            if (!OfferRegisterName()) return;
             Person person = FromFields();
             person.name = KeptName(person.name);
             std::optional<PersonError> error;

@@ -189,9 +189,21 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     EXPECT_EQ(BoxText(box),
               L"A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
               L"Igen: „Ágnes”, a névsor napjaival.\r\n"
-              L"Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.");
+              L"Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
+              L"Mégse: vissza a beírt adatokhoz.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
     Screenshot("people-accent-offer");
+    // Esc (Mégse): back to the fields as typed, nobody added, and the offer comes again.
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    Pump(500ms);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleList), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Agnes") << "the name as it would be kept";
+    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Ági");
+    EXPECT_TRUE(StoredPeople().empty());
+    PressKey('H', true);
+    box = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(box, nullptr) << "no offer after Mégse";
     PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     HWND list = GetDlgItem(dialog, kPeopleList);

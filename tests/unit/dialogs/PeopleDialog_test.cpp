@@ -155,7 +155,8 @@ TEST(PeopleDialog, TheAccentQuestionNamesBothSpellings) {
     EXPECT_EQ(AccentQuestion("Agnes", "Ágnes"),
               "A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
               "Igen: „Ágnes”, a névsor napjaival.\r\n"
-              "Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.");
+              "Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
+              "Mégse: vissza a beírt adatokhoz.");
 }
 
 // The person's fields in the person's frame, the list of people in its own; the three buttons
