@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(PersonFromValue(PersonValue(own)) == own);
         const std::string lines = BalloonLines({own, typed}, DateTime{2024, 2, 28}, 100, 255);
         fuzz::Check(ToUtf16(lines).size() <= 155);
-        fuzz::Check(Folded(CalendarFileText({own}, 2027, DateTime{2025, 1, 3, 10, 0, 0})));
+        // The whole calendar is slow to write: for some inputs only, so that the rest runs often.
+        if (bits & 8) fuzz::Check(Folded(CalendarFileText({own}, 2027, DateTime{2025, 1, 3, 10, 0, 0})));
     }
     return 0;
 }
