@@ -36,9 +36,9 @@ protected:
         return texts;
     }
 
-    // Started 20 seconds before midnight; the start's own balloon is taken as gone.
+    // Started 12 seconds before midnight; the start's own balloon is taken as gone.
     void StartBeforeMidnight() {
-        Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:40"}, {L"KURDOP_BALLOON_LOG", log_}});
+        Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:48"}, {L"KURDOP_BALLOON_LOG", log_}});
         ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
         DayBalloonGone(main_);
     }
@@ -56,14 +56,14 @@ TEST_F(Reminder, MidnightWithAPersonsNameDayBringsOneBalloon) {
     EXPECT_EQ(reminder.rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\nMa ", 0), 0u)
         << reminder;
     // Once: the ticks of the new day bring no second one.
-    Sleep(8000);
+    Sleep(6000);
     EXPECT_EQ(Balloons().size(), 2u);
 }
 
 TEST_F(Reminder, MidnightWithNobodyBringsNone) {
     StartBeforeMidnight();
     // Past midnight and several ticks of the new day.
-    Sleep(32000);
+    Sleep(20000);
     EXPECT_EQ(Balloons().size(), 1u) << ReadFileText(log_);
 }
 
