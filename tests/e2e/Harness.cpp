@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 using namespace kurdop::win;
@@ -335,7 +336,15 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
+namespace {
+// Where the driver last sent the pointer. Under Wine a move sent earlier can reach the program
+// late, after a later one: a button sent alone would then go down at that stale place. So each
+// button goes with the place it is meant for.
+std::optional<POINT> g_pointer;
+}  // namespace
+
 void MovePointer(int x, int y) {
+    g_pointer = POINT{x, y};
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = ::MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
@@ -346,6 +355,10 @@ void MovePointer(int x, int y) {
 }
 
 void MouseButton(bool down, bool right) {
+    if (g_pointer) {
+        MouseButtonAt(*g_pointer, down, right);
+        return;
+    }
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
@@ -355,6 +368,7 @@ void MouseButton(bool down, bool right) {
 }
 
 void MouseButtonAt(POINT p, bool down, bool right) {
+    g_pointer = p;
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = ::MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
