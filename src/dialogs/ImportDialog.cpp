@@ -122,19 +122,8 @@ std::string ImportProblemText(ImportProblem problem, std::string_view name) {
 }
 
 std::vector<ControlDesc> ImportDialogControls() {
-    auto label = [](int id, const char* name, const char* caption, TwipsRect r, int container) {
-        ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, container);
-        d.flags = kTransparent;
-        d.fore = kNavy;
-        return d;
-    };
-    auto field = [](ControlKind kind, int id, const char* name, TwipsRect r, int container, unsigned flags) {
-        ControlDesc d = Desc(kind, id, name, "", r, container);
-        d.back = kSysWindow;
-        d.fore = kSysWindowText;
-        d.flags = flags;
-        return d;
-    };
+    const auto label = NavyLabelDesc;
+    const auto field = FieldDesc;
     ControlDesc frame = Desc(ControlKind::Frame, kImportRowFrame, "fraSor", "A kiválasztott névjegy", {120, 4500, 9960, 1380});
     frame.fore = kNavy;
     ControlDesc hint = label(kImportHint, "lblTipp", "", {120, 1020, 9720, 255}, kImportRowFrame);

@@ -31,6 +31,21 @@ ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, T
     return d;
 }
 
+ControlDesc NavyLabelDesc(int id, std::string_view name, std::string caption, TwipsRect rect, int container) {
+    ControlDesc d = Desc(ControlKind::Label, id, name, std::move(caption), rect, container);
+    d.flags = kTransparent;
+    d.fore = kNavy;
+    return d;
+}
+
+ControlDesc FieldDesc(ControlKind kind, int id, std::string_view name, TwipsRect rect, int container, unsigned flags) {
+    ControlDesc d = Desc(kind, id, name, "", rect, container);
+    d.back = kSysWindow;
+    d.fore = kSysWindowText;
+    d.flags = flags;
+    return d;
+}
+
 ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, TwipsRect rect) {
     ControlDesc d = FlatButtonDesc(id, name, std::move(caption), rect);
     d.fore = kNavy;

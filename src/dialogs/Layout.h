@@ -19,6 +19,11 @@ namespace kurdop::dialogs {
 ui::ControlDesc Desc(ui::ControlKind kind, int id, std::string_view name, std::string caption, ui::TwipsRect rect,
                  int container = ui::kNoFrame);
 ui::ControlDesc FlatButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
+// A label of the dialogs: navy text on whatever stands behind it.
+ui::ControlDesc NavyLabelDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect, int container);
+// A field to type in or choose from, in the system's window colours.
+ui::ControlDesc FieldDesc(ui::ControlKind kind, int id, std::string_view name, ui::TwipsRect rect, int container,
+                          unsigned flags);
 // The dialogs' own buttons: navy text that turns blue under the mouse.
 ui::ControlDesc NavyButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect);
 ui::ControlDesc CheckButtonDesc(int id, std::string_view name, std::string caption, ui::TwipsRect rect, int container);

@@ -98,19 +98,11 @@ std::string_view CloseQuestion(Unsaved state) {
 }
 
 std::vector<ControlDesc> PeopleDialogControls() {
+    // The person's labels stand in the person's frame unless said otherwise.
     auto label = [](int id, const char* name, const char* caption, TwipsRect r, int container = kPeoplePersonFrame) {
-        ControlDesc d = Desc(ControlKind::Label, id, name, caption, r, container);
-        d.flags = kTransparent;
-        d.fore = kNavy;
-        return d;
+        return NavyLabelDesc(id, name, caption, r, container);
     };
-    auto field = [](ControlKind kind, int id, const char* name, TwipsRect r, int container, unsigned flags) {
-        ControlDesc d = Desc(kind, id, name, "", r, container);
-        d.back = kSysWindow;
-        d.fore = kSysWindowText;
-        d.flags = flags;
-        return d;
-    };
+    const auto field = FieldDesc;
     ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 6360, 4080});
     frame.fore = kNavy;
     // A name outside the register: its days stand where the register's list of days stands, and

@@ -256,6 +256,15 @@ HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds 
         pid, [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, timeout);
 }
 
+HWND WaitForBoxOver(DWORD pid, HWND besides, std::chrono::milliseconds timeout) {
+    return WaitForWindow(
+        pid,
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.handle != besides && GetDlgItem(w.handle, 0xFFFF);
+        },
+        timeout);
+}
+
 std::wstring BoxText(HWND box) {
     HWND label = GetDlgItem(box, 0xFFFF);
     if (!label) return L"<no text control>";

@@ -63,6 +63,10 @@ HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds 
 // The text of a message box (its static control 0xFFFF).
 std::wstring BoxText(HWND box);
 
+// A message box of the process (a box with a text of its own) other than `besides`: the boxes
+// over a dialog carry the dialog's title.
+HWND WaitForBoxOver(DWORD pid, HWND besides, std::chrono::milliseconds timeout);
+
 // A box counts as closed when it is gone or hidden: without a window manager Wine keeps a
 // closed window hidden for a moment before it destroys it.
 bool IsOpen(HWND window);

@@ -68,13 +68,7 @@ protected:
     std::wstring Add(HWND importDialog) {
         PressKey('H', true);
         if (!WaitUntil([&] { return !IsOpen(importDialog); }, 5s)) return L"<the import list stayed>";
-        // The box over the people dialog (both carry its title): the one with a text of its own.
-        HWND box = WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) {
-                return w.visible && w.className == L"#32770" && w.handle != dialog_ && GetDlgItem(w.handle, 0xFFFF);
-            },
-            10s);
+        HWND box = WaitForBoxOver(program_->Pid(), dialog_, 10s);
         if (!box) return L"<no box>";
         const std::wstring text = BoxText(box);
         PressOk(box);

@@ -86,16 +86,6 @@ std::size_t CountAddressed(const std::vector<Person>& people, const std::string&
     return n;
 }
 
-// A box of the process other than the dialog, with its text.
-HWND WaitForOtherBox(DWORD pid, HWND besides, std::chrono::milliseconds timeout) {
-    return WaitForWindow(
-        pid,
-        [&](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.handle != besides && GetDlgItem(w.handle, 0xFFFF);
-        },
-        timeout);
-}
-
 class AttackImport : public PeopleCopiesTest {
 protected:
     void TearDown() override {
@@ -123,7 +113,7 @@ protected:
     std::wstring AddAndReadBox(Program& copy, HWND importDialog, HWND people) {
         PostMessageW(importDialog, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
         if (!WaitUntil([&] { return !IsOpen(importDialog); }, 10s)) return L"<the import list stayed open>";
-        HWND box = WaitForOtherBox(copy.Pid(), people, 10s);
+        HWND box = WaitForBoxOver(copy.Pid(), people, 10s);
         if (!box) return L"<no box>";
         const std::wstring text = BoxText(box);
         PressOk(box);
@@ -284,7 +274,7 @@ TEST_F(AttackImportAlone, AFileHeldLockedGivesABox) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
     ASSERT_TRUE(AnswerOpenDialog(program_->Pid(), file_));
-    HWND box = WaitForOtherBox(program_->Pid(), nullptr, 10s);
+    HWND box = WaitForBoxOver(program_->Pid(), nullptr, 10s);
     ASSERT_NE(box, nullptr) << "no box for a locked file";
     EXPECT_EQ(GetDlgItem(box, kImportList), nullptr);
     EXPECT_EQ(Narrow(BoxText(box)), ContactFileErrorText(ContactFileError::NoAccess, Narrow(file_)));
