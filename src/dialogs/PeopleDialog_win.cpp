@@ -217,7 +217,7 @@ class PeopleDialog : public DialogFrame {
         SendMessageW(box, CB_RESETCONTENT, 0, 0);
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"\u2014"));
         for (int day = 1; day <= last; ++day) {
-            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((std::to_wstring(day) + L".").c_str()));
+            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(std::to_string(day) + ".").c_str()));
         }
         SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(was <= last ? was : 0), 0);
     }
@@ -412,7 +412,7 @@ class PeopleDialog : public DialogFrame {
         ShowOwn(own_ ? p.days : std::vector<MonthDay>{});
         const Birthday b = p.birthday.value_or(Birthday{0, 0, 0});
         ShowDay(kPeopleBirthMonth, kPeopleBirthDay, b.month, b.day, true);
-        SetWindowTextW(Item(kPeopleBirthYear), b.year > 0 ? std::to_wstring(b.year).c_str() : L"");
+        SetWindowTextW(Item(kPeopleBirthYear), b.year > 0 ? Wide(std::to_string(b.year)).c_str() : L"");
     }
 
     // Soonest day first, name day or birthday: the words the user calls the person by, the name,

@@ -31,10 +31,17 @@ std::string DaysText(const std::vector<MonthDay>& days) {
 
 bool AllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
 
+// The value of a short run of digits (checked by AllDigits first).
+int DigitsValue(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
 // "MMDD" or "YYYYMMDD".
 std::optional<Birthday> BirthdayFromText(std::string_view text) {
     if ((text.size() != 4 && text.size() != 8) || !AllDigits(text)) return std::nullopt;
-    const int code = std::stoi(std::string(text));
+    const int code = DigitsValue(text);
     return Birthday{code / 100 % 100, code % 100, text.size() == 8 ? code / 10000 : 0};
 }
 
@@ -90,7 +97,7 @@ std::optional<Person> PersonFromValue(std::string_view value) {
         const std::size_t comma = days.find(',');
         const std::string_view one = days.substr(0, comma);
         if (one.size() < 3 || one.size() > 4 || !AllDigits(one)) return std::nullopt;
-        const int code = std::stoi(std::string(one));
+        const int code = DigitsValue(one);
         person.days.push_back({code / 100, code % 100});
         if (comma == std::string_view::npos) break;
         days.remove_prefix(comma + 1);
