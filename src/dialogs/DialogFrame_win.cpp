@@ -111,6 +111,8 @@ void DialogFrame::Open() {
     blank.head.dwExtendedStyle = kExStyle;
     CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &blank.head, nullptr, Proc, reinterpret_cast<LPARAM>(this));
     if (!window_) return;
+    // Our controls' pictures, set up in several steps while the dialog was made, drawn once each.
+    for (const std::unique_ptr<ControlWindow>& control : controls_) control->RenderIfStale();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
 }
@@ -282,99 +284,125 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void DialogFrame::MakeControls() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (std::size_t i = 0; i < table_.controls.size(); ++i) {
+        if (!table_.controls[i].Has(kMadeLater)) MakeControl(i);
+    }
+}
+
+void DialogFrame::MakeLater() {
     const std::vector<ControlDesc>& table = table_.controls;
+    HWND before = nullptr;  // the control made last in the table's order
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDesc& d = table[i];
-        const Rect r = PixelRect(table, i, dpi_);
-        const DWORD common = WS_CHILD | WS_VISIBLE | (StartsGroup(table, i) ? WS_GROUP : 0u) |
-                             (TabStop(table, i) ? WS_TABSTOP : 0u) | (d.Has(kBehind) ? WS_CLIPSIBLINGS : 0u);
-        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id));
-        const std::wstring caption = Wide(d.caption);
-        HWND made = nullptr;
-        std::unique_ptr<ControlWindow> own;
-        switch (d.kind) {
-            case ControlKind::Frame:
-                made = CreateWindowExW(WS_EX_TRANSPARENT, L"Button", caption.c_str(), common | BS_GROUPBOX, r.left, r.top,
-                                       r.Width(), r.Height(), window_, id, instance, nullptr);
-                ClassicLook(made);
-                break;
-            case ControlKind::Label: {
-                const DWORD align = d.Has(kCentre) ? SS_CENTER : d.Has(kRight) ? SS_RIGHT : SS_LEFT;
-                // A label with an access key names the control after it; any other shows its "&".
-                const DWORD prefix = d.caption.find('&') == std::string::npos ? SS_NOPREFIX : 0u;
-                made = CreateWindowExW(0, L"Static", caption.c_str(),
-                                       common | align | prefix | (d.Has(kBorder) ? WS_BORDER : 0u) |
-                                           (d.Has(kWrap) ? 0u : static_cast<DWORD>(SS_ENDELLIPSIS)),
-                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
-                break;
-            }
-            case ControlKind::DropDownList:
-                made = CreateWindowExW(0, L"ComboBox", caption.c_str(),
-                                       common | (d.Has(kEditable) ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
-                                           CBS_HASSTRINGS | WS_VSCROLL,
-                                       r.left, r.top, r.Width(), r.Height() + TwipsToPixels(kDropTwips, dpi_), window_,
-                                       id, instance, nullptr);
-                ClassicLook(made);
-                break;
-            case ControlKind::TextBox:
-                made = d.Has(kSingleLine)
-                           ? CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", caption.c_str(), common | ES_AUTOHSCROLL, r.left,
-                                             r.top, r.Width(), r.Height(), window_, id, instance, nullptr)
-                           : CreateWindowExW(0, L"Edit", caption.c_str(),
-                                             common | ES_MULTILINE | ES_AUTOVSCROLL |
-                                                 (d.Has(kReadOnly) ? ES_READONLY : 0u) |
-                                                 (d.Has(kCentre) ? ES_CENTER : 0u) | (d.Has(kVScroll) ? WS_VSCROLL : 0u),
-                                             r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
-                if (d.Has(kReadOnly)) ArrowCursor(made);
-                break;
-            case ControlKind::ListBox:
-                made = CreateWindowExW(WS_EX_CLIENTEDGE, L"ListBox", caption.c_str(),
-                                       common | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                           (d.Has(kMultiSelect) ? LBS_MULTIPLESEL : 0u),
-                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
-                break;
-            case ControlKind::ListView:
-                made = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, caption.c_str(),
-                                       common | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
-                                       r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
-                break;
-            case ControlKind::Picture:
-                made = d.Has(kClickable)
-                           ? CreateWindowExW(0, L"Button", caption.c_str(), common | BS_OWNERDRAW, r.left, r.top,
-                                             r.Width(), r.Height(), window_, id, instance, nullptr)
-                           : CreateWindowExW(0, L"Static", caption.c_str(), common | SS_OWNERDRAW, r.left, r.top,
-                                             r.Width(), r.Height(), window_, id, instance, nullptr);
-                break;
-            case ControlKind::FlatButton:
-                own = std::make_unique<FlatButtonWindow>(window_, d, r, dpi_);
-                break;
-            case ControlKind::CheckButton:
-                own = std::make_unique<CheckButtonWindow>(window_, d, r, dpi_);
-                break;
-            case ControlKind::OptionButton:
-                own = std::make_unique<OptionButtonWindow>(window_, d, r, dpi_);
-                break;
-            case ControlKind::LinkLabel:
-                own = std::make_unique<LinkLabelWindow>(window_, d, r, dpi_);
-                break;
+        if (HWND made = Item(d.id)) {
+            before = made;
+            continue;
         }
-        if (own) {
-            made = own->Handle();
-            // Our controls get their group and tab stop from the table too.
-            const LONG_PTR style = GetWindowLongPtrW(made, GWL_STYLE);
-            LONG_PTR wanted = (style & ~LONG_PTR(WS_GROUP | WS_TABSTOP)) | (common & (WS_GROUP | WS_TABSTOP));
-            if (d.kind == ControlKind::OptionButton) wanted = (wanted & ~LONG_PTR(WS_TABSTOP)) | (style & WS_TABSTOP);
-            if (d.kind == ControlKind::OptionButton && TabStop(table, i)) wanted |= WS_TABSTOP;
-            SetWindowLongPtrW(made, GWL_STYLE, wanted);
-            controls_.push_back(std::move(own));
+        if (!d.Has(kMadeLater)) continue;
+        HWND made = MakeControl(i);
+        if (!made) continue;
+        // Its place in the tab order is its place in the table, after the label that names it.
+        if (!d.Has(kBehind)) {
+            SetWindowPos(made, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
-        if (made && d.Has(kDisabled)) EnableWindow(made, FALSE);
-        if (made && d.Has(kBehind)) {
-            SetWindowPos(made, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-        if (made && !d.toolTip.empty()) SetToolTip(d.id, d.toolTip);
+        if (!ControlWindow::From(made)) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(d.font, dpi_)), TRUE);
+        before = made;
     }
+}
+
+HWND DialogFrame::MakeControl(std::size_t i) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::vector<ControlDesc>& table = table_.controls;
+    const ControlDesc& d = table[i];
+    const Rect r = PixelRect(table, i, dpi_);
+    const DWORD common = WS_CHILD | WS_VISIBLE | (StartsGroup(table, i) ? WS_GROUP : 0u) |
+                         (TabStop(table, i) ? WS_TABSTOP : 0u) | (d.Has(kBehind) ? WS_CLIPSIBLINGS : 0u);
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id));
+    const std::wstring caption = Wide(d.caption);
+    HWND made = nullptr;
+    std::unique_ptr<ControlWindow> own;
+    switch (d.kind) {
+        case ControlKind::Frame:
+            made = CreateWindowExW(WS_EX_TRANSPARENT, L"Button", caption.c_str(), common | BS_GROUPBOX, r.left, r.top,
+                                   r.Width(), r.Height(), window_, id, instance, nullptr);
+            ClassicLook(made);
+            break;
+        case ControlKind::Label: {
+            const DWORD align = d.Has(kCentre) ? SS_CENTER : d.Has(kRight) ? SS_RIGHT : SS_LEFT;
+            // A label with an access key names the control after it; any other shows its "&".
+            const DWORD prefix = d.caption.find('&') == std::string::npos ? SS_NOPREFIX : 0u;
+            made = CreateWindowExW(0, L"Static", caption.c_str(),
+                                   common | align | prefix | (d.Has(kBorder) ? WS_BORDER : 0u) |
+                                       (d.Has(kWrap) ? 0u : static_cast<DWORD>(SS_ENDELLIPSIS)),
+                                   r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+            break;
+        }
+        case ControlKind::DropDownList:
+            made = CreateWindowExW(0, L"ComboBox", caption.c_str(),
+                                   common | (d.Has(kEditable) ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
+                                       CBS_HASSTRINGS | WS_VSCROLL,
+                                   r.left, r.top, r.Width(), r.Height() + TwipsToPixels(kDropTwips, dpi_), window_,
+                                   id, instance, nullptr);
+            ClassicLook(made);
+            break;
+        case ControlKind::TextBox:
+            made = d.Has(kSingleLine)
+                       ? CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", caption.c_str(), common | ES_AUTOHSCROLL, r.left,
+                                         r.top, r.Width(), r.Height(), window_, id, instance, nullptr)
+                       : CreateWindowExW(0, L"Edit", caption.c_str(),
+                                         common | ES_MULTILINE | ES_AUTOVSCROLL |
+                                             (d.Has(kReadOnly) ? ES_READONLY : 0u) |
+                                             (d.Has(kCentre) ? ES_CENTER : 0u) | (d.Has(kVScroll) ? WS_VSCROLL : 0u),
+                                         r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+            if (d.Has(kReadOnly)) ArrowCursor(made);
+            break;
+        case ControlKind::ListBox:
+            made = CreateWindowExW(WS_EX_CLIENTEDGE, L"ListBox", caption.c_str(),
+                                   common | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                                       (d.Has(kMultiSelect) ? LBS_MULTIPLESEL : 0u),
+                                   r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+            break;
+        case ControlKind::ListView:
+            made = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, caption.c_str(),
+                                   common | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                   r.left, r.top, r.Width(), r.Height(), window_, id, instance, nullptr);
+            break;
+        case ControlKind::Picture:
+            made = d.Has(kClickable)
+                       ? CreateWindowExW(0, L"Button", caption.c_str(), common | BS_OWNERDRAW, r.left, r.top,
+                                         r.Width(), r.Height(), window_, id, instance, nullptr)
+                       : CreateWindowExW(0, L"Static", caption.c_str(), common | SS_OWNERDRAW, r.left, r.top,
+                                         r.Width(), r.Height(), window_, id, instance, nullptr);
+            break;
+        case ControlKind::FlatButton:
+            own = std::make_unique<FlatButtonWindow>(window_, d, r, dpi_);
+            break;
+        case ControlKind::CheckButton:
+            own = std::make_unique<CheckButtonWindow>(window_, d, r, dpi_);
+            break;
+        case ControlKind::OptionButton:
+            own = std::make_unique<OptionButtonWindow>(window_, d, r, dpi_);
+            break;
+        case ControlKind::LinkLabel:
+            own = std::make_unique<LinkLabelWindow>(window_, d, r, dpi_);
+            break;
+    }
+    if (own) {
+        made = own->Handle();
+        // Our controls get their group and tab stop from the table too.
+        const LONG_PTR style = GetWindowLongPtrW(made, GWL_STYLE);
+        LONG_PTR wanted = (style & ~LONG_PTR(WS_GROUP | WS_TABSTOP)) | (common & (WS_GROUP | WS_TABSTOP));
+        if (d.kind == ControlKind::OptionButton) wanted = (wanted & ~LONG_PTR(WS_TABSTOP)) | (style & WS_TABSTOP);
+        if (d.kind == ControlKind::OptionButton && TabStop(table, i)) wanted |= WS_TABSTOP;
+        SetWindowLongPtrW(made, GWL_STYLE, wanted);
+        controls_.push_back(std::move(own));
+    }
+    if (made && d.Has(kDisabled)) EnableWindow(made, FALSE);
+    if (made && d.Has(kBehind)) {
+        SetWindowPos(made, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    if (made && !d.toolTip.empty()) SetToolTip(d.id, d.toolTip);
+    return made;
 }
 
 void DialogFrame::Place(int dpi, bool rescaled) {

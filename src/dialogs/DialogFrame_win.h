@@ -78,11 +78,15 @@ protected:
         return ui::ControlWindow::As<T>(Item(id));
     }
     void SetToolTip(int id, const std::string& text);
+    // Makes the table's controls marked kMadeLater that are not made yet, each in its place in
+    // the tab order, at the dialog's present scale.
+    void MakeLater();
 
 private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void MakeControls();
+    HWND MakeControl(std::size_t i);
     // The window's size for the scale, and each control's font; with `rescaled`, the controls'
     // places and sizes too (they were made for another scale).
     void Place(int dpi, bool rescaled);

@@ -106,12 +106,17 @@ std::vector<ControlDesc> PeopleDialogControls() {
     ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 6360, 4080});
     frame.fore = kNavy;
     // A name outside the register: its days stand where the register's list of days stands, and
-    // only one of the two shows.
-    ControlDesc ownFrame = Desc(ControlKind::Frame, kPeopleOwnDaysFrame, "fraSajatNapok", "Névnapjai",
-                                {1380, 900, 4800, 2160}, kPeoplePersonFrame);
+    // only one of the two shows. They are made when first needed: most people's names are in the
+    // register, and six drop-down lists take a while to make.
+    const auto later = [](ControlDesc d) {
+        d.flags |= kMadeLater;
+        return d;
+    };
+    ControlDesc ownFrame = later(Desc(ControlKind::Frame, kPeopleOwnDaysFrame, "fraSajatNapok", "Névnapjai",
+                                      {1380, 900, 4800, 2160}, kPeoplePersonFrame));
     ownFrame.fore = kNavy;
-    ControlDesc hint = label(kPeopleOwnHint, "lblSajatNapok", std::string(kOwnNameHint).c_str(), {120, 300, 4560, 600},
-                             kPeopleOwnDaysFrame);
+    ControlDesc hint = later(label(kPeopleOwnHint, "lblSajatNapok", std::string(kOwnNameHint).c_str(),
+                                   {120, 300, 4560, 600}, kPeopleOwnDaysFrame));
     hint.flags |= kWrap;
     ControlDesc listFrame = Desc(ControlKind::Frame, kPeopleListFrame, "fraLista",
                                  "&Ismerőseim, a legközelebbi nap szerint", {120, 4260, 6360, 2160});
@@ -137,12 +142,13 @@ std::vector<ControlDesc> PeopleDialogControls() {
     for (int row = 0; row < 3; ++row) {
         const int top = 1020 + row * 360;
         const int id = kPeopleOwnLabel1 + row * kPeopleOwnRowStride;
-        table.push_back(label(id, kRowNames[row][0], kRowCaptions[row], {120, top + 60, 1080, 255}, kPeopleOwnDaysFrame));
-        table.push_back(field(ControlKind::DropDownList, id + 1, kRowNames[row][1], {1260, top, 1800, 315},
-                              kPeopleOwnDaysFrame, 0));
-        table.push_back(label(id + 2, kRowNames[row][2], "nap:", {3180, top + 60, 420, 255}, kPeopleOwnDaysFrame));
-        table.push_back(field(ControlKind::DropDownList, id + 3, kRowNames[row][3], {3600, top, 900, 315},
-                              kPeopleOwnDaysFrame, 0));
+        table.push_back(
+            later(label(id, kRowNames[row][0], kRowCaptions[row], {120, top + 60, 1080, 255}, kPeopleOwnDaysFrame)));
+        table.push_back(later(field(ControlKind::DropDownList, id + 1, kRowNames[row][1], {1260, top, 1800, 315},
+                                    kPeopleOwnDaysFrame, 0)));
+        table.push_back(later(label(id + 2, kRowNames[row][2], "nap:", {3180, top + 60, 420, 255}, kPeopleOwnDaysFrame)));
+        table.push_back(later(field(ControlKind::DropDownList, id + 3, kRowNames[row][3], {3600, top, 900, 315},
+                                    kPeopleOwnDaysFrame, 0)));
     }
     const std::vector<ControlDesc> rest = {
         label(kPeopleBirthdayLabel, "lblSzuletesnap", "&Születésnap:", {120, 3240, 1200, 255}),

@@ -102,10 +102,6 @@ class PeopleDialog : public DialogFrame {
             }
             SendMessageW(Item(kPeopleFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
             SendMessageW(Item(kPeopleBirthYear), EM_LIMITTEXT, 4, 0);
-            for (int row = 0; row < kOwnRows; ++row) {
-                FillMonths(Item(OwnMonthId(row)));
-                FillDays(Item(OwnDayId(row)), 0, false);
-            }
             FillMonths(Item(kPeopleBirthMonth));
             FillDays(Item(kPeopleBirthDay), 0, true);
             // Without a default button of its own, Enter would close the dialog as Ok does and drop
@@ -236,6 +232,13 @@ class PeopleDialog : public DialogFrame {
 
     // The register's list of days, or the own days with their hint: whichever the name needs.
     void ShowOwnDays(bool own) {
+        if (own && !Item(kPeopleOwnDaysFrame)) {
+            MakeLater();
+            for (int row = 0; row < kOwnRows; ++row) {
+                FillMonths(Item(OwnMonthId(row)));
+                FillDays(Item(OwnDayId(row)), 0, false);
+            }
+        }
         ShowWindow(Item(kPeopleDays), own ? SW_HIDE : SW_SHOW);
         for (int id = kPeopleOwnDaysFrame; id <= kPeopleOwnDay3; ++id) ShowWindow(Item(id), own ? SW_SHOW : SW_HIDE);
         own_ = own;
@@ -359,6 +362,7 @@ class PeopleDialog : public DialogFrame {
     }
 
     void ShowOwn(const std::vector<MonthDay>& days) {
+        if (!Item(kPeopleOwnDaysFrame)) return;  // not made yet: nothing chosen in them
         for (int row = 0; row < kOwnRows; ++row) {
             const std::size_t at = static_cast<std::size_t>(row);
             const MonthDay d = at < days.size() ? days[at] : MonthDay{0, 0};

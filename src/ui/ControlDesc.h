@@ -48,6 +48,7 @@ enum ControlFlag : unsigned {
     kEditable = 1u << 13,
     kSingleLine = 1u << 14,
     kMultiSelect = 1u << 15,
+    kMadeLater = 1u << 16,     // made only when its dialog asks (hidden at first, and costly to make)
 };
 
 // The container of a control that stands in the window itself, not in a frame (no control has

@@ -246,13 +246,20 @@ void ControlWindow::EnsureCanvas() {
 }
 
 void ControlWindow::Show(HDC dc) {
-    if (!canvas_) Render();
+    RenderIfStale();
     if (canvas_) canvas_->CopyTo(dc, 0, 0);
+}
+
+void ControlWindow::RenderIfStale() {
+    if (!window_ || (canvas_ && !stale_)) return;
+    stale_ = false;
+    Render();
 }
 
 void ControlWindow::Refresh() {
     if (!window_) return;
-    Render();
+    stale_ = true;
+    if (IsWindowVisible(window_)) RenderIfStale();
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -89,8 +89,15 @@ protected:
     Point MeasureText(std::string_view text, const FontDesc& font, bool mnemonic) override;
     void ResizeControl(int width, int height) override;
 
-    // Render and invalidate.
+    // Render and invalidate. While the window is not on the screen (its dialog being made) the
+    // picture is only marked stale: the several changes of a control's set-up are rendered once,
+    // by RenderIfStale before the dialog shows, or at the first paint.
     void Refresh();
+
+public:
+    void RenderIfStale();
+
+protected:
 
     // The colour the parent paints behind its static texts (the brush it gives them).
     Colour ParentBackground(Colour fallback);
@@ -137,6 +144,7 @@ private:
     Handling* handling_ = nullptr;
     std::function<void()> afterHandlers_;
     std::unique_ptr<GdiCanvas> canvas_;
+    bool stale_ = true;
 };
 
 // Where the parent asks: its NM_CUSTOMDRAW for one of our controls is handled there.
