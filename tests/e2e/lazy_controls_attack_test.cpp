@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ImportFiles.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
+#include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
 
 namespace e2e {
@@ -171,6 +173,14 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
             PressKey(VK_TAB);
             EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, day)) << "Tab after Alt+" << key;
         }
+        // The rows stand between the form of address and the birthday in the tab order.
+        PressKey(VK_TAB);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleBirthMonth)) << "Tab after the third day";
+        PressKey('1', true);
+        SendKey(VK_SHIFT, true);
+        PressKey(VK_TAB);
+        SendKey(VK_SHIFT, false);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleFormOfAddress)) << "Shift+Tab before the first month";
         program_.reset();
     }
 }
@@ -386,6 +396,43 @@ TEST_F(AttackFirstPaint, AButtonChangedWhileHiddenShowsTheChange) {
     Pump(200ms);
     EXPECT_NE(ScreenPixel(button, 5, 5), RGB(245, 244, 234)) << "enabled again";
     EXPECT_EQ(InkInside(button), inkBefore);
+}
+
+// The import's list, reached from the people dialog with a file of two cards: its buttons and
+// ticks are drawn at first sight.
+TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
+    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
+    DayBalloonGone(main_);
+    const std::wstring file = TempFile(L"kurdop-first-paint-import.vcf");
+    ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ferenc;;;\r\nFN:Nagy Ferenc\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kiss;Hanna;;;\r\nFN:Kiss Hanna\r\nEND:VCARD\r\n"));
+    HWND people = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    ASSERT_NE(people, nullptr) << program_->State();
+    PostMessageW(people, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
+    const std::wstring title = L"Névjegyek importálása";
+    HWND open = WaitForWindow(
+        program_->Pid(),
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == title && !GetDlgItem(w.handle, kImportList);
+        },
+        10s);
+    ASSERT_NE(open, nullptr) << "no open dialog";
+    Pump(300ms);
+    AnswerOpenDialog(open, file);
+    HWND dialog = WaitForWindow(
+        program_->Pid(),
+        [&](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == title && GetDlgItem(w.handle, kImportList);
+        },
+        20s);
+    ASSERT_NE(dialog, nullptr) << "no import list";
+    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+    Pump(100ms);
+    CheckDrawn(dialog, "import");
+    Screenshot("attack-first-paint-import-" + std::to_string(ScreenDpi()));
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    DeleteFileW(file.c_str());
 }
 
 }  // namespace
