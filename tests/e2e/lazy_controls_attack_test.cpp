@@ -435,5 +435,27 @@ TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
     DeleteFileW(file.c_str());
 }
 
+// The hovered and pushed faces of a button in a dialog just opened, each shown as soon as the
+// pointer asks for it, its caption still on it; the release over Ok closes the dialog.
+TEST_F(AttackFirstPaint, HoverAndPressFacesInADialogJustOpened) {
+    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
+    DayBalloonGone(main_);
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+    HWND ok = GetDlgItem(dialog, IDOK);
+    ASSERT_NE(ok, nullptr);
+    POINT at = CentreOf(ok);
+    MovePointer(at.x, at.y);
+    MovePointer(at.x + 1, at.y);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ok, 1, 5) == RGB(251, 214, 133); }, 1s)) << "hovered: the orange border";
+    MouseButton(true, false);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ok, 5, 3) == RGB(226, 225, 218); }, 1s)) << "pushed";
+    Screenshot("attack-pushed-in-new-dialog-" + std::to_string(ScreenDpi()));
+    EXPECT_GT(InkInside(ok), 0) << "pushed, its caption still shows";
+    MouseButton(false, false);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "the click on Ok closes it";
+}
+
 }  // namespace
 }  // namespace e2e
