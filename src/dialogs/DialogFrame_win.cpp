@@ -267,6 +267,9 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Place(dpi_, true);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            // Grown, the window keeps its old picture where it stood before (the frames' lines at
+            // the old scale): all of it is drawn again.
+            RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             return TRUE;
         }
         case WM_SYSCOLORCHANGE:
