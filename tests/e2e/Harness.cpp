@@ -150,6 +150,18 @@ std::string ReadFileText(const std::wstring& path) {
     return text;
 }
 
+std::vector<std::string> LoggedBalloons(const std::wstring& log) {
+    std::vector<std::string> texts;
+    const std::string all = ReadFileText(log);
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = all.find("\n----\n", at);
+        if (end == std::string::npos) break;
+        texts.push_back(all.substr(at, end - at));
+        at = end + 6;
+    }
+    return texts;
+}
+
 int ScreenDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);

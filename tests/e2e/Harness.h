@@ -115,6 +115,8 @@ std::wstring StartListValue(std::wstring path);
 
 // A file's whole content, or "" when it cannot be read.
 std::string ReadFileText(const std::wstring& path);
+// The balloons a test build wrote to its KURDOP_BALLOON_LOG, each text in its order.
+std::vector<std::string> LoggedBalloons(const std::wstring& log);
 // Writes the file anew with exactly this text; false when it could not.
 bool WriteWhole(const std::wstring& path, const std::string& text);
 // The names of the files and folders in a folder.

@@ -1,11 +1,14 @@
 #pragma once
 // What the end-to-end tests of the contacts' import share: the test files, the system's open
-// dialog answered with a file, and the import list read as the screen shows it.
+// dialog answered with a file, the import list read as the screen shows it, and the fixture of the
+// import opened by the test build's own message.
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "TestBuild.h"
 
 namespace e2e {
 
@@ -40,5 +43,32 @@ bool Ticked(HWND list, int item);
 
 // Each row of the import list: its columns joined by " | ", then " [x]" or " [ ]" for its tick.
 std::vector<std::wstring> ListRows(HWND list);
+
+// The test build started with no people kept, its import (opened by its own message, without the
+// people dialog) writing what the import dialog gives to result_.
+class ImportByItselfTest : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+        result_ = TempFile(L"kurdop-import-result.txt");
+        DeleteFileW(result_.c_str());
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
+        DayBalloonGone(main_);
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+        DeleteFileW(result_.c_str());
+    }
+    // What the dialog gave, once it has closed.
+    std::string Result() {
+        WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
+        return ReadFileText(result_);
+    }
+
+    std::wstring result_;
+};
 
 }  // namespace e2e

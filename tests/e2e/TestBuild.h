@@ -2,7 +2,8 @@
 // The fixtures of the tests that run one copy of the program: RunningCopyTest starts a copy (the
 // shipped program unless another is named) and finds its main window; TestBuildTest runs the test
 // build (KURDOP_TEST_EXE, with its places to fail, its counters and its logs), skipped where it is
-// not given, the first-run prompt answered beforehand so that it is not in the way.
+// not given, the first-run prompt answered beforehand so that it is not in the way;
+// PeopleDialogTest drives "Ismerőseim" in the test build with no people kept before or after.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,46 @@ protected:
     void Launch(const std::map<std::wstring, std::wstring>& env) { RunningCopyTest::Launch(env, L"", exe_); }
 
     std::wstring exe_;
+};
+
+class PeopleDialogTest : public TestBuildTest {
+protected:
+    void SetUp() override {
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
+        ClearPeople();
+    }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+    }
+    // The test build on the given day, its day balloon gone.
+    void Start(const std::wstring& today = L"2025-01-03T10:00:00",
+               const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
+        env.insert(more.begin(), more.end());
+        Launch(env);
+        DayBalloonGone(main_);
+    }
+    HWND OpenDialog() {
+        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        return dialog;
+    }
+    // A box of the program other than the dialog itself (the boxes carry the dialog's title).
+    HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
+        return WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
+            timeout, false);
+    }
+    // Name and form of address typed as a user types them; the name completes from the register.
+    void TypePerson(const std::wstring& name, const std::wstring& address) {
+        PressKey('N', true);
+        TypeText(name);
+        PressKey('M', true);
+        TypeText(address);
+    }
 };
 
 }  // namespace e2e

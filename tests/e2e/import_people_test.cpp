@@ -27,20 +27,13 @@ namespace {
 
 const std::wstring kImportTitle = L"Névjegyek importálása";
 
-class ImportPeople : public TestBuildTest {
+class ImportPeople : public PeopleDialogTest {
 protected:
     void SetUp() override {
-        TestBuildTest::SetUp();
+        PeopleDialogTest::SetUp();
         if (IsSkipped()) return;
-        ClearPeople();
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-        DayBalloonGone(main_);
-        dialog_ = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog_) WaitUntil([&] { return GetForegroundWindow() == dialog_; }, 2s);
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
+        Start();
+        dialog_ = OpenDialog();
     }
 
     // "Importálás…" by its access key, the file chosen: the import list, or nullptr.
@@ -68,7 +61,7 @@ protected:
     std::wstring Add(HWND importDialog) {
         PressKey('H', true);
         if (!WaitUntil([&] { return !IsOpen(importDialog); }, 5s)) return L"<the import list stayed>";
-        HWND box = WaitForBoxOver(program_->Pid(), dialog_, 10s);
+        HWND box = e2e::WaitForBoxOver(program_->Pid(), dialog_, 10s);
         if (!box) return L"<no box>";
         const std::wstring text = BoxText(box);
         PressOk(box);

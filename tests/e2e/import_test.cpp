@@ -38,23 +38,8 @@ std::wstring Text(HWND window) {
     return text;
 }
 
-class Import : public TestBuildTest {
+class Import : public ImportByItselfTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (IsSkipped()) return;
-        ClearPeople();
-        result_ = TempFile(L"kurdop-import-result.txt");
-        DeleteFileW(result_.c_str());
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
-        DayBalloonGone(main_);
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
-        DeleteFileW(result_.c_str());
-    }
-
     // The program's open dialog, answered with the file: the list dialog, or nullptr.
     HWND OpenFile(const std::wstring& file) {
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
@@ -76,12 +61,6 @@ protected:
             Pump(300ms);
         }
         return dialog;
-    }
-
-    // What the dialog gave, once it has closed.
-    std::string Result() {
-        WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
-        return ReadFileText(result_);
     }
 
     // The row chosen from the keyboard, as the list has the focus.
@@ -118,8 +97,6 @@ protected:
                Narrow(Text(GetDlgItem(dialog, kImportCountLine)));
     }
     POINT aimedAt_{}, pressedAt_{};
-
-    std::wstring result_;
 };
 
 TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {

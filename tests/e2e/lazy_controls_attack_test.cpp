@@ -71,22 +71,8 @@ bool ChangeScale(HWND dialog, int from, int to) {
     return sent;
 }
 
-class AttackOwnRows : public TestBuildTest {
+class AttackOwnRows : public PeopleDialogTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (IsSkipped()) return;
-        ClearPeople();
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
-    }
-    HWND OpenDialog() {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
     void TypeName(const std::wstring& name) {
         PressKey('N', true);
         TypeText(name);
@@ -104,8 +90,7 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
     } cases[] = {{"scale-then-rows", true}, {"rows-then-scale", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-        DayBalloonGone(main_);
+        Start();
         HWND dialog = OpenDialog();
         ASSERT_NE(dialog, nullptr) << program_->State();
         const int from = ScreenDpi();
@@ -190,8 +175,7 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
 // closes; removed, the rows start empty for the next name of one's own and hide for a register
 // name.
 TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter) {
-    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
+    Start();
     HWND dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypeName(L"Hanna");

@@ -236,21 +236,10 @@ TEST_F(AttackImport, ExitFromTheTrayWithTheImportListOpen) {
 }
 
 // The test build's own import (no people dialog): what the dialog gives, written to a file.
-class AttackImportAlone : public TestBuildTest {
+class AttackImportAlone : public ImportByItselfTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (IsSkipped()) return;
-        ClearPeople();
-        result_ = TempFile(L"kurdop-attack-import-result.txt");
-        DeleteFileW(result_.c_str());
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
-        DayBalloonGone(main_);
-    }
     void TearDown() override {
-        program_.reset();
-        ClearPeople();
-        DeleteFileW(result_.c_str());
+        ImportByItselfTest::TearDown();
         DeleteFileW(file_.c_str());
     }
     HWND Open(const std::string& bytes) {
@@ -259,11 +248,7 @@ protected:
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
         return AnswerOpenDialog(program_->Pid(), file_) ? WaitForImportList(program_->Pid()) : nullptr;
     }
-    std::string Result() {
-        WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
-        return ReadFileText(result_);
-    }
-    std::wstring result_, file_;
+    std::wstring file_;
 };
 
 // A file another program holds open without sharing it: a box names the file, no list comes.
@@ -420,17 +405,7 @@ TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".attack-reminder";
     DeleteFileW(log.c_str());
-    auto balloons = [&] {
-        std::vector<std::string> texts;
-        const std::string all = ReadFileText(log);
-        for (std::size_t at = 0; at < all.size();) {
-            const std::size_t end = all.find("\n----\n", at);
-            if (end == std::string::npos) break;
-            texts.push_back(all.substr(at, end - at));
-            at = end + 6;
-        }
-        return texts;
-    };
+    auto balloons = [&] { return LoggedBalloons(log); };
     // Eight seconds before midnight; the start's balloon is left up (it is up for 15 seconds).
     Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:52"}, {L"KURDOP_BALLOON_LOG", log}});
     ASSERT_TRUE(WaitUntil([&] { return balloons().size() == 1; }, 10s)) << "the start's day balloon";

@@ -155,28 +155,11 @@ TEST_F(HostilePeople, CalendarOntoWhatCannotTakeIt) {
 }
 
 // "Ismerőseim" from the keyboard where a key means something else than in a plain field.
-class HostilePeopleKeys : public TestBuildTest {
+class HostilePeopleKeys : public PeopleDialogTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (!IsSkipped()) ClearPeople();
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
-    }
     HWND Open() {
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-        DayBalloonGone(main_);
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
-    HWND BoxOver(HWND dialog, std::chrono::milliseconds timeout) {
-        return WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
-            timeout, false);
+        Start();
+        return OpenDialog();
     }
 };
 
@@ -192,7 +175,7 @@ TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
     Pump(300ms);
-    EXPECT_EQ(BoxOver(dialog, 500ms), nullptr) << "Enter in the open list acted as Hozzáadás";
+    EXPECT_EQ(WaitForBoxOver(dialog, 500ms), nullptr) << "Enter in the open list acted as Hozzáadás";
     EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_TRUE(StoredPeople().empty());
@@ -211,14 +194,14 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
     // A box that a later repeat closes again is watched for between the repeats.
     std::wstring seen;
     for (int i = 0; i < 6; ++i) {
-        if (HWND box = BoxOver(dialog, 150ms)) {
+        if (HWND box = WaitForBoxOver(dialog, 150ms)) {
             if (seen.empty()) seen = BoxText(box);
             Screenshot("attack-enter-held");
         }
         SendKey(VK_RETURN, true);  // the keyboard's repeats: key-downs without a release
     }
     SendKey(VK_RETURN, false);
-    if (HWND box = BoxOver(dialog, 500ms)) {
+    if (HWND box = WaitForBoxOver(dialog, 500ms)) {
         if (seen.empty()) seen = BoxText(box);
         PressOk(box);
     }
@@ -237,13 +220,13 @@ TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
     PressKey('M', true);
     TypeText(L"Feri");
     PressKey(VK_ESCAPE);
-    HWND box = BoxOver(dialog, 3s);
+    HWND box = WaitForBoxOver(dialog, 3s);
     ASSERT_NE(box, nullptr) << "no question";
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 3s));
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(BoxOver(dialog, 300ms), nullptr) << "the question came back";
+    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "the question came back";
     wchar_t text[64] = {};
     GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     EXPECT_EQ(std::wstring(text), L"Feri");
@@ -271,7 +254,7 @@ TEST_F(HostilePeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
     PressKey('M', true);
     TypeText(L"Feri bácsi");
     PressKey(VK_ESCAPE);
-    HWND box = BoxOver(dialog, 5s);
+    HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no question";
     // Feri comes first once the list is ordered from the new day.
     EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; }, 25s)) << "no new day";
@@ -370,7 +353,7 @@ TEST_F(HostilePeopleKeys, CloseWhileTheClosingQuestionIsOpen) {
     PressKey('M', true);
     TypeText(L"Feri");
     PressKey(VK_ESCAPE);
-    HWND box = BoxOver(dialog, 3s);
+    HWND box = WaitForBoxOver(dialog, 3s);
     ASSERT_NE(box, nullptr) << "no question";
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     Pump(500ms);

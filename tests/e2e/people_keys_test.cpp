@@ -55,41 +55,7 @@ std::string Joined(const std::vector<std::wstring>& values) {
     return out;
 }
 
-class PeopleKeys : public TestBuildTest {
-protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (IsSkipped()) return;
-        ClearPeople();
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
-    }
-    void Start(const std::wstring& today = L"2025-01-03T10:00:00") {
-        Launch({{L"KURDOP_TODAY", today}});
-        DayBalloonGone(main_);
-    }
-    HWND OpenDialog() {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
-    // A box of the program other than the dialog itself (the boxes carry the dialog's title).
-    HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
-        return WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
-            timeout, false);
-    }
-    // Name and form of address typed as a user types them; the name completes from the register.
-    void TypePerson(const std::wstring& name, const std::wstring& address) {
-        PressKey('N', true);
-        TypeText(name);
-        PressKey('M', true);
-        TypeText(address);
-    }
-};
+using PeopleKeys = PeopleDialogTest;
 
 // Enter in each of the person's fields adds the person as "Hozzáadás" does, and the dialog stays
 // open for the next one; with a person chosen from the list it changes that person instead.

@@ -58,46 +58,13 @@ void Press(WORD vk, int times) {
     for (int i = 0; i < times; ++i) PressKey(vk);
 }
 
-class MorePeople : public TestBuildTest {
+class MorePeople : public PeopleDialogTest {
 protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        if (IsSkipped()) return;
-        ClearPeople();
-    }
-    void TearDown() override {
-        program_.reset();
-        ClearPeople();
-    }
-    void Start(const std::wstring& today, const std::map<std::wstring, std::wstring>& more = {}) {
-        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
-        env.insert(more.begin(), more.end());
-        Launch(env);
-        DayBalloonGone(main_);
-    }
-    HWND OpenDialog() {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
     void Close(HWND dialog) {
         PressKey('O', true);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
         PostMessageW(main_, WM_CLOSE, 0, 0);
         EXPECT_TRUE(program_->WaitExit(10s));
-    }
-    // A box of the program other than the dialog itself.
-    HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
-        return WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
-            timeout, false);
-    }
-    void TypePerson(const std::wstring& name, const std::wstring& address) {
-        PressKey('N', true);
-        TypeText(name);
-        PressKey('M', true);
-        TypeText(address);
     }
     // A month and day chosen from the keyboard: the access key puts the focus in the month's box,
     // Down moves from "—" to the month, Tab to the day's box, Down to the day.

@@ -25,25 +25,7 @@ std::wstring ListLine(HWND list, int index) {
     return text;
 }
 
-class People : public TestBuildTest {
-protected:
-    void SetUp() override {
-        TestBuildTest::SetUp();
-        ClearPeople();
-    }
-    void TearDown() override { ClearPeople(); }
-    void Start(const std::wstring& today, const std::map<std::wstring, std::wstring>& more = {}) {
-        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
-        env.insert(more.begin(), more.end());
-        Launch(env);
-        DayBalloonGone(main_);
-    }
-    HWND OpenDialog() {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
-};
+using People = PeopleDialogTest;
 
 TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     Start(L"2025-01-03T10:00:00");

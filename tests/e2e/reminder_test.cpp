@@ -24,17 +24,7 @@ protected:
     void TearDown() override { ClearPeople(); }
 
     // The balloons the program showed, each text in its order.
-    std::vector<std::string> Balloons() const {
-        std::vector<std::string> texts;
-        const std::string all = ReadFileText(log_);
-        for (std::size_t at = 0; at < all.size();) {
-            const std::size_t end = all.find("\n----\n", at);
-            if (end == std::string::npos) break;
-            texts.push_back(all.substr(at, end - at));
-            at = end + 6;
-        }
-        return texts;
-    }
+    std::vector<std::string> Balloons() const { return LoggedBalloons(log_); }
 
     // Started 12 seconds before midnight; the start's own balloon is taken as gone.
     void StartBeforeMidnight() {
