@@ -515,13 +515,7 @@ std::vector<Person> ShowImportDialog(HWND owner, const std::vector<Person>& kept
             Box(owner, VCardErrorText(*read.error));
             return;
         }
-        // A birthday whose year is still to come is no birthday the people dialog takes: its day
-        // is kept, its year taken as unknown, as a year too early for anyone living is.
-        const DateTime today = Now();
-        for (Contact& contact : read.contacts) {
-            if (contact.birthday && !GoodBirthday(*contact.birthday, today)) contact.birthday->year = 0;
-        }
-        std::vector<ImportRow> rows = ImportRows(read.contacts, kept);
+        std::vector<ImportRow> rows = ImportRows(read.contacts, kept, Now());
         if (rows.empty()) {
             Box(owner, kNoContactText);
             return;

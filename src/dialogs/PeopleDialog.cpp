@@ -62,6 +62,18 @@ std::optional<Birthday> TypedBirthday(int month, int day, std::u16string_view ye
     return Birthday{month, day, y};
 }
 
+ImportCount AddImported(People& people, const std::vector<Person>& chosen) {
+    ImportCount count;
+    for (const Person& p : chosen) {
+        const auto error = people.Add(p);
+        if (!error) ++count.added;
+        else if (*error == PersonError::AlreadyListed) ++count.already;
+        else if (*error == PersonError::Full) ++count.full;
+        else ++count.refused;
+    }
+    return count;
+}
+
 std::string ImportResultText(const ImportCount& count) {
     std::string text = count.added == 0 ? std::string("Egy ismerős sem került fel a listára.")
                                         : std::to_string(count.added) + " ismerős felkerült a listára.";

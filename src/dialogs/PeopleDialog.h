@@ -52,6 +52,10 @@ struct ImportCount {
 };
 std::string ImportResultText(const ImportCount& count);
 
+// The people an import chose, each added to the list as "Hozzáadás" adds one: the count of what
+// became of them.
+ImportCount AddImported(people::People& people, const std::vector<people::Person>& chosen);
+
 // The question offering the register's spelling of a name typed without its accents.
 std::string AccentQuestion(std::string_view typed, std::string_view registerName);
 

@@ -12,6 +12,7 @@
 #include "people/CalendarFile_win.h"
 #include "namedays/Register.h"
 #include "base/Clock.h"
+#include "base/Date.h"
 #include "base/Utf16.h"
 #include "dialogs/DialogFrame_win.h"
 #include "namedays/BalloonTitle_win.h"
@@ -44,11 +45,11 @@ std::string DateText(int month, int day) { return MonthName(month) + " " + std::
 constexpr int kOwnRows = static_cast<int>(kOwnDaysMax);
 static_assert(kOwnRows == 3, "the layout has three rows of own days");
 
-// The days a month can have: 29 February only for a birthday (a name day is never on it).
+// The days a month can have (all 31 while no month is chosen): 29 February only for a birthday,
+// as in a leap year; a name day is never on it, as in a common year.
 int DaysIn(int month, bool birthday) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 31;
-    return month == 2 && birthday ? 29 : kDays[month - 1];
+    return DaysInMonth(birthday ? 2000 : 2001, month);
 }
 
 // The chosen line of a month or day box: 0 for "—", else the month or the day.
@@ -456,14 +457,7 @@ class PeopleDialog : public DialogFrame {
         RunHandler("frmIsmerosok.cmdImport_Click()", [&] {
             const std::vector<Person> chosen = ShowImportDialog(Handle(), people_.All());
             if (chosen.empty()) return;
-            ImportCount count;
-            for (const Person& p : chosen) {
-                const auto error = people_.Add(p);
-                if (!error) ++count.added;
-                else if (*error == PersonError::AlreadyListed) ++count.already;
-                else if (*error == PersonError::Full) ++count.full;
-                else ++count.refused;
-            }
+            const ImportCount count = AddImported(people_, chosen);
             // A failed store has told the user itself; the count would not be true then.
             if (count.added > 0 && !Store()) return;
             MessageBoxW(Handle(), Wide(ImportResultText(count)).c_str(), Wide(kPeopleDialogTitle).c_str(),

@@ -133,7 +133,8 @@ std::string GivenNameOf(const Contact& contact) {
     return InRegister(name) ? KeptName(name) : WithinUnits(KeptName(name), kNameMax);
 }
 
-std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept) {
+std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
+                                  const DateTime& today) {
     Seen seen;
     for (const Person& person : kept) seen.Add(person);
     // A name's days are looked up in the whole year's table: once per name, not per contact.
@@ -148,6 +149,9 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         if (address.empty()) address = row.person.name;
         row.person.formOfAddress = WithinUnits(address, kFormOfAddressMax);
         row.person.birthday = contact.birthday;
+        // A year still to come is no birthday the people dialog takes, as a year too early for
+        // anyone living is none either.
+        if (row.person.birthday && !GoodBirthday(*row.person.birthday, today)) row.person.birthday->year = 0;
         row.nameDayKnown = InRegister(row.person.name);
         if (row.nameDayKnown) {
             auto found = daysOf.find(row.person.name);

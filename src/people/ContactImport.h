@@ -26,7 +26,9 @@ struct ImportRow {
 // of address is FN, or the family and given names in Hungarian order where FN is missing. A
 // duplicate has the same name and the same form of address (letter case aside), or the same name
 // and the same birthday, as a kept person or an earlier row. Texts are cut to the people's limits.
-std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept);
+// A birthday whose year is still to come on `today` keeps its day, its year taken as unknown.
+std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
+                                  const DateTime& today);
 
 // The given name a contact's names give (empty where they give none).
 std::string GivenNameOf(const Contact& contact);

@@ -86,7 +86,7 @@ int main() {
         std::ifstream in(path, std::ios::binary);
         const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const VCardRead read = ReadVCards(file);
-        rows = ImportRows(read.contacts, kept).size();
+        rows = ImportRows(read.contacts, kept, kurdop::DateTime{2025, 1, 3}).size();
         runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         bytes = file.size();
     }

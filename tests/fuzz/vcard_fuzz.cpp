@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(again.contacts.size() == 1 && again.contacts[0] == contact);
     }
 
-    const std::vector<ImportRow> rows = ImportRows(read.contacts, {});
+    const std::vector<ImportRow> rows = ImportRows(read.contacts, {}, kurdop::DateTime{2025, 1, 3});
     fuzz::Check(rows.size() == read.contacts.size());
     for (const ImportRow& row : rows) {
         fuzz::Check(IsUtf8(row.person.name) && IsUtf8(row.person.formOfAddress));

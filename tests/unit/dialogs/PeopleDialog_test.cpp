@@ -151,6 +151,24 @@ TEST(PeopleDialog, TheBoxAfterAnImportSaysHowManyAndWhy) {
     for (const Case& c : cases) EXPECT_EQ(ImportResultText(c.count), c.expected);
 }
 
+TEST(PeopleDialog, ImportedPeopleAreCountedByWhatBecameOfThem) {
+    People people;
+    for (int i = 0; i < 198; ++i) ASSERT_FALSE(people.Add({"Anna", "Anna " + std::to_string(i), DaysOfName("Anna")}));
+    const std::vector<Person> chosen = {
+        {"Anna", "Anna 7", DaysOfName("Anna")},                  // already listed
+        {"Ferenc", "Feri", DaysOfName("Ferenc")},                // added: the 199th
+        {"Hanna", "Hanna", {}},                                  // no day at all: refused
+        {"Hanna", "Panni", {}, "", Birthday{3, 14, 2015}},        // added: the 200th
+        {"Katalin", "Kati néni", DaysOfName("Katalin")},         // the list is full
+    };
+    const ImportCount count = AddImported(people, chosen);
+    EXPECT_EQ(count.added, 2u);
+    EXPECT_EQ(count.already, 1u);
+    EXPECT_EQ(count.refused, 1u);
+    EXPECT_EQ(count.full, 1u);
+    EXPECT_EQ(people.All().size(), kPeopleMax);
+}
+
 TEST(PeopleDialog, TheAccentQuestionNamesBothSpellings) {
     EXPECT_EQ(AccentQuestion("Agnes", "Ágnes"),
               "A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"

@@ -11,6 +11,8 @@ using namespace kurdop::people;
 namespace kurdop {
 namespace {
 
+constexpr DateTime kToday{2025, 1, 3};
+
 TEST(ContactImport, TheGivenNameInHungarianOrderOrAnyOther) {
     struct Case {
         const char* family;
@@ -52,9 +54,10 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
         {"", "Kiss", "Hanna", Birthday{3, 14, 2015}},
         {"", "Szabó", "Zoé", std::nullopt},
         {"Erzsébet néni", "", "", Birthday{11, 19, 0}},
+        {"Noémi", "", "Noémi", Birthday{5, 15, 2030}},
     };
-    const std::vector<ImportRow> rows = ImportRows(contacts, {});
-    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<ImportRow> rows = ImportRows(contacts, {}, kToday);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].person, (Person{"Anna", "Kovács Anna", DaysOfName("Anna")}));
     EXPECT_FALSE(rows[0].person.days.empty());
     EXPECT_TRUE(rows[0].nameDayKnown && rows[0].ticked && !rows[0].duplicate);
@@ -65,6 +68,7 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
     EXPECT_TRUE(!rows[2].nameDayKnown && !rows[2].ticked && !rows[2].duplicate) << "no day known: the user chooses";
     EXPECT_EQ(rows[3].person, (Person{"Erzsébet", "Erzsébet néni", DaysOfName("Erzsébet"), "", Birthday{11, 19, 0}}));
     EXPECT_TRUE(rows[3].ticked);
+    EXPECT_EQ(rows[4].person.birthday, (Birthday{5, 15, 0})) << "a year still to come: the day without the year";
 }
 
 TEST(ContactImport, Duplicates) {
@@ -88,7 +92,7 @@ TEST(ContactImport, Duplicates) {
         {"accents count", {"Ági", "", "Agnes", std::nullopt}, false},
     };
     for (const Case& c : cases) {
-        const std::vector<ImportRow> rows = ImportRows({c.contact}, kept);
+        const std::vector<ImportRow> rows = ImportRows({c.contact}, kept, kToday);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].duplicate, c.duplicate) << c.what;
         EXPECT_FALSE(c.duplicate && rows[0].ticked) << c.what << ": a duplicate is not ticked";
@@ -98,7 +102,7 @@ TEST(ContactImport, Duplicates) {
     const std::vector<ImportRow> twice = ImportRows(
         {{"Nagy Éva", "Nagy", "Éva", std::nullopt}, {"nagy éva", "", "", std::nullopt},
          {"Éva", "", "Éva", Birthday{12, 24, 1970}}, {"Évike", "", "Éva", Birthday{12, 24, 0}}},
-        {});
+        {}, kToday);
     ASSERT_EQ(twice.size(), 4u);
     EXPECT_TRUE(twice[0].ticked && !twice[0].duplicate);
     EXPECT_TRUE(twice[1].duplicate && !twice[1].ticked);
@@ -111,7 +115,7 @@ TEST(ContactImport, TextsWithinThePeoplesLimits) {
     for (int i = 0; i < 30; ++i) longName += "\xF0\x9F\x98\x80";  // two UTF-16 units each
     std::string longAddress;
     for (int i = 0; i < 600; ++i) longAddress += "ő";
-    const std::vector<ImportRow> rows = ImportRows({{longAddress, "", longName, std::nullopt}}, {});
+    const std::vector<ImportRow> rows = ImportRows({{longAddress, "", longName, std::nullopt}}, {}, kToday);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(ToUtf16(rows[0].person.name).size(), kNameMax);
     EXPECT_EQ(rows[0].person.name, longName.substr(0, 2 + 24 * 4)) << "cut between characters";
