@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogFrame_win.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,6 +107,14 @@ std::vector<std::wstring> PeopleValueNames() {
     }
     RegCloseKey(key);
     return names;
+}
+
+std::vector<std::wstring> StoredPeopleValues() {
+    std::vector<std::wstring> names = PeopleValueNames();
+    std::sort(names.begin(), names.end());
+    std::vector<std::wstring> values;
+    for (const std::wstring& name : names) values.push_back(Setting(name));
+    return values;
 }
 
 void ClearPeople() {
@@ -275,6 +284,23 @@ HWND WaitForBoxOver(DWORD pid, HWND besides, std::chrono::milliseconds timeout) 
             return w.visible && w.className == L"#32770" && w.handle != besides && GetDlgItem(w.handle, 0xFFFF);
         },
         timeout);
+}
+
+std::wstring WindowText(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const LRESULT n = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+std::wstring ListBoxLine(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT n = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return text;
 }
 
 std::wstring BoxText(HWND box) {

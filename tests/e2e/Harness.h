@@ -62,6 +62,10 @@ HWND WaitForBox(DWORD pid, const std::wstring& title, std::chrono::milliseconds 
 
 // The text of a message box (its static control 0xFFFF).
 std::wstring BoxText(HWND box);
+// A window's text, however long, as WM_GETTEXT gives it (another process's window too).
+std::wstring WindowText(HWND window);
+// A list box's line.
+std::wstring ListBoxLine(HWND list, int index);
 
 // A message box of the process (a box with a text of its own) other than `besides`: the boxes
 // over a dialog carry the dialog's title.
@@ -106,6 +110,8 @@ std::wstring Setting(const std::wstring& key);
 // The names of the settings values that hold the user's people ("Person…", in any letter case,
 // as the registry compares names).
 std::vector<std::wstring> PeopleValueNames();
+// The stored people's values, in the order of their value names.
+std::vector<std::wstring> StoredPeopleValues();
 // Deletes every stored person.
 void ClearPeople();
 

@@ -23,12 +23,6 @@ namespace {
 
 using namespace kurdop::dialogs;
 
-std::wstring Text(HWND window) {
-    wchar_t buffer[8192] = {};
-    const LRESULT n = SendMessageW(window, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(buffer));
-    return std::wstring(buffer, static_cast<std::size_t>(n));
-}
-
 std::wstring ListLine(HWND list, LRESULT index) {
     wchar_t buffer[256] = {};
     SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
@@ -82,24 +76,24 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 59);
     EXPECT_EQ(ListLine(dates, 59), L"Február 29");
     EXPECT_EQ(SendMessageW(dates, CB_GETITEMDATA, 59, 0), 229);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"");
     ChooseLine(dialog, kSearchDateList, 58);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Elemér");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"Elemér");
     ChooseLine(dialog, kSearchDateList, 59);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"") << "29 February has no names";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"") << "29 February has no names";
 
     HWND names = GetDlgItem(dialog, kSearchNameList);
     EXPECT_EQ(SendMessageW(names, CB_GETCOUNT, 0, 0), 449);
     EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(ListLine(names, 0), L"Ábel");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchCountLine)), L"Összesen 449 név van az adatbázisban.");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Bibliai név, héber eredetű. Jelentése: mulandóság.");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchCountLine)), L"Összesen 449 név van az adatbázisban.");
     ChooseLine(dialog, kSearchNameList, 5);
-    const std::wstring adam = Text(GetDlgItem(dialog, kSearchMeaning));
+    const std::wstring adam = WindowText(GetDlgItem(dialog, kSearchMeaning));
     ChooseLine(dialog, kSearchNameList, 6);
     EXPECT_EQ(ListLine(names, 5), L"Ádám");
     EXPECT_EQ(ListLine(names, 6), L"Ádám");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), adam);
     EXPECT_EQ(adam, L"Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.");
 
     // A second "Keresés" brings the same window forward.
@@ -107,7 +101,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     HWND again = FromMenu("Keresés");
     EXPECT_EQ(again, dialog);
     EXPECT_EQ(GetForegroundWindow(), dialog);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
 }
 
 TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
@@ -117,14 +111,14 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
     HWND dates = GetDlgItem(dialog, kSearchDateList);
     EXPECT_EQ(SendMessageW(dates, CB_GETCOUNT, 0, 0), 365);
     EXPECT_EQ(SendMessageW(dates, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Fruzsina");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"Fruzsina");
     // The arrow keys in the date list, then Alt+N and the arrow keys in the name list.
     EXPECT_EQ(GetDlgCtrlID(GetFocus() ? GetFocus() : dates), kSearchDateList);
     PressKey(VK_DOWN);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchDateNames)), L"Ábel") << "2 January";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"Ábel") << "2 January";
     PressKey('N', true);
     PressKey(VK_DOWN);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSearchMeaning)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
     Pump(300ms);
     Screenshot("dialog-keres-" + std::to_string(ScreenDpi()));
     PressKey('O', true);
@@ -164,7 +158,7 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption)));
     ASSERT_FALSE(LogonName().empty());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
 
     Click(dialog, kSettingsStartCheck);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsJustMeOption)));
@@ -225,7 +219,7 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOnAtEveryScale) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IconInTray());
     EXPECT_TRUE(program_->Running());
-    EXPECT_EQ(Text(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
     Pump(500ms);
     Screenshot("dialog-beallit-" + std::to_string(ScreenDpi()));
 }
@@ -254,7 +248,7 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
     Start(L"2025-01-03T10:00:00");
     HWND dialog = FromMenu("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    const std::wstring text = Text(GetDlgItem(dialog, kAboutLicenceText));
+    const std::wstring text = WindowText(GetDlgItem(dialog, kAboutLicenceText));
     const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
                             L"[^\r]+");
     EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::win::Narrow(text);
@@ -263,10 +257,10 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
 
     PostTrayNotification(main_, 1028);
     EXPECT_EQ(FromMenu("Névjegy"), dialog);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kAboutLicenceText)), text) << "no second version block";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kAboutLicenceText)), text) << "no second version block";
     // Read-only: typing changes nothing.
     SendMessageW(GetDlgItem(dialog, kAboutLicenceText), WM_CHAR, 'x', 0);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kAboutLicenceText)), text);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kAboutLicenceText)), text);
 
     RecordMail(true);
     SendMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);

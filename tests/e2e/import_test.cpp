@@ -32,12 +32,6 @@ namespace {
 
 const std::wstring kTitle = L"Névjegyek importálása";
 
-std::wstring Text(HWND window) {
-    wchar_t text[1024] = {};
-    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 class Import : public ImportByItselfTest {
 protected:
     // The program's open dialog, answered with the file: the list dialog, or nullptr.
@@ -94,7 +88,7 @@ protected:
                std::to_string(pressedAt_.x) + "," + std::to_string(pressedAt_.y) + ", now " + std::to_string(now.x) + "," +
                std::to_string(now.y) + "; chosen row " +
                std::to_string(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + "; count line: " +
-               Narrow(Text(GetDlgItem(dialog, kImportCountLine)));
+               Narrow(WindowText(GetDlgItem(dialog, kImportCountLine)));
     }
     POINT aimedAt_{}, pressedAt_{};
 };
@@ -111,7 +105,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
                               L"Kovács Győző | Győző | november 3. |  | már szerepel [ ]",
                           }));
     HWND count = GetDlgItem(dialog, kImportCountLine);
-    EXPECT_EQ(Text(count), L"5 névjegy, ebből 4 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 4 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     EXPECT_EQ(FocusIn(dialog), list) << "the list has the focus first";
 
     // Space on the chosen row unticks it, and ticks it again; its release does nothing.
@@ -128,7 +122,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
     PressKey(VK_SPACE);
     EXPECT_TRUE(becomes(1, false));
-    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     PressKey(VK_SPACE);
     EXPECT_TRUE(becomes(1, true));
     // A click on a tick changes it; a right click does not.
@@ -143,7 +137,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     Pump(600ms);  // not a double click
     ClickTick(list, 4, false);
     EXPECT_TRUE(becomes(4, false));
-    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     Screenshot("import-21-ticked");
 
     PressKey('H', true);  // Hozzáadás
@@ -216,7 +210,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     // A register name's days are the register's: its fields are not for changing.
     ChooseRow(list, 2);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
-    EXPECT_EQ(Text(GetDlgItem(dialog, kImportFormOfAddress)).rfind(L"Fekete Mátyás", 0), 0u);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportFormOfAddress)).rfind(L"Fekete Mátyás", 0), 0u);
 
     PressKey(VK_RETURN);  // on the list: Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));

@@ -29,12 +29,6 @@ using namespace kurdop::dialogs;
 
 constexpr UINT kDpiChangedMessage = 0x02E0;
 
-std::wstring Text(HWND window) {
-    wchar_t buffer[1024] = {};
-    const LRESULT n = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
-    return std::wstring(buffer, static_cast<std::size_t>(n));
-}
-
 RECT ScreenRect(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
@@ -201,7 +195,7 @@ TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter)
     PressKey('I', true);
     PressKey(VK_HOME);  // the list's first line chosen from the keyboard
     Pump(200ms);
-    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Hanna");
+    ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Hanna");
     HWND month1 = GetDlgItem(dialog, kPeopleOwnMonth1);
     ASSERT_NE(month1, nullptr);
     EXPECT_TRUE(IsWindowVisible(month1));
@@ -231,7 +225,7 @@ TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter)
     PressKey('T', true);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 0; }, 3s));
     TypeName(L"Zordon");
-    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Zordon");
+    ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Zordon");
     EXPECT_TRUE(IsWindowVisible(month1));
     for (const int id : {kPeopleOwnMonth1, kPeopleOwnDay1, kPeopleOwnMonth2, kPeopleOwnDay2}) {
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, id), CB_GETCURSEL, 0, 0), 0) << id;
@@ -303,12 +297,12 @@ protected:
         EXPECT_FALSE(controls.empty()) << what;
         for (HWND control : controls) {
             const std::string name = what + " " + std::to_string(GetDlgCtrlID(control)) + " \"" +
-                                     kurdop::win::Narrow(Text(control)) + "\"";
+                                     kurdop::win::Narrow(WindowText(control)) + "\"";
             // A check or option button's caption stands right of its picture.
             const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
             const bool choice = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
                                 type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
-            if (!Text(control).empty()) {
+            if (!WindowText(control).empty()) {
                 EXPECT_GT(InkInside(control, choice ? MulDiv(300, ScreenDpi(), 1440) : 3), 0)
                     << name << ": no caption drawn";
             }

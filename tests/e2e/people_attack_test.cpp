@@ -65,12 +65,6 @@ HWND WaitForImportList(DWORD pid) {
         20s);
 }
 
-std::wstring Text(HWND window) {
-    wchar_t text[2048] = {};
-    SendMessageW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // The people the store holds, as the program reads them.
 std::vector<Person> StoredPeople() {
     std::vector<Person> people;
@@ -143,7 +137,7 @@ TEST_F(AttackImport, NearTheLimitOnlyWhatFitsIsAddedAndTheBoxSaysWhy) {
     ASSERT_EQ(SendDlgItemMessageW(people, kPeopleList, LB_GETCOUNT, 0, 0), 195);
     HWND list = ImportFrom(*copy, people, file);
     ASSERT_NE(list, nullptr) << copy->State();
-    EXPECT_EQ(Text(GetDlgItem(list, kImportCountLine)), L"8 névjegy, ebből 8 kijelölve a hozzáadásra.");
+    EXPECT_EQ(WindowText(GetDlgItem(list, kImportCountLine)), L"8 névjegy, ebből 8 kijelölve a hozzáadásra.");
     ImportCount count;
     count.added = 5;
     count.full = 3;
@@ -169,7 +163,7 @@ TEST_F(AttackImport, AnotherCopySavesWhileTheListIsOpen) {
     ASSERT_EQ(SendDlgItemMessageW(second, kPeopleList, LB_SETCURSEL, 0, 0), 0);
     SendMessageW(second, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(second, kPeopleList)));
-    ASSERT_EQ(Text(GetDlgItem(second, kPeopleFormOfAddress)), L"Kati néni");
+    ASSERT_EQ(WindowText(GetDlgItem(second, kPeopleFormOfAddress)), L"Kati néni");
     SetDlgItemTextW(second, kPeopleFormOfAddress, L"Kati");
     PostMessageW(second, WM_COMMAND, MAKEWPARAM(kPeopleChange, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([] { return CountAddressed(StoredPeople(), "Kati") == 1; }, 5s)) << "the second copy's change";
@@ -303,7 +297,7 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
     }
     SendKey(VK_SPACE, false);
     Pump(300ms);
-    EXPECT_EQ(Text(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
         << "a held Space changed the tick more than once";
 
     // Hanna's first day from the open list: F4, the first day, Enter.
@@ -319,14 +313,14 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in the open day list closed the dialog";
     EXPECT_EQ(SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0), 0);
-    EXPECT_EQ(Text(day1), L"január 1.");
+    EXPECT_EQ(WindowText(day1), L"január 1.");
     // Esc in the open list: the list closes, the dialog stays, the day stays.
     PressKey(VK_F4);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
     PressKey(VK_ESCAPE);
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog)) << "Esc in the open day list closed the dialog";
-    EXPECT_EQ(Text(day1), L"január 1.");
+    EXPECT_EQ(WindowText(day1), L"január 1.");
 
     PressKey('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));

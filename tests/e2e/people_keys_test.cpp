@@ -26,27 +26,6 @@ const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a li
 const std::wstring kChangeQuestion =
     L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?";
 
-// The stored people's values, in the order of their value names.
-std::vector<std::wstring> StoredPeople() {
-    std::vector<std::wstring> names = PeopleValueNames();
-    std::sort(names.begin(), names.end());
-    std::vector<std::wstring> values;
-    for (const std::wstring& name : names) values.push_back(Setting(name));
-    return values;
-}
-
-std::wstring Text(HWND window) {
-    wchar_t buffer[1024] = {};
-    const LRESULT n = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
-    return std::wstring(buffer, static_cast<std::size_t>(n));
-}
-
-std::wstring ListLine(HWND list, int index) {
-    wchar_t text[600] = {};
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
 
 std::string Joined(const std::vector<std::wstring>& values) {
@@ -84,9 +63,9 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
             << "Enter in " << c.where;
         EXPECT_TRUE(IsOpen(dialog)) << "Enter in " << c.where;
         EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
-        EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"") << "the fields are ready for the next person";
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"") << "the fields are ready for the next person";
     }
-    const std::vector<std::wstring> stored = StoredPeople();
+    const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 3u) << Joined(stored);
     EXPECT_NE(stored[0].find(L"|Katalin|Kati néni|"), std::wstring::npos) << Joined(stored);
     EXPECT_NE(stored[1].find(L"|Ferenc|Feri|"), std::wstring::npos) << Joined(stored);
@@ -99,24 +78,24 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in the list of people";
     EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in the list of people";
-    EXPECT_EQ(StoredPeople(), stored);
+    EXPECT_EQ(StoredPeopleValues(), stored);
 
     // A person chosen from the list: Enter in the form of address changes that person.
     int panni = 0;
-    while (panni < 3 && !StartsWith(ListLine(list, panni), L"Panni (Anna)")) ++panni;
+    while (panni < 3 && !StartsWith(ListBoxLine(list, panni), L"Panni (Anna)")) ++panni;
     ASSERT_LT(panni, 3);
     PressKey(VK_HOME);  // the list still has the focus; the line chosen fills the fields
     for (int i = 0; i < panni; ++i) PressKey(VK_DOWN);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), panni);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Panni");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Panni");
     PressKey('M', true);
     TypeText(L"Panni néni");  // the access key selects the whole field, so this replaces it
     PressKey(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListLine(list, panni), L"Panni néni (Anna)"); }, 3s))
-        << kurdop::win::Narrow(ListLine(list, panni));
+    EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListBoxLine(list, panni), L"Panni néni (Anna)"); }, 3s))
+        << kurdop::win::Narrow(ListBoxLine(list, panni));
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3) << "changed, not added";
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(StoredPeople().size(), 3u) << Joined(StoredPeople());
+    EXPECT_EQ(StoredPeopleValues().size(), 3u) << Joined(StoredPeopleValues());
 }
 
 // Enter with a name outside the register and no day chosen for it shows the usual warning, owned
@@ -129,7 +108,7 @@ TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterAndNoDayWarnsAndKeepsTheField
     PressKey(VK_RETURN);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "the register warning";
-    EXPECT_EQ(Text(box), kTitle);
+    EXPECT_EQ(WindowText(box), kTitle);
     EXPECT_EQ(BoxText(box), kNoDayText);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the box belongs to the dialog";
     Screenshot("people-enter-warning");
@@ -137,9 +116,9 @@ TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterAndNoDayWarnsAndKeepsTheField
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     Pump(300ms);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Valaki");
-    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Valaki");
+    EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 
 // Closing with a person typed but not added asks, whichever way the dialog is closed:
@@ -165,7 +144,7 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         const std::wstring address = L"Kati " + std::to_wstring(++n);
         const auto storedOfCase = [&] {
             std::vector<std::wstring> found;
-            for (const std::wstring& v : StoredPeople()) {
+            for (const std::wstring& v : StoredPeopleValues()) {
                 if (v.find(L"|Katalin|" + address + L"|") != std::wstring::npos) found.push_back(v);
             }
             return found;
@@ -180,7 +159,7 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         }
         HWND box = WaitForBoxOver(dialog, 5s);
         ASSERT_NE(box, nullptr) << what << ": no question";
-        EXPECT_EQ(Text(box), kTitle) << what;
+        EXPECT_EQ(WindowText(box), kTitle) << what;
         EXPECT_EQ(BoxText(box), kAddQuestion)
             << what;
         EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << what << ": the question belongs to the dialog";
@@ -191,10 +170,10 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         PostMessageW(GetDlgItem(box, c.answer), BM_CLICK, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)) << what;
         EXPECT_EQ(WaitUntil([&] { return !IsOpen(dialog); }, c.closes ? 5s : 500ms), c.closes) << what;
-        EXPECT_EQ(storedOfCase().size(), c.stored ? 1u : 0u) << what << ": " << Joined(StoredPeople());
+        EXPECT_EQ(storedOfCase().size(), c.stored ? 1u : 0u) << what << ": " << Joined(StoredPeopleValues());
         if (!c.closes) {
-            EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Katalin") << what;
-            EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), address) << what;
+            EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Katalin") << what;
+            EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), address) << what;
             EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleDays), LB_GETSELCOUNT, 0, 0), 2) << what;
             // Asked again, Nem closes it.
             PressKey(VK_ESCAPE);
@@ -228,8 +207,8 @@ TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
     Pump(500ms);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
-    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
+    EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 
 // Nothing typed, or a chosen person shown unchanged: closing asks nothing.
@@ -242,13 +221,13 @@ TEST_F(PeopleKeys, ClosingWithNothingNewAsksNothing) {
         if (choose) {
             PressKey('I', true);
             PressKey(VK_HOME);
-            ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
+            ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
         }
         PressKey(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "chosen: " << choose;
         EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "chosen: " << choose;
     }
-    EXPECT_EQ(StoredPeople(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
 }
 
 // A chosen person changed but not saved: closing asks whether to save the change, and Igen
@@ -260,7 +239,7 @@ TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     PressKey('I', true);
     PressKey(VK_HOME);
-    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
+    ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
     PressKey('A', true);
     PressKey(VK_HOME);
     PressKey(VK_SPACE);  // 30 April unticked
@@ -271,7 +250,7 @@ TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
     PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    const std::vector<std::wstring> stored = StoredPeople();
+    const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u) << Joined(stored);
     EXPECT_NE(stored[0].find(L"|Katalin|Kati néni|1125"), std::wstring::npos) << Joined(stored);
 }
@@ -295,7 +274,7 @@ TEST_F(PeopleKeys, LoggingOffAsksNothing) {
     EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr);
     SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_TRUE(program_->WaitExit(10s)) << program_->State();
-    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+    EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 
 // Midnight passes with the dialog open: Kati's day has gone and Feri's is now the soonest; the
@@ -308,17 +287,17 @@ TEST_F(PeopleKeys, MidnightReordersTheOpenList) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
-    ASSERT_EQ(ListLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
-    ASSERT_EQ(ListLine(list, 1), L"Feri (Ferenc) – december 3.");
+    ASSERT_EQ(ListBoxLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
+    ASSERT_EQ(ListBoxLine(list, 1), L"Feri (Ferenc) – december 3.");
     PressKey('I', true);
     PressKey(VK_HOME);
     PressKey(VK_DOWN);  // Feri chosen
-    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
-    EXPECT_TRUE(WaitUntil([&] { return ListLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 25s))
-        << kurdop::win::Narrow(ListLine(list, 0));
-    EXPECT_EQ(ListLine(list, 1), L"Kati néni (Katalin) – április 30.");
+    ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
+    EXPECT_TRUE(WaitUntil([&] { return ListBoxLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 25s))
+        << kurdop::win::Narrow(ListBoxLine(list, 0));
+    EXPECT_EQ(ListBoxLine(list, 1), L"Kati néni (Katalin) – április 30.");
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "Feri is still the chosen one";
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
     Screenshot("people-after-midnight");
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "unchanged: closes without a question";

@@ -22,27 +22,6 @@ using kurdop::win::Narrow;
 
 const std::wstring kTitle = L"Ismerőseim";
 
-std::wstring ListLine(HWND list, int index) {
-    wchar_t text[600] = {};
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-std::wstring Text(HWND window) {
-    wchar_t buffer[1024] = {};
-    const LRESULT n = SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
-    return std::wstring(buffer, static_cast<std::size_t>(n));
-}
-
-// The stored people's values, in the order of their value names.
-std::vector<std::wstring> StoredPeople() {
-    std::vector<std::wstring> names = PeopleValueNames();
-    std::sort(names.begin(), names.end());
-    std::vector<std::wstring> values;
-    for (const std::wstring& name : names) values.push_back(Setting(name));
-    return values;
-}
-
 std::string Joined(const std::vector<std::wstring>& values) {
     std::string out;
     for (const std::wstring& v : values) out += Narrow(v) + "; ";
@@ -99,13 +78,13 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, kPeopleDays)));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kPeopleOwnMonth1))) << "nothing typed yet";
     TypePerson(L"Hanna", L"Hanna");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Hanna") << "not completed to another name";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Hanna") << "not completed to another name";
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kPeopleDays)));
     for (const int id : {kPeopleOwnDaysFrame, kPeopleOwnHint, kPeopleOwnMonth1, kPeopleOwnDay1, kPeopleOwnMonth3,
                          kPeopleOwnDay3}) {
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
     }
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleOwnHint)),
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleOwnHint)),
               L"Ez a név nincs a névsorban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg "
               L"tőle.");
     ChooseDay('1', 5, 15);
@@ -122,8 +101,8 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     PressKey('H', true);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListLine(list, 0), L"Hanna (Hanna) – május 15.");
-    const std::vector<std::wstring> stored = StoredPeople();
+    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna (Hanna) – május 15.");
+    const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u) << Joined(stored);
     EXPECT_EQ(stored[0].rfind(L"3|", 0), 0u) << Joined(stored);
     EXPECT_TRUE(EndsWith(stored[0], L"|Hanna|Hanna|515|")) << Joined(stored);
@@ -152,7 +131,7 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     PressKey('H', true);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no offer";
-    EXPECT_EQ(Text(box), kTitle);
+    EXPECT_EQ(WindowText(box), kTitle);
     EXPECT_EQ(BoxText(box),
               L"A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
               L"Igen: „Ágnes”, a névsor napjaival.\r\n"
@@ -165,9 +144,9 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     Pump(500ms);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleList), LB_GETCOUNT, 0, 0), 0);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Agnes") << "the name as it would be kept";
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Ági");
-    EXPECT_TRUE(StoredPeople().empty());
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Agnes") << "the name as it would be kept";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Ági");
+    EXPECT_TRUE(StoredPeopleValues().empty());
     PressKey('H', true);
     box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no offer after Mégse";
@@ -175,8 +154,8 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListLine(list, 0).rfind(L"Ági (Ágnes) – január 21.", 0), 0u) << Narrow(ListLine(list, 0));
-    std::vector<std::wstring> stored = StoredPeople();
+    EXPECT_EQ(ListBoxLine(list, 0).rfind(L"Ági (Ágnes) – január 21.", 0), 0u) << Narrow(ListBoxLine(list, 0));
+    std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_NE(stored[0].find(L"|Ágnes|Ági|121"), std::wstring::npos) << Joined(stored);
 
@@ -189,7 +168,7 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 2; }, 3s))
         << "Nem: added under the name typed";
-    stored = StoredPeople();
+    stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_TRUE(EndsWith(stored[1], L"|Agnes|Agi|308|")) << Joined(stored);
 
@@ -213,7 +192,7 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
         << "asked about the accents again";
     PressOk(warning);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
-    EXPECT_EQ(StoredPeople().size(), 2u);
+    EXPECT_EQ(StoredPeopleValues().size(), 2u);
 }
 
 // A birthday with its year: the list shows it when it is the next day, the fields show it when the
@@ -230,17 +209,17 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
     PressKey(VK_RETURN);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListLine(list, 0), L"Feri (Ferenc) – május 3., születésnap");
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleBirthYear)), L"") << "the fields are ready for the next person";
+    EXPECT_EQ(ListBoxLine(list, 0), L"Feri (Ferenc) – május 3., születésnap");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleBirthYear)), L"") << "the fields are ready for the next person";
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 0);
-    const std::vector<std::wstring> stored = StoredPeople();
+    const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_TRUE(EndsWith(stored[0], L"|Ferenc|Feri|511,1004,1203|19850503")) << Joined(stored);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 5);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 3);
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleBirthYear)), L"1985");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleBirthYear)), L"1985");
     Screenshot("dialog-ismerosok-szuletesnap-" + std::to_string(ScreenDpi()));
 
     // A birthday that is no day of the calendar, or still to come: the birthday's warning.
@@ -261,7 +240,7 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
         PressOk(warning);
         ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
     }
-    EXPECT_EQ(StoredPeople().size(), 1u);
+    EXPECT_EQ(StoredPeopleValues().size(), 1u);
     // The rejected birthday stays in the fields: closing asks rather than dropping it.
     PressKey(VK_ESCAPE);
     HWND question = WaitForBoxOver(dialog, 5s);
@@ -319,7 +298,7 @@ TEST_F(MorePeople, EnterInEachNewFieldAddsThePerson) {
     TypeText(L"1990");
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count + 1; }, 3s)) << "Enter in the year";
-    const std::vector<std::wstring> stored = StoredPeople();
+    const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 6u) << Joined(stored);
     EXPECT_TRUE(EndsWith(stored[0], L"|Katalin|Kati 1|430,1125|0601")) << Joined(stored);
     EXPECT_TRUE(EndsWith(stored[2], L"|Zoé|Zoé 1|603|")) << Joined(stored);
@@ -363,7 +342,7 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
     ASSERT_NE(question, nullptr);
     PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    EXPECT_TRUE(StoredPeople().empty()) << Joined(StoredPeople());
+    EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 
 // The new fields from the keyboard: each access key puts the focus in its field, Tab goes from a
@@ -392,19 +371,19 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
         EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.next)) << "Tab after Alt+" << static_cast<char>(c.key);
         // A screen reader names a field by the label just before it (Wine's own accessible
         // objects do so for a text field; for a list box they give its chosen line instead).
-        EXPECT_EQ(Text(GetWindow(GetDlgItem(dialog, c.field), GW_HWNDPREV)), c.name) << c.field;
+        EXPECT_EQ(WindowText(GetWindow(GetDlgItem(dialog, c.field), GW_HWNDPREV)), c.name) << c.field;
     }
     EXPECT_EQ(AccessibleName(GetDlgItem(dialog, kPeopleBirthYear)), L"év:");
     for (const int day : {kPeopleOwnDay1, kPeopleOwnDay2, kPeopleOwnDay3, kPeopleBirthDay}) {
-        EXPECT_EQ(Text(GetWindow(GetDlgItem(dialog, day), GW_HWNDPREV)), L"nap:") << day;
+        EXPECT_EQ(WindowText(GetWindow(GetDlgItem(dialog, day), GW_HWNDPREV)), L"nap:") << day;
     }
-    EXPECT_EQ(Text(GetDlgItem(dialog, kPeopleImport)), L"Im&portálás…");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleImport)), L"Im&portálás…");
     // A name of the register: its days again, and Tab passes over the hidden own days.
     PressKey('N', true);
     PressKey(VK_END);
     Press(VK_BACK, 5);
     TypeText(L"Kat");
-    ASSERT_EQ(Text(GetDlgItem(dialog, kPeopleName)), L"Katalin");
+    ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Katalin");
     PressKey('A', true);
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleDays));
     PressKey(VK_TAB);

@@ -19,12 +19,6 @@ namespace {
 using namespace kurdop::dialogs;
 
 
-std::wstring ListLine(HWND list, int index) {
-    wchar_t text[600] = {};
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 using People = PeopleDialogTest;
 
 TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
@@ -48,9 +42,9 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     // Soonest first from 3 January: Kati (30 April), then Feri (4 October, his May day left out).
-    EXPECT_EQ(ListLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::win::Narrow(ListLine(list, 0));
-    EXPECT_EQ(ListLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
-        << kurdop::win::Narrow(ListLine(list, 1));
+    EXPECT_EQ(ListBoxLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::win::Narrow(ListBoxLine(list, 0));
+    EXPECT_EQ(ListBoxLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
+        << kurdop::win::Narrow(ListBoxLine(list, 1));
     PressKey('O', true);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     // Opened again in the same run: each person once.
@@ -71,7 +65,7 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     PressKey('T', true);  // Törlés
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
-    EXPECT_EQ(ListLine(list, 0).rfind(L"Feri", 0), 0u);
+    EXPECT_EQ(ListBoxLine(list, 0).rfind(L"Feri", 0), 0u);
     // Only the removed person's value goes; Feri keeps his, with the identity given when he was added.
     EXPECT_EQ(Setting(L"Ismeros001"), L"<none>");
     const std::wstring feri = Setting(L"Ismeros002");
