@@ -1,6 +1,7 @@
 #include "people/Names.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/TextCase.h"
 #include "base/Utf16.h"
@@ -25,9 +26,10 @@ std::vector<std::string_view> Names(std::string_view text) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::u16string Folded(std::string_view name) { return LowerCase(ToUtf16(Trimmed(name))); }
@@ -54,71 +56,73 @@ struct TableName {
     std::vector<MonthDay> days;
 };
 
-// The table's names in the order of their spelling.
-const std::vector<TableName>& Table() {
-    static const std::vector<TableName> table = [] {
-        std::vector<TableName> built;
+// The table's names, found by their lower-case form and by that form without accents. Where two
+// names differ only in accents, the plain form finds the first in the table's order.
+struct NameTable {
+    std::vector<TableName> names;
+    std::unordered_map<std::u16string, std::size_t> byFolded;
+    std::unordered_map<std::u16string, std::size_t> byPlain;
+};
+
+const NameTable& Table() {
+    static const NameTable table = [] {
+        NameTable built;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
                 const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
                 for (const std::string_view n : Names(text)) {
-                    auto at = std::find_if(built.begin(), built.end(), [&](const TableName& t) { return t.spelling == n; });
-                    if (at == built.end()) {
-                        const std::u16string folded = Folded(n);
-                        built.push_back({std::string(n), folded, WithoutAccents(folded), {}});
-                        at = built.end() - 1;
+                    const std::u16string folded = Folded(n);
+                    auto [at, added] = built.byFolded.emplace(folded, built.names.size());
+                    if (added) {
+                        built.names.push_back({std::string(n), folded, WithoutAccents(folded), {}});
+                        built.byPlain.emplace(built.names.back().plain, at->second);
                     }
-                    at->days.push_back({month, day});
+                    built.names[at->second].days.push_back({month, day});
                 }
             }
         }
-        std::sort(built.begin(), built.end(), [](const TableName& a, const TableName& b) { return a.spelling < b.spelling; });
         return built;
     }();
     return table;
 }
 
-
-const TableName* BySpelling(std::string_view name) {
-    const auto& table = Table();
-    const auto at = std::lower_bound(table.begin(), table.end(), name,
-                                     [](const TableName& t, std::string_view n) { return t.spelling < n; });
-    return at != table.end() && at->spelling == name ? &*at : nullptr;
-}
-
-const TableName* ByFolded(const std::u16string& folded, bool withoutAccents) {
-    for (const TableName& t : Table()) {
-        if ((withoutAccents ? t.plain : t.folded) == folded) return &t;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::vector<MonthDay> DaysOfName(std::string_view name) {
-    const TableName* found = BySpelling(name);
-    return found ? found->days : std::vector<MonthDay>();
-}
-
-bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
-
-bool InRegister(std::string_view name) { return ByFolded(Folded(name), false) != nullptr; }
-
-std::string KeptName(std::string_view typed) {
-    const std::string_view name = Trimmed(typed);
-    if (const TableName* found = ByFolded(Folded(name), false)) return found->spelling;
+// The typed name's first character upper case, the rest as typed ("mcKenzie" → "McKenzie").
+std::string FirstUpper(std::string_view name) {
     if (name.empty()) return {};
-    // The first character upper case, the rest as typed ("mcKenzie" → "McKenzie").
     const std::u16string wide = ToUtf16(name);
     const std::size_t first = wide[0] >= 0xD800 && wide[0] <= 0xDBFF && wide.size() > 1 ? 2 : 1;
     return ProperCase(ToUtf8(std::u16string_view(wide).substr(0, first))) + ToUtf8(std::u16string_view(wide).substr(first));
 }
 
-std::string AccentedRegisterName(std::string_view typed) {
-    const std::u16string folded = Folded(typed);
-    if (folded.empty() || ByFolded(folded, false)) return {};
-    const TableName* found = ByFolded(WithoutAccents(folded), true);
-    return found ? found->spelling : std::string();
+}  // namespace
+
+TypedName ReadTypedName(std::string_view typed) {
+    const std::string_view trimmed = Trimmed(typed);
+    if (trimmed.empty()) return {};
+    const NameTable& table = Table();
+    const std::u16string folded = LowerCase(ToUtf16(trimmed));
+    if (const auto at = table.byFolded.find(folded); at != table.byFolded.end()) {
+        const TableName& t = table.names[at->second];
+        return {NameKind::Register, t.spelling, {}, t.days};
+    }
+    if (const auto at = table.byPlain.find(WithoutAccents(folded)); at != table.byPlain.end()) {
+        const TableName& t = table.names[at->second];
+        return {NameKind::WithoutAccents, FirstUpper(trimmed), t.spelling, t.days};
+    }
+    return {NameKind::Own, FirstUpper(trimmed), {}, {}};
 }
+
+std::vector<MonthDay> DaysOfName(std::string_view name) {
+    TypedName read = ReadTypedName(name);
+    return read.kind == NameKind::Register ? std::move(read.days) : std::vector<MonthDay>();
+}
+
+bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+
+bool InRegister(std::string_view name) { return ReadTypedName(name).kind == NameKind::Register; }
+
+std::string KeptName(std::string_view typed) { return ReadTypedName(typed).name; }
+
+std::string AccentedRegisterName(std::string_view typed) { return ReadTypedName(typed).registerName; }
 
 }  // namespace kurdop::people

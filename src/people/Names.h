@@ -15,8 +15,29 @@ struct MonthDay {
     friend auto operator<=>(const MonthDay&, const MonthDay&) = default;
 };
 
+// What a typed name is. Every place a name comes in (the people dialog's field, an imported
+// contact, a stored value, the duplicate check) reads it this one way: without the blanks around
+// it, letter case aside, accents counting ("Agnes" is not "Ágnes", but the register's name is
+// found for it so that it can be offered).
+enum class NameKind {
+    None,            // nothing but blanks
+    Register,        // a name of the register: `name` is the register's spelling, `days` its days
+    WithoutAccents,  // the register's `registerName` but for its accents: `name` is the typed
+                     // spelling as it would be kept as a name of the user's own, `days` the
+                     // register name's days (what taking the register's spelling would give)
+    Own,             // any other name: `name` as it is kept (its first letter upper case), no days
+};
+struct TypedName {
+    NameKind kind = NameKind::None;
+    std::string name;
+    std::string registerName;    // WithoutAccents only
+    std::vector<MonthDay> days;  // calendar order
+    friend bool operator==(const TypedName&, const TypedName&) = default;
+};
+TypedName ReadTypedName(std::string_view typed);
+
 // The days of the year whose names text holds the name, in calendar order (none for a name the
-// table does not have).
+// table does not have); the name as ReadTypedName reads it ("katalin " has Katalin's days).
 std::vector<MonthDay> DaysOfName(std::string_view name);
 
 // Names as Hungarian readers compare them: letter case does not count, accents do ("hanna" is

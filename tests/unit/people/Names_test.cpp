@@ -1,0 +1,60 @@
+// What a typed name is: one reading for the people dialog, the import, the stored values and the
+// duplicate check.
+
+#include <gtest/gtest.h>
+
+#include "people/Names.h"
+
+using namespace kurdop::people;
+
+namespace kurdop {
+namespace {
+
+TEST(TypedName, OneReadingOfWhatTheUserTyped) {
+    const std::vector<MonthDay> katalin = {{4, 30}, {11, 25}};
+    const std::vector<MonthDay> agnes = {{1, 21}};
+    const std::vector<MonthDay> istvan = {{8, 20}, {12, 26}};
+    struct Case {
+        const char* typed;
+        NameKind kind;
+        const char* name;
+        const char* registerName;
+        std::vector<MonthDay> days;
+    } cases[] = {
+        {"Katalin", NameKind::Register, "Katalin", "", katalin},
+        {"Katalin ", NameKind::Register, "Katalin", "", katalin},          // a blank after it
+        {"  Katalin", NameKind::Register, "Katalin", "", katalin},         // before it
+        {"\tkatalin\r\n", NameKind::Register, "Katalin", "", katalin},     // pasted with its line end
+        {"KataLin", NameKind::Register, "Katalin", "", katalin},           // one letter's case
+        {"KATALIN", NameKind::Register, "Katalin", "", katalin},
+        {"ágnes", NameKind::Register, "Ágnes", "", agnes},
+        {"ÁGNES", NameKind::Register, "Ágnes", "", agnes},
+        {"Agnes", NameKind::WithoutAccents, "Agnes", "Ágnes", agnes},
+        {" agnes ", NameKind::WithoutAccents, "Agnes", "Ágnes", agnes},
+        {"Istvan", NameKind::WithoutAccents, "Istvan", "István", istvan},
+        {"laszlo", NameKind::WithoutAccents, "Laszlo", "László", {{6, 27}, {8, 8}}},
+        {"őrs", NameKind::WithoutAccents, "Őrs", "Örs", {{7, 14}}},          // ő is not ö
+        {"Hanna", NameKind::Own, "Hanna", "", {}},
+        {" kevin ", NameKind::Own, "Kevin", "", {}},
+        {"mcKenzie", NameKind::Own, "McKenzie", "", {}},
+        {"Katalin Anna", NameKind::Own, "Katalin Anna", "", {}},          // two names are no register name
+        {"Genovéva, Benjámin", NameKind::Own, "Genovéva, Benjámin", "", {}},
+        {"", NameKind::None, "", "", {}},
+        {" \t ", NameKind::None, "", "", {}},
+    };
+    for (const Case& c : cases) {
+        const TypedName read = ReadTypedName(c.typed);
+        EXPECT_EQ(read.kind, c.kind) << c.typed;
+        EXPECT_EQ(read.name, c.name) << c.typed;
+        EXPECT_EQ(read.registerName, c.registerName) << c.typed;
+        EXPECT_EQ(read.days, c.days) << c.typed;
+        // The older questions give the same answers.
+        EXPECT_EQ(InRegister(c.typed), c.kind == NameKind::Register) << c.typed;
+        EXPECT_EQ(KeptName(c.typed), c.name) << c.typed;
+        EXPECT_EQ(AccentedRegisterName(c.typed), c.registerName) << c.typed;
+        EXPECT_EQ(DaysOfName(c.typed), c.kind == NameKind::Register ? c.days : std::vector<MonthDay>{}) << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace kurdop
