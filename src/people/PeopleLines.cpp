@@ -291,7 +291,7 @@ std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) 
 }
 
 // Today's people and tomorrow's in one line, the first of each day named without brackets, the
-// others counted: "Ma Emmi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!".
+// others counted: "Ma Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!".
 std::string BothDaysLine(const Day& today, const Day& tomorrow, std::size_t cap) {
     auto part = [&](const Day& d) {
         const std::string who = Address(*Mixed(d).people[0], cap);

@@ -23,10 +23,10 @@ namespace {
 // tomorrow's four without a word.
 const std::vector<Person> kRealCase{
     {"Emma", "Emi", {{11, 24}}},
-    {"Flóra", "Flóra", {{11, 24}}},
+    {"Hanna", "Hanna", {{11, 24}}},
     {"Emma", "Pötyike", {{11, 24}}, "", Birthday{11, 24, 2018}},
-    {"Zoltán", "Zoli", {{3, 19}, {6, 23}}, "", Birthday{11, 24, 1990}},
-    {"Gábor", "Gábor bácsi", {{3, 24}, {10, 24}}, "", Birthday{11, 24, 1975}},
+    {"Zoltán", "Zoli", {{3, 8}, {6, 23}}, "", Birthday{11, 24, 1990}},
+    {"Gábor", "Gábor bácsi", {{3, 24}}, "", Birthday{11, 24, 1975}},
     {"Katalin", "Kati néni", {{4, 30}, {11, 25}}},
     {"Katalin", "Katica", {{4, 30}, {11, 25}}},
     {"Katinka", "Kata", {{11, 25}}},
@@ -46,10 +46,10 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
         {"the tip: a line for both days, one of each named", TrayTipText(kRealCase, kNov24),
          tipDay + "\r\nMa Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!"},
         {"the day balloon: today in one line, tomorrow's four named or counted", DayBalloonWithPeople(kRealCase, kNov24),
-         balloonDay + "\r\nMa Emi (Emma), Flóra … és még 3 ismerőse ünnepel!"
+         balloonDay + "\r\nMa Emi (Emma), Hanna … és még 3 ismerőse ünnepel!"
                       "\r\nHolnap Kati néni (Katalin), Katica (Katalin) … és még 2 ismerőse névnapja lesz!"},
         {"the reminder: everyone named", ReminderBalloonText(kRealCase, kNov24),
-         "Ma Emi (Emma), Flóra, Pötyike (Emma, 7.), Zoli (35.), Gábor bácsi (50.) ünnepel!"
+         "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.), Gábor bácsi (50.) ünnepel!"
          "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"
          "\r\n\r\nMa Emma névnapja van.\r\nHolnap Katalin, Katinka névnapja lesz."},
     };
@@ -61,11 +61,11 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
         std::string lines;
     } rooms[] = {
         {400,
-         "\r\nMa Emi (Emma), Flóra névnapja van!\r\nMa Pötyike névnapja és 7. születésnapja van (Emma)!"
+         "\r\nMa Emi (Emma), Hanna névnapja van!\r\nMa Pötyike névnapja és 7. születésnapja van (Emma)!"
          "\r\nMa Zoli (35.), Gábor bácsi (50.) születésnapja van!"
          "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"},
         {131,
-         "\r\nMa Emi (Emma), Flóra … és még 3 ismerőse ünnepel!\r\nHolnap Kati néni (Katalin) … és még 3 ismerőse "
+         "\r\nMa Emi (Emma), Hanna … és még 3 ismerőse ünnepel!\r\nHolnap Kati néni (Katalin) … és még 3 ismerőse "
          "névnapja lesz!"},
         {106, "\r\nMa Emi (Emma) … és még 4 ismerőse ünnepel!\r\nHolnap Kati néni (Katalin) … és még 3 ismerőse ünnepel!"},
         {100, "\r\nMa Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!"},
@@ -92,7 +92,7 @@ std::size_t Number(std::string_view text) {
     return n;
 }
 
-// One day's part of a line: "Emi (Emma), Flóra … és még 3 ismerőse", "5"; returns {told, named}.
+// One day's part of a line: "Emi (Emma), Hanna … és még 3 ismerőse", "5"; returns {told, named}.
 std::pair<std::size_t, std::size_t> Part(std::string_view part) {
     if (part.ends_with(" ismerőse")) part.remove_suffix(std::string_view(" ismerőse").size());
     if (!part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos) return {Number(part), 0};
@@ -192,22 +192,24 @@ TEST(PeopleLines, BracketsOnlyWhereTheyTellSomething) {
     const Person hannaBorn{"Hanna", "Hanna", {{10, 4}}, "", Birthday{10, 4, 2019}};
     const Person feri{"Ferenc", "Feri", {{10, 4}}, "", Birthday{10, 4, 1986}};
     const Person ferenc{"Ferenc", "ferenc", {{10, 4}}};
-    const Person agnes{"Ágnes", "Agnes", {{10, 4}}};
+    const Person feriNameDay{"Ferenc", "Feri", {{10, 4}}};
+    const Person agnes{"Ágnes", "Agnes", {{1, 21}}};
     struct Row {
         const char* what;
         std::vector<Person> people;
         std::size_t room;
         std::string lines;
+        DateTime today = {2025, 10, 4};
     } rows[] = {
         {"an own name as its form of address", {hanna}, 155, "\r\nMa Hanna névnapja van!"},
         {"the register's name as its form of address, in another letter case", {ferenc}, 155, "\r\nMa ferenc névnapja van!"},
-        {"accents count: the register's name is another", {agnes}, 155, "\r\nMa Agnes névnapja van (Ágnes)!"},
+        {"accents count: the register's name is another", {agnes}, 155, "\r\nMa Agnes névnapja van (Ágnes)!", {2025, 1, 21}},
         {"both on one day", {hannaBorn}, 155, "\r\nMa Hanna névnapja és 6. születésnapja van!"},
-        {"several", {hanna, ferenc, Person{"Ferenc", "Feri", {{10, 4}}}}, 155, "\r\nMa Hanna, ferenc, Feri (Ferenc) névnapja van!"},
+        {"several", {hanna, ferenc, feriNameDay}, 155, "\r\nMa Hanna, ferenc, Feri (Ferenc) névnapja van!"},
         {"several with both", {hannaBorn, feri}, 155, "\r\nMa Hanna (6.), Feri (Ferenc, 39.) névnapja és születésnapja van!"},
-        {"the rest counted as the user's people", {hanna, ferenc, agnes}, 44, "\r\nMa Hanna … és még 2 ismerőse névnapja van!"},
+        {"the rest counted as the user's people", {hanna, ferenc, feriNameDay}, 44, "\r\nMa Hanna … és még 2 ismerőse névnapja van!"},
     };
-    for (const Row& r : rows) EXPECT_EQ(BalloonLines(r.people, {2025, 10, 4}, 255 - r.room, 255), r.lines) << r.what;
+    for (const Row& r : rows) EXPECT_EQ(BalloonLines(r.people, r.today, 255 - r.room, 255), r.lines) << r.what;
     // Such a form of address is not cut where the room is short: no bracket would say whose it is.
     EXPECT_EQ(BalloonLines({hanna}, {2025, 10, 3}, 255 - 29, 255), "\r\nHolnap Hanna névnapja lesz!");
     EXPECT_EQ(BalloonLines({hanna}, {2025, 10, 3}, 255 - 28, 255), "\r\nHolnap 1 ismerőse ünnepel!");
