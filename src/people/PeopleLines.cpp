@@ -36,33 +36,46 @@ std::string Shortened(std::string_view formOfAddress, std::size_t cap) {
     return ToUtf8(kept) + "…";
 }
 
-// Whether the register's name goes in brackets beside the form of address: not where the form of
-// address is the name itself ("Hanna" for Hanna), which it would only repeat. Such a form of
-// address is a name, short enough never to be shortened.
-bool NameInBrackets(const Person& p) { return !SameName(p.formOfAddress, p.name); }
+// A person in a line: the kind of their day, the age reached (0: not known), whether the
+// register's name goes in brackets beside the form of address (not where the form of address is
+// the name itself, "Hanna" for Hanna, which it would only repeat; such a form of address is a
+// name, short enough never to be shortened), and the form of address's length.
+struct Entry {
+    const Person* person;
+    DayKind kind;
+    int age;
+    bool nameInBrackets;
+    std::size_t addressUnits;
+};
 
-std::string Address(const Person& p, std::size_t cap) {
-    return NameInBrackets(p) ? Shortened(p.formOfAddress, cap) : p.formOfAddress;
+Entry MakeEntry(const Person& p, DayKind kind, int age) {
+    return {&p, kind, age, !SameName(p.formOfAddress, p.name), Units(p.formOfAddress)};
+}
+
+std::string Address(const Entry& e, std::size_t cap) {
+    return e.nameInBrackets ? Shortened(e.person->formOfAddress, cap) : e.person->formOfAddress;
 }
 
 // What a line tells of its people: their name day, their birthday, both on one day, or, where a
 // day's people get one line whatever their kind of day, that they celebrate.
 enum class LineKind { NameDay, Birthday, Both, Mixed };
 
-// The people of one line, each with the kind of their day and the age reached (0: not known).
 struct Group {
     bool today;
     LineKind kind;
-    std::vector<const Person*> people;
-    std::vector<DayKind> kinds;
-    std::vector<int> ages;
+    std::vector<Entry> people;
 };
 
-// The groups of one day: name days, both, birthdays, each in the order the people are listed.
+// The groups of one day (name days, both, birthdays, each in the order the people are listed),
+// all its people in one group, and the room its lines take at best and at least.
 struct Day {
     bool today;
     std::vector<Group> groups;
-    std::size_t people = 0;
+    Group all;
+    std::vector<std::size_t> groupLeast, groupBest;  // for each group
+    std::size_t best = 0;        // every line whole
+    std::size_t namedLeast = 0;  // the least that names one of its people beside the other day's
+    std::size_t countLeast = 0;  // the count alone
 };
 
 std::string Start(bool today) { return today ? "Ma " : "Holnap "; }
@@ -77,11 +90,11 @@ std::string Rest(std::string_view before, std::size_t count) {
 
 // A person among others in a line: the form of address and, in brackets, what the line's words
 // do not say (the register's name for a name day, the age reached for a birthday).
-std::string Named(const Person& p, DayKind kind, int age, std::size_t cap) {
+std::string Named(const Entry& e, std::size_t cap) {
     std::string bracket;
-    if (kind != DayKind::Birthday && NameInBrackets(p)) bracket = p.name;
-    if (kind != DayKind::NameDay && age > 0) bracket += (bracket.empty() ? "" : ", ") + Ordinal(age);
-    return Address(p, cap) + (bracket.empty() ? "" : " (" + bracket + ")");
+    if (e.kind != DayKind::Birthday && e.nameInBrackets) bracket = e.person->name;
+    if (e.kind != DayKind::NameDay && e.age > 0) bracket += (bracket.empty() ? "" : ", ") + Ordinal(e.age);
+    return Address(e, cap) + (bracket.empty() ? "" : " (" + bracket + ")");
 }
 
 // One line for the people of one group: its first `shown`, each form of address in at most `cap`
@@ -93,11 +106,11 @@ std::string Named(const Person& p, DayKind kind, int age, std::size_t cap) {
 std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
     const std::string verb = Verb(g.today);
     if (g.people.size() == 1 && shown == 1) {
-        const Person& p = *g.people[0];
-        const std::string age = g.ages[0] > 0 ? Ordinal(g.ages[0]) + " " : "";
-        const std::string who = Start(g.today) + Address(p, cap);
-        const std::string name = NameInBrackets(p) ? " (" + p.name + ")" : "";
-        switch (g.kinds[0]) {
+        const Entry& e = g.people[0];
+        const std::string age = e.age > 0 ? Ordinal(e.age) + " " : "";
+        const std::string who = Start(g.today) + Address(e, cap);
+        const std::string name = e.nameInBrackets ? " (" + e.person->name + ")" : "";
+        switch (e.kind) {
             case DayKind::NameDay: return who + " névnapja" + verb + name + "!";
             case DayKind::Birthday: return who + " " + age + "születésnapja" + verb + "!";
             case DayKind::Both: return who + " névnapja és " + age + "születésnapja" + verb + name + "!";
@@ -106,7 +119,7 @@ std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
     std::string line = Start(g.today);
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) line += ", ";
-        line += Named(*g.people[i], g.kinds[i], g.ages[i], cap);
+        line += Named(g.people[i], cap);
     }
     if (shown < g.people.size()) line += Rest(line, g.people.size() - shown) + " ismerőse";
     switch (g.kind) {
@@ -118,19 +131,8 @@ std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
     return line;
 }
 
-// The day's people in one line, whatever their kind of day.
-Group Mixed(const Day& d) {
-    Group all{d.today, LineKind::Mixed, {}, {}, {}};
-    for (const Group& g : d.groups) {
-        all.people.insert(all.people.end(), g.people.begin(), g.people.end());
-        all.kinds.insert(all.kinds.end(), g.kinds.begin(), g.kinds.end());
-        all.ages.insert(all.ages.end(), g.ages.begin(), g.ages.end());
-    }
-    return all;
-}
-
 // The least a day can say: how many people have their day ("Holnap 4 ismerőse ünnepel!").
-std::string CountLine(const Day& d) { return Start(d.today) + std::to_string(d.people) + " ismerőse ünnepel!"; }
+std::string CountLine(const Day& d) { return Start(d.today) + std::to_string(d.all.people.size()) + " ismerőse ünnepel!"; }
 
 // The longest cap from `low` up to `whole` (exclusive: the caller tried it) whose line fits, or
 // nothing where not even `low` does: a line's length grows with its cap.
@@ -147,10 +149,10 @@ std::optional<std::size_t> LongestCap(const LineOf& lineOf, const Fits& fits, st
 }
 
 // The longest form of address among people that can be shortened (a cap of this keeps them all whole).
-std::size_t LongestAddress(const std::vector<const Person*>& people, std::size_t count) {
+std::size_t LongestAddress(const std::vector<Entry>& people, std::size_t count) {
     std::size_t longest = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (NameInBrackets(*people[i])) longest = std::max(longest, Units(people[i]->formOfAddress));
+        if (people[i].nameInBrackets) longest = std::max(longest, people[i].addressUnits);
     }
     return longest;
 }
@@ -167,10 +169,10 @@ std::string Fitting(const Group& g, std::size_t room) {
     // people that cannot fit are skipped without building their line.
     std::vector<std::size_t> least(people.size() + 1, 0);
     for (std::size_t i = 0; i < people.size(); ++i) {
-        const Person& p = *people[i];
-        least[i + 1] = least[i] + (!NameInBrackets(p)                  ? Units(p.formOfAddress)
-                                   : g.kinds[i] == DayKind::Birthday ? 1
-                                                                     : Units(p.name) + 4);
+        const Entry& e = people[i];
+        least[i + 1] = least[i] + (!e.nameInBrackets               ? e.addressUnits
+                                   : e.kind == DayKind::Birthday ? 1
+                                                                 : Units(e.person->name) + 4);
     }
     for (std::size_t shown = people.size(); shown >= 1; --shown) {
         if (least[shown] + kBreak > room) continue;
@@ -226,41 +228,19 @@ std::size_t GroupBest(const Group& g) { return Units(Line(g, g.people.size(), kW
 // in less.)
 std::size_t GroupLeast(const Group& g) { return Units(Line(g, 1, kShortestShared)) + kBreak; }
 
-std::size_t DayBest(const Day& d) {
-    std::size_t sum = 0;
-    for (const Group& g : d.groups) sum += GroupBest(g);
-    return sum;
-}
-std::size_t GroupsLeast(const Day& d) {
-    std::size_t sum = 0;
-    for (const Group& g : d.groups) sum += GroupLeast(g);
-    return sum;
-}
-// The least room in which the day names one of its people beside the other day's.
-std::size_t NamedLeast(const Day& d) {
-    const std::size_t groups = GroupsLeast(d);
-    return std::min(groups, GroupLeast(Mixed(d)));
-}
-std::size_t CountLeast(const Day& d) { return Units(CountLine(d)) + kBreak; }
-
 // The day's lines in `room` units, each after a CR LF: a line for each kind of day with the room
 // shared among them where they all fit at least their first person; else one line for all of them
 // (as many named as fit, the others counted); else the count alone; else nothing.
 std::string DayLines(const Day& d, std::size_t room) {
-    std::vector<std::size_t> least, best;
-    for (const Group& g : d.groups) {
-        least.push_back(GroupLeast(g));
-        best.push_back(GroupBest(g));
-    }
-    const std::vector<std::size_t> shares = Shares(least, best, room);
+    const std::vector<std::size_t> shares = Shares(d.groupLeast, d.groupBest, room);
     if (!shares.empty()) {
         return InShares(d.groups, shares, room, [](const Group& g, std::size_t share) {
             const std::string line = Fitting(g, share);
             return line.empty() ? line : "\r\n" + line;
         });
     }
-    if (const std::string line = Fitting(Mixed(d), room); !line.empty()) return "\r\n" + line;
-    if (CountLeast(d) <= room) return "\r\n" + CountLine(d);
+    if (const std::string line = Fitting(d.all, room); !line.empty()) return "\r\n" + line;
+    if (d.countLeast <= room) return "\r\n" + CountLine(d);
     return {};
 }
 
@@ -270,22 +250,29 @@ std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) 
     std::vector<Day> days;
     for (const bool isToday : {true, false}) {
         const DateTime date = isToday ? today : AddDays(today, 1);
-        Group nameDay{isToday, LineKind::NameDay, {}, {}, {}}, both{isToday, LineKind::Both, {}, {}, {}},
-            birthday{isToday, LineKind::Birthday, {}, {}, {}};
-        Day day{isToday, {}, 0};
+        Group nameDay{isToday, LineKind::NameDay, {}}, both{isToday, LineKind::Both, {}},
+            birthday{isToday, LineKind::Birthday, {}};
+        Day day{isToday, {}, {isToday, LineKind::Mixed, {}}, {}, {}};
         for (const Person& p : people) {
             const bool name = NameDayOn(p, date), born = BirthdayOn(p, date);
             Group* g = name && born ? &both : name ? &nameDay : born ? &birthday : nullptr;
             if (!g) continue;
-            g->people.push_back(&p);
-            g->kinds.push_back(name && born ? DayKind::Both : name ? DayKind::NameDay : DayKind::Birthday);
-            g->ages.push_back(born ? AgeOn(p, date) : 0);
-            ++day.people;
+            g->people.push_back(MakeEntry(p, name && born ? DayKind::Both : name ? DayKind::NameDay : DayKind::Birthday,
+                                          born ? AgeOn(p, date) : 0));
         }
         for (Group* g : {&nameDay, &both, &birthday}) {
-            if (!g->people.empty()) day.groups.push_back(std::move(*g));
+            if (g->people.empty()) continue;
+            day.all.people.insert(day.all.people.end(), g->people.begin(), g->people.end());
+            day.groupLeast.push_back(GroupLeast(*g));
+            day.groupBest.push_back(GroupBest(*g));
+            day.groups.push_back(std::move(*g));
         }
-        if (day.people > 0) days.push_back(std::move(day));
+        if (day.groups.empty()) continue;
+        day.best = std::accumulate(day.groupBest.begin(), day.groupBest.end(), std::size_t{0});
+        day.namedLeast = std::min(std::accumulate(day.groupLeast.begin(), day.groupLeast.end(), std::size_t{0}),
+                                  GroupLeast(day.all));
+        day.countLeast = Units(CountLine(day)) + kBreak;
+        days.push_back(std::move(day));
     }
     return days;
 }
@@ -294,17 +281,19 @@ std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) 
 // others counted: "Ma Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!".
 std::string BothDaysLine(const Day& today, const Day& tomorrow, std::size_t cap) {
     auto part = [&](const Day& d) {
-        const std::string who = Address(*Mixed(d).people[0], cap);
-        return who + (d.people > 1 ? Rest(who, d.people - 1) : "");
+        const std::size_t count = d.all.people.size();
+        const std::string who = Address(d.all.people[0], cap);
+        return who + (count > 1 ? Rest(who, count - 1) : "");
     };
-    const std::string who = tomorrow.people > 1 ? "" : today.people > 1 ? " ismerőse" : "";
-    return "Ma " + part(today) + who + ", holnap " + part(tomorrow) + (tomorrow.people > 1 ? " ismerőse" : "") +
-           " ünnepel!";
+    const bool restToday = today.all.people.size() > 1, restTomorrow = tomorrow.all.people.size() > 1;
+    return "Ma " + part(today) + (restToday && !restTomorrow ? " ismerőse" : "") + ", holnap " + part(tomorrow) +
+           (restTomorrow ? " ismerőse" : "") + " ünnepel!";
 }
 
 // "Ma 5, holnap 4 ismerőse ünnepel!"
 std::string BothDaysCounted(const Day& today, const Day& tomorrow) {
-    return "Ma " + std::to_string(today.people) + ", holnap " + std::to_string(tomorrow.people) + " ismerőse ünnepel!";
+    return "Ma " + std::to_string(today.all.people.size()) + ", holnap " + std::to_string(tomorrow.all.people.size()) +
+           " ismerőse ünnepel!";
 }
 
 // Everyone whose day is today or tomorrow, named or counted, as far as the room goes; each day
@@ -319,18 +308,18 @@ std::string Lines(const std::vector<Person>& people, const DateTime& today, std:
     if (days.size() < 2) return days.empty() ? std::string() : DayLines(days[0], room);
     const Day& first = days[0];
     const Day& second = days[1];
-    if (NamedLeast(first) + NamedLeast(second) <= room) {
-        return InShares(days, Shares({NamedLeast(first), NamedLeast(second)}, {DayBest(first), DayBest(second)}, room),
-                        room, dayLines);
+    if (first.namedLeast + second.namedLeast <= room) {
+        return InShares(days, Shares({first.namedLeast, second.namedLeast}, {first.best, second.best}, room), room,
+                        dayLines);
     }
     auto fits = [&](const std::string& line) { return Units(line) + kBreak <= room; };
     if (fits(BothDaysLine(first, second, kWhole))) return "\r\n" + BothDaysLine(first, second, kWhole);
-    const std::size_t longest = std::max(LongestAddress(Mixed(first).people, 1), LongestAddress(Mixed(second).people, 1));
+    const std::size_t longest = std::max(LongestAddress(first.all.people, 1), LongestAddress(second.all.people, 1));
     if (const auto cap = LongestCap([&](std::size_t c) { return BothDaysLine(first, second, c); }, fits, 2, longest)) {
         return "\r\n" + BothDaysLine(first, second, *cap);
     }
-    const std::size_t firstCount = CountLeast(first), secondCount = CountLeast(second);
-    if (NamedLeast(first) + secondCount <= room) return InShares(days, {room - secondCount, secondCount}, room, dayLines);
+    const std::size_t firstCount = first.countLeast, secondCount = second.countLeast;
+    if (first.namedLeast + secondCount <= room) return InShares(days, {room - secondCount, secondCount}, room, dayLines);
     if (firstCount + secondCount <= room) return InShares(days, {firstCount, room - firstCount}, room, dayLines);
     if (fits(BothDaysCounted(first, second))) return "\r\n" + BothDaysCounted(first, second);
     return InShares(days, {room, 0}, room, dayLines);
