@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
 
@@ -116,6 +117,22 @@ TEST_F(Reminder, TwoCopiesOverMidnightRemindOnce) {
     ASSERT_EQ(reminders.size(), 1u) << "reminders of both copies:\n" << ReadFileText(log_) << "\n" << ReadFileText(otherLog);
     EXPECT_EQ(reminders[0].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << reminders[0];
     EXPECT_EQ(Setting(kRecord), L"20251125");
+}
+
+// Settings that cannot be written (the user kept out of the key): the day cannot be recorded, and
+// the reminder comes all the same, once.
+TEST_F(Reminder, SettingsThatCannotBeWrittenStillRemindOnce) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    ReadOnlyKey lock(HKEY_CURRENT_USER, kSettingsKey);
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
+    StartBeforeMidnight();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 40s)) << "no reminder after midnight";
+    EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
+    program_.reset();
+    lock.Unlock();
+    EXPECT_EQ(Setting(kRecord), L"<none>");
 }
 
 // The clock set a year forward by mistake and back again: the day of the mistake was reminded
