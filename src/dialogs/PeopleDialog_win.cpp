@@ -109,6 +109,7 @@ class PeopleDialog : public DialogFrame {
             case kPeopleName:
                 if (code == CBN_SELCHANGE) NameChanged(fields_.NameChosen());
                 if (code == CBN_EDITCHANGE) NameChanged(fields_.NameTyped());
+                if (code == CBN_SETFOCUS) fields_.SelectName();
                 break;
             case kPeopleList:
                 if (code == LBN_SELCHANGE) PersonChosen();

@@ -143,6 +143,12 @@ std::wstring PersonFieldsView::NameChosen() const {
     return ComboLine(names, SendMessageW(names, CB_GETCURSEL, 0, 0));
 }
 
+void PersonFieldsView::SelectName() const {
+    // A click puts the caret where it points, as in any field.
+    if (GetKeyState(VK_LBUTTON) < 0) return;
+    SendMessageW(Item(kPeopleName), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
 void PersonFieldsView::ShowDays(const PersonFields& f) {
     HWND days = Item(kPeopleDays);
     SendMessageW(days, LB_RESETCONTENT, 0, 0);

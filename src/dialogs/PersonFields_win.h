@@ -28,6 +28,9 @@ public:
     std::wstring NameTyped();
     // The name's line chosen from the register's list.
     std::wstring NameChosen() const;
+    // The whole name selected, as a text field's is when the keyboard gives it the focus, so that
+    // a name typed replaces the one shown (the combo box selects it only the first time).
+    void SelectName() const;
     // The register's days of the name with their ticks, or the own days' rows with their hint.
     void ShowDays(const PersonFields& fields);
     void Show(const PersonFields& fields);
