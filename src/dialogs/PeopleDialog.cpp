@@ -215,11 +215,12 @@ std::vector<ControlDesc> PeopleDialogControls() {
         field(ControlKind::TextBox, kPeopleBirthYear, "txtSzulEv", {5160, 3180, 1020, 315}, kPeoplePersonFrame,
               kSingleLine),
         // The person's buttons in one row under the fields, from the labels' left edge to the
-        // fields' right one: a new person first, as a user starts with it.
-        NavyButtonDesc(kPeopleNew, "cmdUj", "Ú&j ismerős", {240, 3600, 1425, 375}),
-        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1785, 3600, 1425, 375}),
-        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3330, 3600, 1425, 375}),
-        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4875, 3600, 1425, 375}),
+        // fields' right one, as far below the birthday as above the frame's edge: a new person
+        // first, as a user starts with it.
+        NavyButtonDesc(kPeopleNew, "cmdUj", "Ú&j ismerős", {240, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1785, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3330, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4875, 3660, 1425, 375}),
         listFrame,
         field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 6120, 1740}, kPeopleListFrame, 0),
         NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6540, 1500, 375}),

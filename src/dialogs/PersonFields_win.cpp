@@ -158,6 +158,8 @@ void PersonFieldsView::ShowDays(const PersonFields& f) {
         const bool ticked = i < f.ticked.size() && f.ticked[i];
         SendMessageW(days, LB_SETSEL, ticked ? TRUE : FALSE, static_cast<LPARAM>(i));
     }
+    // Ticking a line moves the list's caret to it: Space starts from the first day again.
+    if (!f.listed.empty()) SendMessageW(days, LB_SETCARETINDEX, 0, FALSE);
     // Nothing to tick until a name is known; a disabled list also keeps Space off an empty one.
     EnableWindow(days, f.listed.empty() ? FALSE : TRUE);
     listedName_ = f.listedName;

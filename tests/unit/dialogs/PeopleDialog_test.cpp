@@ -307,6 +307,8 @@ TEST(PeopleDialogLayout, ThePersonsButtonsInOneRow) {
             EXPECT_NEAR(r.Width(), leftmost.Width(), 1) << dpi;
             EXPECT_GT(r.top, year.bottom) << dpi;
             EXPECT_LT(r.bottom, frame.bottom) << dpi << ": inside the person's frame";
+            // As much room above the row as below it, within a pixel.
+            EXPECT_NEAR(r.top - year.bottom, frame.bottom - r.bottom, 1) << dpi;
             if (i > 0) {
                 EXPECT_GT(r.left, PixelRect(table, first + i - 1, dpi).right) << dpi;
             }
