@@ -32,7 +32,10 @@ Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
 
 std::string PersonLine(const Person& person, const std::optional<NextDay>& next,
                        const std::array<std::string, 12>& monthNames) {
-    std::string line = person.formOfAddress + " (" + person.name + ")";
+    // "Hanna", not "Hanna (Hanna)": the name in brackets only where the user calls the person
+    // otherwise.
+    std::string line = SameName(person.formOfAddress, person.name) ? person.formOfAddress
+                                                                   : person.formOfAddress + " (" + person.name + ")";
     if (!next) return line;
     const int month = std::clamp(next->date.month, 1, 12);
     line += " – " + monthNames[static_cast<std::size_t>(month - 1)] + " " + std::to_string(next->date.day) + ".";

@@ -101,7 +101,7 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     PressKey('H', true);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna (Hanna) – május 15.");
+    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna – május 15.");
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u) << Joined(stored);
     EXPECT_EQ(stored[0].rfind(L"3|", 0), 0u) << Joined(stored);

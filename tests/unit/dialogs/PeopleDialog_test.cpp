@@ -86,6 +86,7 @@ TEST(PeopleDialog, WhatClosingWouldDropOfABirthdayAndOwnDays) {
 TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
     const Person kati{"Katalin", "Kati néni", {{4, 30}}};
     const Person nobody{"Hanna", "Hanna", {}};
+    const Person hannie{"Hanna", "hanna", {{5, 15}}};
     struct Case {
         const Person* person;
         std::optional<NextDay> next;
@@ -94,7 +95,8 @@ TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
         {&kati, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30."},
         {&kati, NextDay{{2025, 5, 3}, DayKind::Birthday}, "Kati néni (Katalin) – május 3., születésnap"},
         {&kati, NextDay{{2026, 12, 31}, DayKind::Both}, "Kati néni (Katalin) – december 31., névnap és születésnap"},
-        {&nobody, std::nullopt, "Hanna (Hanna)"},
+        {&nobody, std::nullopt, "Hanna"},
+        {&hannie, NextDay{{2025, 5, 15}, DayKind::NameDay}, "hanna – május 15."},
     };
     const std::array<std::string, 12> months = {"január", "február", "március", "április", "május", "június",
                                                 "július", "augusztus", "szeptember", "október", "november", "december"};
