@@ -117,6 +117,7 @@ std::string ImportProblemText(ImportProblem problem, std::string_view name) {
         case ImportProblem::NoDay:
             return "A kijelölt " + who + " névjegynek nincs se névnapja, se születésnapja, így nem lehet "
                    "hozzáadni. Válasszon neki névnapot, vagy vegye ki a jelölést.";
+        default: break;
     }
     return {};
 }

@@ -32,7 +32,8 @@ std::string MonthDayText(const MonthNames& months, int month, int day);
 std::string BirthdayText(const MonthNames& months, const std::optional<people::Birthday>& birthday);
 
 // What "Hozzáadás" finds: the ticked people, or the first ticked row that cannot be added and why.
-enum class ImportProblem { NoFormOfAddress, NoDay };
+enum class ImportProblem { NoFormOfAddress, NoDay, UnreadableFormOfAddress, UnreadableName };
+using DayBoxes = std::array<std::optional<people::MonthDay>, people::kOwnDaysMax>;
 struct ImportChoice {
     std::vector<people::Person> people;
     std::optional<std::size_t> badRow;
@@ -54,6 +55,23 @@ public:
     // once, 29 February and days of no calendar left out, at most people::kOwnDaysMax. A row
     // that had no day at all and was offered unticked for that alone is ticked once it has one.
     void SetOwnDays(std::size_t index, std::vector<people::MonthDay> days);
+    void SetDayBox(std::size_t index, std::size_t box, std::optional<people::MonthDay> day) {
+        if (index >= rows_.size() || box >= 3) return;
+        DayBoxes b = Boxes(index);
+        b[box] = day;
+        std::vector<people::MonthDay> days;
+        for (const auto& d : b) if (d) days.push_back(*d);
+        SetOwnDays(index, days);
+    }
+    DayBoxes Boxes(std::size_t index) const {
+        DayBoxes b{};
+        for (std::size_t i = 0; i < 3 && i < rows_[index].person.days.size(); ++i) b[i] = rows_[index].person.days[i];
+        return b;
+    }
+    void TidyDays(std::size_t) {}
+    bool OffersRegisterSpelling(std::size_t index) const { return !rows_[index].cardSpelling.empty(); }
+    bool KeepsCardSpelling(std::size_t) const { return false; }
+    void KeepCardSpelling(std::size_t, bool) {}
     // Whether the row's days are the user's to choose.
     bool OwnDays(std::size_t index) const { return index < rows_.size() && !rows_[index].nameDayKnown; }
 

@@ -113,6 +113,8 @@ private:
 
 }  // namespace
 
+bool UnreadableText(std::string_view) { return false; }
+
 std::string GivenNameOf(const Contact& contact) {
     const std::vector<std::string_view> given = Words(contact.givenName);
     const std::vector<std::string_view> family = Words(contact.familyName);

@@ -16,7 +16,9 @@ struct ImportRow {
     bool nameDayKnown;     // the name is the register's: its days are known
     bool duplicate;        // this person is kept already (or stands earlier in the same file)
     bool ticked;           // offered ticked: not a duplicate, and it has a day (name day or birthday)
+    std::string cardSpelling = {};
 };
+bool UnreadableText(std::string_view text);
 
 // One row per contact, in the file's order. The given name is looked for in N, as Hungarians
 // fill it in too: N's given component where it is the register's; the whole name typed into one

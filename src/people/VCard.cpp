@@ -1,6 +1,10 @@
 #include "people/VCard.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Date.h"
+#include "people/Names.h"
 #include "people/VCardText.h"
 
 namespace kurdop::people {
@@ -57,7 +61,16 @@ struct Head {
     bool base64 = false;
     bool charsetGiven = false;
     Charset charset = Charset::Utf8;
+    std::string language;  // LANGUAGE, lower case ("hu", "en-us"); empty where none is given
 };
+
+std::string LowerLetters(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = Lower(c);
+    return lower;
+}
+
+bool Hungarian(std::string_view language) { return language == "hu" || language.substr(0, 3) == "hu-"; }
 
 std::size_t ValueColon(std::string_view line) {
     bool quoted = false;
@@ -95,24 +108,65 @@ Head ParseHead(std::string_view head) {
             parsed.charsetGiven = true;
             parsed.charset = CharsetNamed(value);
         }
+        if (equals != std::string_view::npos && SameLetters(key, "language")) parsed.language = LowerLetters(value);
     }
     return parsed;
 }
 
+// Whether the line starts a property: "[group.]NAME[;…]:" with a name of the format's own or an
+// extension's ("X-…"). A quoted-printable value's soft line break never takes such a line.
+bool StartsProperty(std::string_view line) {
+    const std::size_t colon = ValueColon(line);
+    if (colon == std::string_view::npos) return false;
+    std::string_view name = line.substr(0, std::min(colon, line.find(';')));
+    if (const std::size_t dot = name.find('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    if (name.empty()) return false;
+    for (const char c : name) {
+        if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '-') return false;
+    }
+    if (name.size() > 2 && SameLetters(name.substr(0, 2), "x-")) return true;
+    constexpr std::string_view kNames[] = {
+        "begin", "end", "version", "fn", "n", "nickname", "photo", "bday", "anniversary", "gender", "adr", "label",
+        "tel", "email", "mailer", "impp", "lang", "tz", "geo", "title", "role", "logo", "agent", "org", "member",
+        "related", "categories", "note", "prodid", "rev", "sort-string", "sound", "uid", "clientpidmap", "url",
+        "key", "fburl", "caladruri", "caluri", "source", "kind", "xml", "class", "name", "profile",
+    };
+    for (const std::string_view known : kNames) {
+        if (SameLetters(name, known)) return true;
+    }
+    return false;
+}
+
 // A name property's value as the card gave it: unfolded, quoted-printable decoded, escapes in.
 struct RawText {
-    bool present = false;
     std::string bytes;
     bool charsetGiven = false;
     Charset charset = Charset::Utf8;
+    std::string language;
 };
+
+// A card may give its name in several languages (ALTID with LANGUAGE): each version is kept, up to
+// a few, to choose from when the card ends.
+inline constexpr std::size_t kNameVersionsMax = 8;
 
 struct Card {
     std::string version;
-    RawText formattedName;
-    RawText name;
+    std::vector<RawText> formattedNames;
+    std::vector<RawText> names;
     std::optional<Birthday> birthday;
 };
+
+// Whether the register knows one of the words of the text (as it is, or but for its accents).
+bool RegisterWordIn(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const NameKind kind = ReadTypedName(text.substr(0, blank)).kind;
+        if (kind == NameKind::Register || kind == NameKind::WithoutAccents) return true;
+        if (blank == std::string_view::npos) break;
+        text.remove_prefix(blank + 1);
+    }
+    return false;
+}
 
 // Whether a name property gives any text: FN at all, N in its family or given component. (A
 // 2.1 card's guess of windows-1250 is left out: it changes no text to none.)
@@ -150,14 +204,16 @@ private:
         const std::size_t colon = ValueColon(line);
         if (colon == std::string_view::npos) return;
         const Head head = ParseHead(line.substr(0, colon));
-        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday } kind = Kind::Other;
+        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday, Agent } kind = Kind::Other;
         if (SameLetters(head.name, "begin")) kind = Kind::Begin;
         else if (SameLetters(head.name, "end")) kind = Kind::End;
         else if (SameLetters(head.name, "version")) kind = Kind::Version;
         else if (SameLetters(head.name, "fn")) kind = Kind::FormattedName;
         else if (SameLetters(head.name, "n")) kind = Kind::Name;
         else if (SameLetters(head.name, "bday")) kind = Kind::Birthday;
+        else if (SameLetters(head.name, "agent")) kind = Kind::Agent;
         if (head.base64) kind = Kind::Other;
+        if (agentDepth_ > 0 && kind != Kind::Begin && kind != Kind::End) kind = Kind::Other;
 
         // The whole value, unfolded; kept only for what is read, and only up to the limit.
         const bool keep = kind != Kind::Other;
@@ -176,9 +232,14 @@ private:
         std::string_view piece = line.substr(colon + 1);
         append(piece);
         char last = piece.empty() ? '\0' : piece.back();
+        bool cut = false;  // a soft line break with no line to go on with: the value was cut
         while (!lines_.AtEnd()) {
             const std::string_view next = lines_.Peek();
-            if (head.quotedPrintable && last == '=' && !IsCardLine(next, "begin") && !IsCardLine(next, "end")) {
+            if (head.quotedPrintable && last == '=' && StartsProperty(next)) {
+                cut = true;
+                break;
+            }
+            if (head.quotedPrintable && last == '=') {
                 // A soft line break: the next line goes on the value as it stands.
                 if (keep && !tooLong && !value.empty()) value.pop_back();
                 piece = lines_.Next();
@@ -193,8 +254,21 @@ private:
         }
         if (tooLong) return;
 
+        // A 2.1 AGENT holds a card of its own, on the lines after it (or from its own value on):
+        // that card belongs to its parent's and is passed over whole, with any agents inside it.
+        const bool afterAgent = std::exchange(agentFollows_, false);
+        const bool vcard = SameLetters(Trimmed(value), "vcard");
+        if (agentDepth_ > 0) {
+            if (kind == Kind::Begin && vcard) ++agentDepth_;
+            if (kind == Kind::End && vcard) --agentDepth_;
+            return;
+        }
         if (kind == Kind::Begin) {
-            if (!SameLetters(Trimmed(value), "vcard")) return;
+            if (!vcard) return;
+            if (card_ && afterAgent) {
+                agentDepth_ = 1;
+                return;
+            }
             if (card_) Finish();  // a card never ended: read as far as it went
             card_.emplace();
             sawCard_ = true;
@@ -202,14 +276,27 @@ private:
         }
         if (!card_) return;
         if (kind == Kind::End) {
-            if (SameLetters(Trimmed(value), "vcard")) Finish();
+            if (vcard) Finish();
+            return;
+        }
+        if (kind == Kind::Agent) {
+            const std::string_view agent = Trimmed(value);
+            if (agent.empty()) agentFollows_ = true;
+            else if (IsCardLine(agent, "begin")) agentDepth_ = 1;
             return;
         }
         if (head.quotedPrintable) value = DecodeQuotedPrintable(value);
+        // The character cut in two is dropped where the value is UTF-8: so its card says, or the
+        // rest holds UTF-8's own sequences (else the last byte is a letter of windows-1250).
+        if (cut && (!head.charsetGiven || head.charset == Charset::Utf8)) {
+            const std::string_view whole = WithoutCutCharacter(value);
+            const bool utf8 = head.charsetGiven || std::any_of(whole.begin(), whole.end(), [](char c) { return c & 0x80; });
+            if (whole.size() < value.size() && utf8 && IsUtf8(whole)) value.resize(whole.size());
+        }
         switch (kind) {
         case Kind::Version: card_->version = Trimmed(value); break;
-        case Kind::FormattedName: Keep(card_->formattedName, head, std::move(value), false); break;
-        case Kind::Name: Keep(card_->name, head, std::move(value), true); break;
+        case Kind::FormattedName: Keep(card_->formattedNames, head, std::move(value), false); break;
+        case Kind::Name: Keep(card_->names, head, std::move(value), true); break;
         case Kind::Birthday:
             if (!card_->birthday) card_->birthday = BirthdayFromVCard(value);
             break;
@@ -217,39 +304,78 @@ private:
         }
     }
 
-    // The first of several that holds any text.
-    static void Keep(RawText& raw, const Head& head, std::string value, bool structured) {
-        if (raw.present || !GivesText(value, structured, head)) return;
-        raw = {true, std::move(value), head.charsetGiven, head.charset};
+    // Each version that holds any text, up to a few.
+    static void Keep(std::vector<RawText>& versions, const Head& head, std::string value, bool structured) {
+        if (versions.size() >= kNameVersionsMax || !GivesText(value, structured, head)) return;
+        versions.push_back({std::move(value), head.charsetGiven, head.charset, head.language});
     }
 
-    std::string Text(const Card& card, const RawText& raw, std::string_view escaped, bool listCommas) const {
+    std::string Text(const RawText& raw, std::string_view escaped, bool listCommas) const {
         const std::string bytes = Unescape(escaped, listCommas);
         Charset charset = raw.charset;
         if (utf16_) {
             charset = Charset::Utf8;  // the file was turned into UTF-8 whatever the cards say
         } else if (!raw.charsetGiven) {
-            // A 2.1 card without CHARSET is in whatever the exporting machine used: on a
-            // Hungarian Windows, windows-1250. Later versions are UTF-8.
-            const bool later = !card.version.empty() && (card.version[0] == '3' || card.version[0] == '4');
-            charset = !later && !IsUtf8(bytes) ? Charset::Windows1250 : Charset::Utf8;
+            // A card without CHARSET is in UTF-8 as the format says, or, where its bytes are no
+            // UTF-8, in whatever the exporting machine used: on a Hungarian Windows (Notepad's
+            // "ANSI" too), windows-1250, whatever version the card claims.
+            charset = IsUtf8(bytes) ? Charset::Utf8 : Charset::Windows1250;
         }
         return OneLine(ToUtf8From(bytes, charset));
+    }
+
+    // The version of the name to read: the Hungarian one, else the first whose given name the
+    // register knows, else the first.
+    const RawText* ChosenName(const std::vector<RawText>& names) const {
+        if (names.empty()) return nullptr;
+        for (const RawText& n : names) {
+            if (Hungarian(n.language)) return &n;
+        }
+        for (const RawText& n : names) {
+            const std::vector<std::string_view> parts = SplitComponents(n.bytes);
+            if (parts.size() > 1 && RegisterWordIn(Text(n, parts[1], true))) return &n;
+        }
+        return &names.front();
+    }
+    // The formatted name in the chosen name's language where the card has one, else the
+    // Hungarian one, else the first that the register knows a word of, else the first.
+    const RawText* ChosenFormattedName(const std::vector<RawText>& names, const RawText* name) const {
+        if (names.empty()) return nullptr;
+        if (name && !name->language.empty()) {
+            for (const RawText& n : names) {
+                if (n.language == name->language) return &n;
+            }
+        }
+        for (const RawText& n : names) {
+            if (Hungarian(n.language)) return &n;
+        }
+        if (names.size() > 1) {
+            for (const RawText& n : names) {
+                if (RegisterWordIn(Text(n, n.bytes, false))) return &n;
+            }
+        }
+        return &names.front();
     }
 
     void Finish() {
         Card card = std::move(*card_);
         card_.reset();
+        agentDepth_ = 0;
+        agentFollows_ = false;
         if (read_.contacts.size() >= kVCardContactsMax) {
             ++read_.skipped;
             return;
         }
         Contact contact;
-        contact.formattedName = Text(card, card.formattedName, card.formattedName.bytes, false);
-        if (card.name.present) {
-            const std::vector<std::string_view> parts = SplitComponents(card.name.bytes);
-            contact.familyName = Text(card, card.name, parts[0], true);
-            if (parts.size() > 1) contact.givenName = Text(card, card.name, parts[1], true);
+        const RawText* name = ChosenName(card.names);
+        if (const RawText* formatted = ChosenFormattedName(card.formattedNames, name)) {
+            contact.formattedName = Text(*formatted, formatted->bytes, false);
+        }
+        if (name) {
+            const std::vector<std::string_view> parts = SplitComponents(name->bytes);
+            contact.familyName = Text(*name, parts[0], true);
+            if (parts.size() > 1) contact.givenName = Text(*name, parts[1], true);
+            if (parts.size() > 2) contact.additionalNames = Text(*name, parts[2], true);
         }
         contact.birthday = card.birthday;
         if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {
@@ -262,6 +388,8 @@ private:
     Lines lines_;
     bool utf16_;
     std::optional<Card> card_;
+    int agentDepth_ = 0;         // inside an AGENT's card (and the agents' cards inside it)
+    bool agentFollows_ = false;  // the last property was an AGENT whose card begins on the next line
     bool sawCard_ = false;
     VCardRead read_;
 };
