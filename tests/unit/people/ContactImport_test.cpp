@@ -85,7 +85,7 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
     EXPECT_EQ(rows[4].person.birthday, (Birthday{5, 15, 0})) << "a year still to come: the day without the year";
 }
 
-// One person only where the full names agree (letter case and the words' order aside) with the
+// One person only where the full names agree (letter case, accents and the words' order aside) with the
 // same given name, and the birthdays do not differ (one unknown, or the year of one unknown, is
 // no difference); a kept person is matched as a row before.
 TEST(ContactImport, Duplicates) {
@@ -113,7 +113,7 @@ TEST(ContactImport, Duplicates) {
         {"no year kept, a year on the card", {}, {"Ági", "", "Ágnes", Birthday{1, 21, 1975}}, true},
         {"the card's name without accents is the register's", {}, {"Ági", "", "Agnes", std::nullopt}, true},
         {"a person kept in the card's spelling", {}, {"Kiss Laszlo", "Kiss", "Laszlo", std::nullopt}, true},
-        {"... and with its accents", {}, {"Kiss László", "Kiss", "László", std::nullopt}, false},
+        {"... and with its accents", {}, {"Kiss László", "Kiss", "László", std::nullopt}, true},
         {"two Nagy Péters with different birthdays",
          {{"Nagy Péter", "Nagy", "Péter", Birthday{3, 1, 1970}}},
          {"Nagy Péter", "Nagy", "Péter", Birthday{9, 30, 1985}}, false},
@@ -153,7 +153,7 @@ TEST(ContactImport, ARegisterNameWithoutItsAccentsIsOfferedWithItsDays) {
     const std::vector<ImportRow> rows = ImportRows({{"Kiss Laszlo", "Kiss", "Laszlo", Birthday{2, 3, 1980}},
                                                     {"Agnes", "", "", std::nullopt},
                                                     {"", "", "Szabo Istvan", std::nullopt},
-                                                    {"Kiss László", "Kiss", "László", std::nullopt}},
+                                                    {"Nagy László", "Nagy", "László", std::nullopt}},
                                                    {}, kToday);
     ASSERT_EQ(rows.size(), 4u);
     struct Case {
