@@ -193,13 +193,37 @@ std::string ImportProblemText(ImportProblem problem, std::string_view name) {
     return {};
 }
 
+std::string RegisterSpellingCaption(std::string_view registerName) {
+    return "„" + std::string(registerName) + "”, a né&vnaptár napjaival";
+}
+
+std::string CardSpellingCaption(std::string_view cardSpelling) {
+    std::string caption = "„";
+    for (const char c : cardSpelling) caption += c == '&' ? std::string("&&") : std::string(1, c);
+    return caption + "”, &saját névként, választott napokkal";
+}
+
+std::string SpellingHint(std::string_view cardSpelling, std::string_view registerName) {
+    return "A névjegyen „" + std::string(cardSpelling) + "” áll, a névnaptárban „" + std::string(registerName) +
+           "”: válassza ki, melyik legyen a neve.";
+}
+
 std::vector<ControlDesc> ImportDialogControls() {
     const auto label = NavyLabelDesc;
     const auto field = FieldDesc;
-    ControlDesc frame = Desc(ControlKind::Frame, kImportRowFrame, "fraSor", "A kiválasztott névjegy", {120, 4500, 9960, 1380});
+    ControlDesc frame = Desc(ControlKind::Frame, kImportRowFrame, "fraSor", "A kiválasztott névjegy", {120, 4500, 9960, 1770});
     frame.fore = kNavy;
-    ControlDesc hint = label(kImportHint, "lblTipp", "", {120, 1020, 9720, 255}, kImportRowFrame);
+    ControlDesc hint = label(kImportHint, "lblTipp", "", {120, 1410, 9720, 255}, kImportRowFrame);
     hint.flags |= kWrap;
+    // The row's name shares its place with the choice of two spellings: one of them shows.
+    ControlDesc nameText = label(kImportNameText, "lblNevErtek", "", {1440, 690, 8400, 255}, kImportRowFrame);
+    nameText.flags |= kBehind;
+    // The option buttons in the dialog's own colours, as its labels.
+    auto option = [](int id, const char* name, TwipsRect r) {
+        ControlDesc d = Desc(ControlKind::OptionButton, id, name, "", r, kImportRowFrame);
+        d.fore = kNavy;
+        return d;
+    };
     return {
         label(kImportListLabel, "lblLista", "&Talált névjegyek (Szóköz vagy kattintás a jelölésre: be vagy ki):",
               {120, 120, 9960, 255}, kNoFrame),
@@ -209,25 +233,29 @@ std::vector<ControlDesc> ImportDialogControls() {
         label(kImportFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 300, 1320, 255}, kImportRowFrame),
         field(ControlKind::TextBox, kImportFormOfAddress, "txtBecenev", {1440, 240, 8400, 315}, kImportRowFrame,
               kSingleLine),
-        label(kImportDay1Label, "lblNap1", "&1. névnap:", {120, 690, 1320, 255}, kImportRowFrame),
-        field(ControlKind::DropDownList, kImportDay1, "cmbNap1", {1440, 630, 1900, 315}, kImportRowFrame, 0),
-        label(kImportDay2Label, "lblNap2", "&2. névnap:", {3540, 690, 1080, 255}, kImportRowFrame),
-        field(ControlKind::DropDownList, kImportDay2, "cmbNap2", {4620, 630, 1900, 315}, kImportRowFrame, 0),
-        label(kImportDay3Label, "lblNap3", "&3. névnap:", {6720, 690, 1080, 255}, kImportRowFrame),
-        field(ControlKind::DropDownList, kImportDay3, "cmbNap3", {7800, 630, 1900, 315}, kImportRowFrame, 0),
+        label(kImportNameLabel, "lblNev", "Név:", {120, 690, 1320, 255}, kImportRowFrame),
+        nameText,
+        option(kImportRegisterSpelling, "optNevnaptar", {1440, 660, 3900, 315}),
+        option(kImportCardSpelling, "optSajat", {5400, 660, 4440, 315}),
+        label(kImportDay1Label, "lblNap1", "&1. névnap:", {120, 1140, 1320, 255}, kImportRowFrame),
+        field(ControlKind::DropDownList, kImportDay1, "cmbNap1", {1440, 1080, 1900, 315}, kImportRowFrame, 0),
+        label(kImportDay2Label, "lblNap2", "&2. névnap:", {3540, 1140, 1080, 255}, kImportRowFrame),
+        field(ControlKind::DropDownList, kImportDay2, "cmbNap2", {4620, 1080, 1900, 315}, kImportRowFrame, 0),
+        label(kImportDay3Label, "lblNap3", "&3. névnap:", {6720, 1140, 1080, 255}, kImportRowFrame),
+        field(ControlKind::DropDownList, kImportDay3, "cmbNap3", {7800, 1080, 1900, 315}, kImportRowFrame, 0),
         hint,
-        NavyButtonDesc(kImportAdd, "cmdHozzaad", "&Hozzáadás", {6900, 6060, 1500, 375}),
-        NavyButtonDesc(kImportCancel, "cmdMegse", "Mé&gse", {8580, 6060, 1500, 375}),
+        NavyButtonDesc(kImportAdd, "cmdHozzaad", "&Hozzáadás", {6900, 6450, 1500, 375}),
+        NavyButtonDesc(kImportCancel, "cmdMegse", "Mé&gse", {8580, 6450, 1500, 375}),
     };
 }
 
 std::array<ImportColumnDesc, kImportColumnCount> ImportColumns() {
     return {{
-        {"Megszólítás", 2600},
-        {"Név", 1300},
-        {"Névnapok", 2950},
-        {"Születésnap", 1600},
-        {"Megjegyzés", 1150},
+        {"Megszólítás", 2300},
+        {"Név", 1150},
+        {"Névnapok", 2750},
+        {"Születésnap", 1750},
+        {"Megjegyzés", 1650},
     }};
 }
 

@@ -102,6 +102,11 @@ inline constexpr std::string_view kRegisterDaysHint = "A név névnapjait a név
 inline constexpr std::string_view kOwnDaysHint =
     "Ez a név nincs a névnaptárban: válasszon neki legfeljebb három névnapot (a naptárból vagy tőle tudhatja).";
 inline constexpr std::string_view kNoRowHint = "Válasszon egy sort a listából.";
+// The choice of a name the card wrote without its accents: the two option buttons' captions (with
+// their access keys) and the hint under them.
+std::string RegisterSpellingCaption(std::string_view registerName);
+std::string CardSpellingCaption(std::string_view cardSpelling);
+std::string SpellingHint(std::string_view cardSpelling, std::string_view registerName);
 // The box that "Hozzáadás" shows for a row it cannot add, naming the row.
 std::string ImportProblemText(ImportProblem problem, std::string_view name);
 
@@ -114,7 +119,7 @@ inline constexpr std::string_view kNoContactText =
 // The dialog's layout: its client area in twips and its controls (ImportDialogIds.h), and the
 // list's columns: their headings and widths in twips.
 inline constexpr int kImportDialogWidth = 10200;
-inline constexpr int kImportDialogHeight = 6600;
+inline constexpr int kImportDialogHeight = 6990;
 std::vector<ui::ControlDesc> ImportDialogControls();
 struct ImportColumnDesc {
     std::string_view heading;

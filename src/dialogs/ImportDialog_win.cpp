@@ -23,12 +23,14 @@
 #include "res/resource.h"
 #include "ui/MessageLoop_win.h"
 #include "ui/Screen_win.h"
+#include "ui/controls/ChoiceButton_win.h"
 
 using namespace kurdop::win;
 using namespace kurdop::diagnostics;
 using namespace kurdop::namedays;
 using namespace kurdop::people;
 using namespace kurdop::ui;
+using kurdop::controls::OptionButtonWindow;
 
 namespace kurdop::dialogs {
 namespace {
@@ -238,7 +240,11 @@ private:
             case kImportDay1:
             case kImportDay2:
             case kImportDay3:
-                if (code == CBN_SELCHANGE && !filling_) DaysChosen();
+                if (code == CBN_SELCHANGE && !filling_) DayChosen(id);
+                break;
+            case kImportRegisterSpelling:
+            case kImportCardSpelling:
+                if (code == BN_CLICKED && !filling_) SpellingChosen(id == kImportCardSpelling);
                 break;
             default:
                 break;
@@ -389,33 +395,81 @@ private:
         SetWindowTextW(Item(kImportCountLine), Wide(ImportCountLine(list_.Size(), list_.TickedCount(), skipped_)).c_str());
     }
 
-    // The chosen row's form of address and days in the fields under the list.
+    // The chosen row's form of address, name and days in the fields under the list. The row left
+    // has its days put in order now that the user has done choosing them.
     void ShowRow() {
         const auto chosen = Chosen();
         if (chosen == shown_ && shownOnce_) return;
+        if (shown_ && shown_ != chosen) {
+            list_.TidyDays(*shown_);
+            Redraw(*shown_);
+        }
         shown_ = chosen;
         shownOnce_ = true;
         filling_ = true;
         HWND formOfAddress = Item(kImportFormOfAddress);
         SetWindowTextW(formOfAddress, chosen ? Wide(list_.Row(*chosen).person.formOfAddress).c_str() : L"");
         EnableWindow(formOfAddress, chosen ? TRUE : FALSE);
+        ShowName();
         ShowDays();
         filling_ = false;
-        const std::string_view hint = !chosen ? kNoRowHint : list_.OwnDays(*chosen) ? kOwnDaysHint : kRegisterDaysHint;
+        ShowHint();
+    }
+
+    // The row's name; for a register name the card wrote without its accents, the choice of the
+    // two spellings instead.
+    void ShowName() {
+        const bool choice = shown_ && list_.OffersRegisterSpelling(*shown_);
+        HWND text = Item(kImportNameText);
+        OptionButtonWindow& registerOption = *Control<OptionButtonWindow>(kImportRegisterSpelling);
+        OptionButtonWindow& cardOption = *Control<OptionButtonWindow>(kImportCardSpelling);
+        const bool was = filling_;
+        filling_ = true;
+        if (choice) {
+            const ImportRow& row = list_.Row(*shown_);
+            const bool keeps = list_.KeepsCardSpelling(*shown_);
+            SetWindowTextW(registerOption.Handle(),
+                           Wide(RegisterSpellingCaption(ReadTypedName(row.cardSpelling).registerName)).c_str());
+            SetWindowTextW(cardOption.Handle(), Wide(CardSpellingCaption(row.cardSpelling)).c_str());
+            registerOption.Core().Value(!keeps);
+            cardOption.Core().Value(keeps);
+        } else {
+            SetWindowTextW(text, shown_ ? Wide(list_.Row(*shown_).person.name).c_str() : L"");
+        }
+        // A control that is hidden keeps the focus from nobody: it goes to the list first.
+        HWND focus = GetFocus();
+        if (!choice && (focus == registerOption.Handle() || focus == cardOption.Handle())) SetFocus(Item(kImportList));
+        ShowWindow(text, choice ? SW_HIDE : SW_SHOWNA);
+        ShowWindow(registerOption.Handle(), choice ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(cardOption.Handle(), choice ? SW_SHOWNA : SW_HIDE);
+        EnableWindow(Item(kImportNameLabel), shown_ ? TRUE : FALSE);
+        filling_ = was;
+    }
+
+    void ShowHint() {
+        std::string hint(kNoRowHint);
+        if (shown_) {
+            const ImportRow& row = list_.Row(*shown_);
+            if (list_.OffersRegisterSpelling(*shown_) && !list_.KeepsCardSpelling(*shown_)) {
+                hint = SpellingHint(row.cardSpelling, row.person.name);
+            } else {
+                hint = list_.OwnDays(*shown_) ? kOwnDaysHint : kRegisterDaysHint;
+            }
+        }
         SetWindowTextW(Item(kImportHint), Wide(hint).c_str());
     }
 
+    // The boxes as the user left them: a box that the user did not change is not changed here.
     void ShowDays() {
         const bool own = shown_ && list_.OwnDays(*shown_);
-        const std::vector<MonthDay> none;
-        const std::vector<MonthDay>& days = own ? list_.Row(*shown_).person.days : none;
+        const DayBoxes boxes = shown_ ? list_.Boxes(*shown_) : DayBoxes{};
         const bool was = filling_;
         filling_ = true;
         for (std::size_t i = 0; i < std::size(kDayFields); ++i) {
             HWND field = Item(kDayFields[i]);
             int line = 0;
-            if (i < days.size()) {
-                const int data = days[i].month * 100 + days[i].day;
+            if (boxes[i]) {
+                const int data = boxes[i]->month * 100 + boxes[i]->day;
                 const auto count = SendMessageW(field, CB_GETCOUNT, 0, 0);
                 for (int at = 1; at < count; ++at) {
                     if (SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0) == data) {
@@ -424,7 +478,7 @@ private:
                     }
                 }
             }
-            SendMessageW(field, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
+            if (SendMessageW(field, CB_GETCURSEL, 0, 0) != line) SendMessageW(field, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
             EnableWindow(field, own ? TRUE : FALSE);
             EnableWindow(Item(kDayFields[i] - 1), own ? TRUE : FALSE);  // its label
         }
@@ -439,18 +493,29 @@ private:
         Redraw(*shown_);
     }
 
-    void DaysChosen() {
+    // A key or a click in one day box: that box's day, the other boxes as they stand.
+    void DayChosen(int id) {
         if (!shown_ || !list_.OwnDays(*shown_)) return;
-        std::vector<MonthDay> days;
-        for (const int id : kDayFields) {
-            HWND field = Item(id);
-            const auto at = SendMessageW(field, CB_GETCURSEL, 0, 0);
-            if (at <= 0) continue;
+        const std::size_t box = static_cast<std::size_t>(std::find(std::begin(kDayFields), std::end(kDayFields), id) -
+                                                         std::begin(kDayFields));
+        HWND field = Item(id);
+        const auto at = SendMessageW(field, CB_GETCURSEL, 0, 0);
+        std::optional<MonthDay> day;
+        if (at > 0) {
             const auto data = static_cast<int>(SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0));
-            days.push_back({data / 100, data % 100});
+            day = MonthDay{data / 100, data % 100};
         }
-        list_.SetOwnDays(*shown_, std::move(days));
-        ShowDays();  // in calendar order, each once
+        list_.SetDayBox(*shown_, box, day);
+        Redraw(*shown_);
+        UpdateCount();
+    }
+
+    // The register's spelling, or the card's kept as the user's own name with days to choose.
+    void SpellingChosen(bool cardSpelling) {
+        if (!shown_ || !list_.OffersRegisterSpelling(*shown_)) return;
+        list_.KeepCardSpelling(*shown_, cardSpelling);
+        ShowDays();
+        ShowHint();
         Redraw(*shown_);
         UpdateCount();
     }
@@ -468,6 +533,11 @@ private:
 
     void Add() {
         RunHandler("frmImport.cmdHozzaad_Click()", [&] {
+            if (shown_) {  // the row being edited is added: its days in order
+                list_.TidyDays(*shown_);
+                ShowDays();
+                Redraw(*shown_);
+            }
             if (list_.TickedCount() == 0) {
                 Box(Handle(), kNoneTickedText);
                 return;
@@ -478,8 +548,10 @@ private:
                 Select(*choice.badRow);
                 ShowRow();
                 Box(Handle(), ImportProblemText(choice.problem, p.formOfAddress.empty() ? p.name : p.formOfAddress));
-                SetFocus(Item(choice.problem == ImportProblem::NoDay && list_.OwnDays(*choice.badRow) ? kImportDay1
-                                                                                                    : kImportFormOfAddress));
+                int field = kImportFormOfAddress;
+                if (choice.problem == ImportProblem::NoDay && list_.OwnDays(*choice.badRow)) field = kImportDay1;
+                if (choice.problem == ImportProblem::UnreadableName) field = kImportList;
+                SetFocus(Item(field));
                 return;
             }
             result_ = std::move(choice.people);

@@ -262,8 +262,16 @@ TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
     std::map<int, std::vector<int>> byFrame;
     for (const ControlDesc& d : table) byFrame[d.container].push_back(d.id);
     EXPECT_EQ(byFrame[kImportRowFrame],
-              (std::vector<int>{kImportFormOfAddressLabel, kImportFormOfAddress, kImportDay1Label, kImportDay1,
+              (std::vector<int>{kImportFormOfAddressLabel, kImportFormOfAddress, kImportNameLabel, kImportNameText,
+                                kImportRegisterSpelling, kImportCardSpelling, kImportDay1Label, kImportDay1,
                                 kImportDay2Label, kImportDay2, kImportDay3Label, kImportDay3, kImportHint}));
+    // The two spellings are one group of the keyboard, after the form of address, before the days.
+    EXPECT_TRUE(StartsGroup(table, IndexOfId(table, kImportRegisterSpelling)));
+    EXPECT_FALSE(StartsGroup(table, IndexOfId(table, kImportCardSpelling)));
+    // Their captions' access keys are no other control's.
+    EXPECT_EQ(UpperCaseAccessKey(RegisterSpellingCaption("László")), 'V');
+    EXPECT_EQ(UpperCaseAccessKey(CardSpellingCaption("Laszlo")), 'S');
+    EXPECT_EQ(CardSpellingCaption("A&B"), "„A&&B”, &saját névként, választott napokkal");
     // Each field named by the label just before it in the tab order, which has an access key.
     for (std::size_t i = 1; i < table.size(); ++i) {
         const ControlKind k = table[i].kind;
