@@ -226,7 +226,7 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
                              Card("FN:Gál-Kis Ábel\r\nN:Gál-Kis;Ábel;;;\r\nBDAY:--0102\r\n") +
                              Card("FN:Simon Balázs\r\n") +
                              Card("FN:K\xF5szegi \xD6" "d\xF6n\r\nN:K\xF5szegi;\xD6" "d\xF6n;;;\r\n") +
-                             Card("FN;CHARSET=UTF-8:Gy\xF5z\xF5 Kiss\r\nN;CHARSET=UTF-8:Kiss;Gy\xF5z\xF5;;;\r\n");
+                             Card("FN;CHARSET=UTF-8:Gy\xF5z\xF5 Kiss\r\nN;CHARSET=UTF-8:Kiss;Gy\xF5z\xF5;;;\r\nBDAY:1975-05-05\r\n");
     HWND dialog = Open(file);
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
@@ -237,7 +237,7 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
         L"Gál-Kis Ábel | Ábel | január 2. |  [x]",
         L"Simon Balázs | Balázs |  |  [x]",
         L"Kőszegi Ödön | Ödön |  |  [x]",
-        L"Gy\uFFFDz\uFFFD Kiss | Gy\uFFFDz\uFFFD |  | hibás karakter [ ]",
+        L"Gy\uFFFDz\uFFFD Kiss | Gy\uFFFDz\uFFFD | 1975. május 5. | hibás karakter [ ]",
     };
     ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(RowWithoutDays(list, static_cast<int>(i)), expected[i]) << i;
