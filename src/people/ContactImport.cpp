@@ -90,9 +90,22 @@ std::string Joined(std::string_view a, std::string_view b) {
     return std::string(a) + ' ' + std::string(b);
 }
 
+// The given name as one person's: a register name by the register's spelling, also where it was
+// written without its accents (László kept as the card's "Laszlo" is the same); any other name
+// letter case and accents aside.
+std::u16string GivenKey(std::string_view givenName) {
+    const TypedName read = ReadTypedName(givenName);
+    switch (read.kind) {
+        case NameKind::Register: return ToUtf16(read.name);
+        case NameKind::WithoutAccents: return ToUtf16(read.registerName);
+        case NameKind::None:
+        case NameKind::Own: break;
+    }
+    return u'\t' + PlainName(givenName);
+}
+
 // What tells one person from another: the full name's words in any order, letter case, accents
-// and punctuation around them aside ("Kovács Anna" is "anna kovacs"), and the given name, accents
-// aside (the register's László kept as the card's "Laszlo" is the same).
+// and punctuation around them aside ("Kovács Anna" is "anna kovacs"), and the given name.
 std::u16string PersonKey(std::string_view fullName, std::string_view givenName) {
     const std::u16string plain = PlainName(fullName);
     std::vector<std::u16string_view> words;
@@ -111,7 +124,7 @@ std::u16string PersonKey(std::string_view fullName, std::string_view givenName) 
     std::sort(words.begin(), words.end());
     std::u16string key;
     for (const std::u16string_view word : words) key.append(word).push_back(u' ');
-    return key + u'\n' + PlainName(givenName);
+    return key + u'\n' + GivenKey(givenName);
 }
 
 // The people already seen (kept, or rows before), to find a duplicate in constant time: one
