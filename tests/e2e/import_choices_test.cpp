@@ -164,13 +164,14 @@ TEST_F(ImportChoices, EachKeyChangesTheDayBoxItIsInAndTheDaysAreOrderedWhenTheRo
 // taken and given back by the mouse; István left as offered.
 TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpellingCanBeKeptAtEveryScale) {
     HWND dialog = Open(Card("FN:Kiss Laszlo\r\nN:Kiss;Laszlo;;;\r\nBDAY:1980-02-03\r\n") + Card("FN:Agnes\r\n") +
-                       Card("FN:Szabo Istvan\r\n"));
+                       Card("FN:Szabo Istvan\r\n") + Card("FN:Kiss Anna\r\n"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
     EXPECT_EQ(ListRows(list), (std::vector<std::wstring>{
                                   L"Kiss Laszlo | László | június 27., augusztus 8. | 1980. február 3. | „Laszlo” helyett [x]",
                                   L"Agnes | Ágnes | január 21. |  | „Agnes” helyett [x]",
                                   L"Szabo Istvan | István | augusztus 20., december 26. |  | „Istvan” helyett [x]",
+                                  L"Kiss Anna | Anna | július 26. |  |  [x]",
                               }));
     HWND registerOption = GetDlgItem(dialog, kImportRegisterSpelling);
     HWND cardOption = GetDlgItem(dialog, kImportCardSpelling);
@@ -208,11 +209,27 @@ TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpel
     EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Ágnes"; }, 3s)) << "and back";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
 
+    // A row with nothing to choose shows its name; the hidden choice's access keys do nothing.
+    ClickRow(list, 3);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, kImportNameText)) != FALSE; }, 3s));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"Anna");
+    EXPECT_FALSE(IsWindowVisible(cardOption));
+    ASSERT_EQ(FocusIn(dialog), list);
+    PressKey('S', true);
+    PressKey('V', true);
+    PressKey(VK_SPACE);  // still on the list: Space unticks Anna's row, after the keys before it
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 3); }, 2s)) << "the focus left the list";
+    EXPECT_EQ(FocusIn(dialog), list);
+    EXPECT_EQ(Remote(list).ItemText(list, 3, 1), L"Anna");
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
+
     PressKey('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Laszlo|Kiss Laszlo|0627,0808,1202|19800203\n"
                         "Ágnes|Agnes|0121|\n"
-                        "István|Szabo Istvan|0820,1226|\n");
+                        "István|Szabo Istvan|0820,1226|\n"
+                        "Anna|Kiss Anna|0726|\n");
 }
 
 // Two Nagy Péters with different birthdays and two Ábels of different families with one birthday
