@@ -15,6 +15,7 @@
 #include "dialogs/DialogFrame_win.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportDialogIds.h"
+#include "dialogs/ImportRowFields_win.h"
 #include "diagnostics/ErrorReport_win.h"
 #include "namedays/BalloonTitle_win.h"
 #include "people/ContactFile_win.h"
@@ -23,14 +24,12 @@
 #include "res/resource.h"
 #include "ui/MessageLoop_win.h"
 #include "ui/Screen_win.h"
-#include "ui/controls/ChoiceButton_win.h"
 
 using namespace kurdop::win;
 using namespace kurdop::diagnostics;
 using namespace kurdop::namedays;
 using namespace kurdop::people;
 using namespace kurdop::ui;
-using kurdop::controls::OptionButtonWindow;
 
 namespace kurdop::dialogs {
 namespace {
@@ -39,19 +38,11 @@ static_assert(kImportAdd == IDOK);
 static_assert(kImportCancel == IDCANCEL);
 
 constexpr std::string_view kTitle = "Névjegyek importálása";
-constexpr int kDayFields[] = {kImportDay1, kImportDay2, kImportDay3};
-static_assert(std::size(kDayFields) == kOwnDaysMax);
 
 MonthNames UserMonthNames() {
     MonthNames names;
     for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = MonthName(i + 1);
     return names;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 void Box(HWND owner, std::string_view text) {
@@ -116,6 +107,8 @@ HIMAGELIST TickImages(int dpi) {
 class ImportDialog : public DialogFrame {
 public:
     ImportDialog(ImportList list, std::size_t skipped) : list_(std::move(list)), skipped_(skipped) {}
+    ImportDialog(const ImportDialog&) = delete;
+    ImportDialog& operator=(const ImportDialog&) = delete;
 
     // Shows the dialog over the owner and returns once it is closed: the people to add.
     std::vector<Person> Run(HWND owner) {
@@ -180,22 +173,7 @@ private:
                      reinterpret_cast<HANDLE>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc))));
             SendMessageW(list, LVM_SETITEMCOUNT, list_.Size(), LVSICF_NOINVALIDATEALL);
 
-            SendMessageW(Item(kImportFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
-            const MonthNames months = UserMonthNames();
-            for (const int id : kDayFields) {
-                HWND days = Item(id);
-                SendMessageW(days, WM_SETREDRAW, FALSE, 0);
-                SendMessageW(days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"–"));
-                for (int month = 1; month <= 12; ++month) {
-                    const int last = month == 2 ? 28 : DaysInMonth(2001, month);
-                    for (int day = 1; day <= last; ++day) {
-                        const auto at = SendMessageW(
-                            days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(MonthDayText(months, month, day)).c_str()));
-                        SendMessageW(days, CB_SETITEMDATA, static_cast<WPARAM>(at), month * 100 + day);
-                    }
-                }
-                SendMessageW(days, WM_SETREDRAW, TRUE, 0);
-            }
+            fields_.Fill(Handle(), UserMonthNames());
             // Enter in the row's fields must not close the dialog with an edit half done: the
             // dialog manager gives Enter to this default button, which has no size, no tab stop
             // and is never shown.
@@ -234,19 +212,11 @@ private:
             case kImportEnter:
                 if (code == BN_CLICKED) EnterPressed();
                 break;
-            case kImportFormOfAddress:
-                if (code == EN_CHANGE && !filling_) FormOfAddressTyped();
-                break;
-            case kImportDay1:
-            case kImportDay2:
-            case kImportDay3:
-                if (code == CBN_SELCHANGE && !filling_) DayChosen(id);
-                break;
-            case kImportRegisterSpelling:
-            case kImportCardSpelling:
-                if (code == BN_CLICKED && !filling_) SpellingChosen(id == kImportCardSpelling);
-                break;
             default:
+                if (fields_.Command(id, code) && fields_.Shown()) {
+                    Redraw(*fields_.Shown());
+                    UpdateCount();
+                }
                 break;
         }
     }
@@ -395,129 +365,9 @@ private:
         SetWindowTextW(Item(kImportCountLine), Wide(ImportCountLine(list_.Size(), list_.TickedCount(), skipped_)).c_str());
     }
 
-    // The chosen row's form of address, name and days in the fields under the list. The row left
-    // has its days put in order now that the user has done choosing them.
+    // The chosen row in the fields under the list; the row left is drawn again, its days in order.
     void ShowRow() {
-        const auto chosen = Chosen();
-        if (chosen == shown_ && shownOnce_) return;
-        if (shown_ && shown_ != chosen) {
-            list_.TidyDays(*shown_);
-            Redraw(*shown_);
-        }
-        shown_ = chosen;
-        shownOnce_ = true;
-        filling_ = true;
-        HWND formOfAddress = Item(kImportFormOfAddress);
-        SetWindowTextW(formOfAddress, chosen ? Wide(list_.Row(*chosen).person.formOfAddress).c_str() : L"");
-        EnableWindow(formOfAddress, chosen ? TRUE : FALSE);
-        ShowName();
-        ShowDays();
-        filling_ = false;
-        ShowHint();
-    }
-
-    // The row's name; for a register name the card wrote without its accents, the choice of the
-    // two spellings instead.
-    void ShowName() {
-        const bool choice = shown_ && list_.OffersRegisterSpelling(*shown_);
-        HWND text = Item(kImportNameText);
-        OptionButtonWindow& registerOption = *Control<OptionButtonWindow>(kImportRegisterSpelling);
-        OptionButtonWindow& cardOption = *Control<OptionButtonWindow>(kImportCardSpelling);
-        const bool was = filling_;
-        filling_ = true;
-        if (choice) {
-            const ImportRow& row = list_.Row(*shown_);
-            const bool keeps = list_.KeepsCardSpelling(*shown_);
-            SetWindowTextW(registerOption.Handle(),
-                           Wide(RegisterSpellingCaption(ReadTypedName(row.cardSpelling).registerName)).c_str());
-            SetWindowTextW(cardOption.Handle(), Wide(CardSpellingCaption(row.cardSpelling)).c_str());
-            registerOption.Core().Value(!keeps);
-            cardOption.Core().Value(keeps);
-        } else {
-            SetWindowTextW(text, shown_ ? Wide(list_.Row(*shown_).person.name).c_str() : L"");
-        }
-        // A control that is hidden keeps the focus from nobody: it goes to the list first.
-        HWND focus = GetFocus();
-        if (!choice && (focus == registerOption.Handle() || focus == cardOption.Handle())) SetFocus(Item(kImportList));
-        ShowWindow(text, choice ? SW_HIDE : SW_SHOWNA);
-        ShowWindow(registerOption.Handle(), choice ? SW_SHOWNA : SW_HIDE);
-        ShowWindow(cardOption.Handle(), choice ? SW_SHOWNA : SW_HIDE);
-        EnableWindow(Item(kImportNameLabel), shown_ ? TRUE : FALSE);
-        filling_ = was;
-    }
-
-    void ShowHint() {
-        std::string hint(kNoRowHint);
-        if (shown_) {
-            const ImportRow& row = list_.Row(*shown_);
-            if (list_.OffersRegisterSpelling(*shown_) && !list_.KeepsCardSpelling(*shown_)) {
-                hint = SpellingHint(row.cardSpelling, row.person.name);
-            } else {
-                hint = list_.OwnDays(*shown_) ? kOwnDaysHint : kRegisterDaysHint;
-            }
-        }
-        SetWindowTextW(Item(kImportHint), Wide(hint).c_str());
-    }
-
-    // The boxes as the user left them: a box that the user did not change is not changed here.
-    void ShowDays() {
-        const bool own = shown_ && list_.OwnDays(*shown_);
-        const DayBoxes boxes = shown_ ? list_.Boxes(*shown_) : DayBoxes{};
-        const bool was = filling_;
-        filling_ = true;
-        for (std::size_t i = 0; i < std::size(kDayFields); ++i) {
-            HWND field = Item(kDayFields[i]);
-            int line = 0;
-            if (boxes[i]) {
-                const int data = boxes[i]->month * 100 + boxes[i]->day;
-                const auto count = SendMessageW(field, CB_GETCOUNT, 0, 0);
-                for (int at = 1; at < count; ++at) {
-                    if (SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0) == data) {
-                        line = at;
-                        break;
-                    }
-                }
-            }
-            if (SendMessageW(field, CB_GETCURSEL, 0, 0) != line) SendMessageW(field, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
-            EnableWindow(field, own ? TRUE : FALSE);
-            EnableWindow(Item(kDayFields[i] - 1), own ? TRUE : FALSE);  // its label
-        }
-        filling_ = was;
-    }
-
-    void FormOfAddressTyped() {
-        if (!shown_) return;
-        // The field's limit can cut a pasted pair in two: its lone first half is not kept.
-        const std::wstring text = WindowText(Item(kImportFormOfAddress));
-        list_.SetFormOfAddress(*shown_, ToUtf8(Utf16Prefix(std::u16string(text.begin(), text.end()), kFormOfAddressMax)));
-        Redraw(*shown_);
-    }
-
-    // A key or a click in one day box: that box's day, the other boxes as they stand.
-    void DayChosen(int id) {
-        if (!shown_ || !list_.OwnDays(*shown_)) return;
-        const std::size_t box = static_cast<std::size_t>(std::find(std::begin(kDayFields), std::end(kDayFields), id) -
-                                                         std::begin(kDayFields));
-        HWND field = Item(id);
-        const auto at = SendMessageW(field, CB_GETCURSEL, 0, 0);
-        std::optional<MonthDay> day;
-        if (at > 0) {
-            const auto data = static_cast<int>(SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0));
-            day = MonthDay{data / 100, data % 100};
-        }
-        list_.SetDayBox(*shown_, box, day);
-        Redraw(*shown_);
-        UpdateCount();
-    }
-
-    // The register's spelling, or the card's kept as the user's own name with days to choose.
-    void SpellingChosen(bool cardSpelling) {
-        if (!shown_ || !list_.OffersRegisterSpelling(*shown_)) return;
-        list_.KeepCardSpelling(*shown_, cardSpelling);
-        ShowDays();
-        ShowHint();
-        Redraw(*shown_);
-        UpdateCount();
+        if (const auto left = fields_.Show(Chosen())) Redraw(*left);
     }
 
     // Enter on the list adds the ticked people; in the row's fields it only goes back to the list,
@@ -533,10 +383,9 @@ private:
 
     void Add() {
         RunHandler("frmImport.cmdHozzaad_Click()", [&] {
-            if (shown_) {  // the row being edited is added: its days in order
-                list_.TidyDays(*shown_);
-                ShowDays();
-                Redraw(*shown_);
+            if (fields_.Shown()) {  // the row being edited is added: its days in order
+                fields_.Tidy();
+                Redraw(*fields_.Shown());
             }
             if (list_.TickedCount() == 0) {
                 Box(Handle(), kNoneTickedText);
@@ -561,13 +410,11 @@ private:
     }
 
     ImportList list_;
+    ImportRowFields fields_{list_};
     std::size_t skipped_;
     HWND owner_ = nullptr;
     std::vector<Person> result_;
-    std::optional<std::size_t> shown_;
-    bool shownOnce_ = false;
-    bool filling_ = false;  // the fields are being filled from a row, not typed in
-    int tickSide_ = 16;     // the tick's width, in pixels
+    int tickSide_ = 16;  // the tick's width, in pixels
 };
 
 }  // namespace
