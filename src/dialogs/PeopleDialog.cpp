@@ -1,5 +1,6 @@
 #include "dialogs/PeopleDialog.h"
 #include "dialogs/PeopleDialogIds.h"
+#include "people/ContactImport.h"
 
 #include <algorithm>
 #include <string>
@@ -67,13 +68,10 @@ std::optional<Birthday> TypedBirthday(int month, int day, std::u16string_view ye
 
 namespace {
 
-// A contact and a kept person are one when the contact's full name is the person's form of
-// address and their birthdays do not differ (one of them unknown, or the same day).
+// A contact is kept already by the rule the import list marks it with: the user may have ticked a
+// row marked "már szerepel", and it still is not added a second time.
 bool KeptAlready(const std::vector<Person>& kept, const Person& contact) {
-    return std::any_of(kept.begin(), kept.end(), [&](const Person& p) {
-        const bool birthdaysDiffer = p.birthday && contact.birthday && *p.birthday != *contact.birthday;
-        return SameName(p.formOfAddress, contact.formOfAddress) && !birthdaysDiffer;
-    });
+    return std::any_of(kept.begin(), kept.end(), [&](const Person& p) { return OnePerson(contact, p); });
 }
 
 }  // namespace

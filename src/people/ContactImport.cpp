@@ -90,23 +90,10 @@ std::string Joined(std::string_view a, std::string_view b) {
     return std::string(a) + ' ' + std::string(b);
 }
 
-// The given name as one person's: a register name by the register's spelling, also where it was
-// written without its accents (László kept as the card's "Laszlo" is the same); any other name
-// letter case and accents aside.
-std::u16string GivenKey(std::string_view givenName) {
-    const TypedName read = ReadTypedName(givenName);
-    switch (read.kind) {
-        case NameKind::Register: return ToUtf16(read.name);
-        case NameKind::WithoutAccents: return ToUtf16(read.registerName);
-        case NameKind::None:
-        case NameKind::Own: break;
-    }
-    return u'\t' + PlainName(givenName);
-}
-
 // What tells one person from another: the full name's words in any order, letter case, accents
-// and punctuation around them aside ("Kovács Anna" is "anna kovacs"), and the given name.
-std::u16string PersonKey(std::string_view fullName, std::string_view givenName) {
+// and punctuation around them aside ("Kovács Anna" is "anna kovacs"). The given name is read from
+// the full name, or chosen by the user for a kept person: it tells nobody apart.
+std::u16string PersonKey(std::string_view fullName) {
     const std::u16string plain = PlainName(fullName);
     std::vector<std::u16string_view> words;
     std::size_t i = 0;
@@ -124,7 +111,7 @@ std::u16string PersonKey(std::string_view fullName, std::string_view givenName) 
     std::sort(words.begin(), words.end());
     std::u16string key;
     for (const std::u16string_view word : words) key.append(word).push_back(u' ');
-    return key + u'\n' + GivenKey(givenName);
+    return key;
 }
 
 // The people already seen (kept, or rows before), to find a duplicate in constant time: one
@@ -165,6 +152,13 @@ private:
 
 }  // namespace
 
+bool OnePerson(const Person& imported, const Person& other) {
+    if (PersonKey(imported.formOfAddress) != PersonKey(other.formOfAddress)) return false;
+    Seen seen;
+    seen.Add(PersonKey(other.formOfAddress), other.birthday);
+    return seen.Has(PersonKey(imported.formOfAddress), imported.birthday);
+}
+
 bool UnreadableText(std::string_view text) {
     for (const char16_t unit : ToUtf16(text)) {
         if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0xFFFD) return true;
@@ -199,7 +193,7 @@ std::string GivenNameOf(const Contact& contact) {
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
                                   const DateTime& today) {
     Seen seen;
-    for (const Person& person : kept) seen.Add(PersonKey(person.formOfAddress, person.name), person.birthday);
+    for (const Person& person : kept) seen.Add(PersonKey(person.formOfAddress), person.birthday);
     // A name is looked up once, not once per contact.
     std::unordered_map<std::string, TypedName> names;
     std::vector<ImportRow> rows;
@@ -231,7 +225,7 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         // A year still to come is no birthday the people dialog takes, as a year too early for
         // anyone living is none either.
         if (row.person.birthday && !GoodBirthday(*row.person.birthday, today)) row.person.birthday->year = 0;
-        std::u16string key = PersonKey(row.person.formOfAddress, row.person.name);
+        std::u16string key = PersonKey(row.person.formOfAddress);
         row.duplicate = seen.Has(key, row.person.birthday);
         const bool readable = !UnreadableText(row.person.name) && !UnreadableText(row.person.formOfAddress);
         row.ticked = !row.duplicate && readable && !row.person.name.empty() && (row.nameDayKnown || row.person.birthday);

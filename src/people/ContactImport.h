@@ -29,13 +29,17 @@ struct ImportRow {
 // ("Éva Kovács"); the two swapped (a common family name as the given). A register name written
 // without its accents is the register's. The form of address is FN, or N's names in Hungarian
 // order where FN is missing. A duplicate has the same full name (its words in any order, letter
-// case and accents aside) and given name as a kept person or an earlier row, and a birthday that
+// case and accents aside) as a kept person or an earlier row, and a birthday that
 // does not differ from that one's (either unknown, or the year of either, is no difference). A
 // name or form of address that UnreadableText finds is never offered ticked. Texts are cut to the
 // people's limits. A birthday whose year is still to come on `today` keeps its day, its year
 // taken as unknown.
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
                                   const DateTime& today);
+
+// Whether an imported person and another (kept, or imported before) are one person by the rule
+// ImportRows marks duplicates with: the same full name, the birthdays not differing.
+bool OnePerson(const Person& imported, const Person& other);
 
 // The given name a contact's names give (empty where they give none), as the card spells it.
 std::string GivenNameOf(const Contact& contact);

@@ -175,8 +175,9 @@ TEST(PeopleDialog, ImportedPeopleAreCountedByWhatBecameOfThem) {
     EXPECT_EQ(people.All().size(), kPeopleMax);
 }
 
-// A contact is a kept person when its full name is the person's form of address and their
-// birthdays do not differ, whatever days the person keeps: the import list marks it "már
+// A contact is a kept person when its full name is the person's form of address (its words in any
+// order, letter case and accents aside) and their birthdays do not differ, whatever days and given
+// name the person keeps: the import list marks it "már
 // szerepel", and ticked all the same it is not added a second time.
 TEST(PeopleDialog, AnImportedContactKeptAlreadyIsNotAddedAgain) {
     const Person kept{"Katalin", "Kovács Katalin", {{11, 25}}, "k1", Birthday{3, 8}};
@@ -186,8 +187,9 @@ TEST(PeopleDialog, AnImportedContactKeptAlreadyIsNotAddedAgain) {
         bool added;
     } cases[] = {
         {"the same full name with all the register's days", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}}, false},
-        {"the same birthday, its year known", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}, "", Birthday{3, 8, 1950}},
-         true},
+        {"the same birthday, its year known on one side only", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}, "", Birthday{3, 8, 1950}},
+         false},
+        {"the full name's words in the other order, without accents", {"Katalin", "Katalin Kovacs", {{4, 30}, {11, 25}}}, false},
         {"the full name in other letters' case", {"Katalin", "kovács katalin", {{4, 30}, {11, 25}}}, false},
         {"another given name read from the same full name", {"Kitti", "Kovács Katalin", {{4, 30}}}, false},
         {"another birthday: another person", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}, "", Birthday{9, 1}},

@@ -85,8 +85,8 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
     EXPECT_EQ(rows[4].person.birthday, (Birthday{5, 15, 0})) << "a year still to come: the day without the year";
 }
 
-// One person only where the full names agree (letter case, accents and the words' order aside) with the
-// same given name, and the birthdays do not differ (one unknown, or the year of one unknown, is
+// One person only where the full names agree (letter case, accents and the words' order aside; the
+// given name, read from them or chosen by the user, tells nobody apart) and the birthdays do not differ (one unknown, or the year of one unknown, is
 // no difference); a kept person is matched as a row before.
 TEST(ContactImport, Duplicates) {
     const std::vector<Person> kept = {
@@ -108,7 +108,7 @@ TEST(ContactImport, Duplicates) {
         {"the same address, another year", {}, {"Feri", "", "Ferenc", Birthday{5, 5, 1961}}, false},
         {"the same address, another day", {}, {"Feri", "", "Ferenc", Birthday{5, 6, 1960}}, false},
         {"the same address, no birthday on the card", {}, {"Feri", "", "Ferenc", std::nullopt}, true},
-        {"another name, the same address", {}, {"Feri", "", "Ferdinánd", Birthday{5, 5, 1960}}, false},
+        {"another given name, the same address and birthday", {}, {"Feri", "", "Ferdinánd", Birthday{5, 5, 1960}}, true},
         {"the same name and birthday, another address", {}, {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1960}}, false},
         {"no year kept, a year on the card", {}, {"Ági", "", "Ágnes", Birthday{1, 21, 1975}}, true},
         {"the card's name without accents is the register's", {}, {"Ági", "", "Agnes", std::nullopt}, true},
