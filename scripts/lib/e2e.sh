@@ -46,3 +46,47 @@ e2e_full_disk_unmount() {
   local dir="$1/build/full-disk"
   if mountpoint -q "$dir" 2>/dev/null; then umount "$dir" || echo "e2e: could not unmount $dir" >&2; fi
 }
+
+# The end-to-end tests that need the machine to themselves: figures of time and processor use,
+# the full disk (one mount), the setup program ending and starting copies. They run in one shard
+# of their own after the others, with nothing beside them.
+E2E_ALONE='Installer.*:Soak.*:ControlsIdle.*:CalendarFile.WrittenOntoAFullDiskKeepsTheOldFile'
+
+# One shard of the end-to-end driver: its own Wine prefix (a fresh copy of the template), its own X
+# server, its own mail record and calendar file, so that shards side by side share nothing.
+#   e2e_shard ROOT NAME INDEX TOTAL FILTER DPI LOG
+# NAME-INDEX names the prefix, the files and the log; TOTAL shards split FILTER's tests between
+# them (GoogleTest's own sharding), 1 runs them all; DPI is empty or the screen's dots per inch.
+# Only the shard named "...-alone" gets the full disk. Returns the driver's exit code.
+e2e_shard() {
+  local root=$1 name=$2 index=$3 total=$4 filter=$5 dpi=$6 log=$7
+  local prefix="$root/build/wine/$name-$index" rc
+  (
+    wine_fresh_prefix "$prefix"
+    export WINEPREFIX="$prefix"
+    if [ -n "$dpi" ]; then
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
+    wine_virtual_desktop "$prefix"
+    xvfb_start || exit 1
+    export LC_ALL=hu_HU.UTF-8
+    export KURDOP_MAIL_RECORD_UNIX="$root/build/wine/$name-$index-mail.txt"
+    KURDOP_MAIL_RECORD=$(winpath "$KURDOP_MAIL_RECORD_UNIX")
+    KURDOP_ICS_OUT=$(winpath "$root/build/wine/$name-$index.ics")
+    export KURDOP_MAIL_RECORD KURDOP_ICS_OUT
+    rm -f "$root/build/wine/$name-$index.ics"
+    case $name in
+      *-alone) ;;
+      *)
+        unset KURDOP_FULL_DISK
+        export KURDOP_FULL_DISK_ERROR="the full disk is mounted for the shard that runs alone only"
+        ;;
+    esac
+    GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index timeout 1800 \
+      wine "$root/build/win32/tests/e2e/kurdop_e2e.exe" --gtest_color=no --gtest_filter="$filter" >"$log" 2>&1
+    rc=$?
+    wine_stop "$prefix"
+    xvfb_stop
+    exit $rc
+  )
+}

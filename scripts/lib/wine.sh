@@ -68,12 +68,20 @@ wine_stop() {
   WINEPREFIX=$1 wineserver -w >/dev/null 2>&1 || true
 }
 
-# Starts a private Xvfb and exports DISPLAY; XVFB_PID is its process.
+# Starts a private Xvfb and exports DISPLAY; XVFB_PID is its process. Xvfb picks a free display
+# number itself and tells it (-displayfd), so several runs side by side never race for one.
 xvfb_start() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local fifo n=""
+  fifo=$(mktemp -u /tmp/kurdop-xvfb.XXXXXX)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
+  read -r -t 20 n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "xvfb: no display number from Xvfb" >&2
+    return 1
+  fi
   for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X$n" ] && break
     sleep 0.1

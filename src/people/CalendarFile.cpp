@@ -1,9 +1,9 @@
 #include "people/CalendarFile.h"
 
 #include <cstdint>
-#include <set>
 
 #include "Version.h"
+#include "people/EventIdentity.h"
 #include "namedays/NameDays.h"
 #include "namedays/Observances.h"
 #include "base/Digits.h"
@@ -17,16 +17,6 @@ std::string Two(int n) { return ZeroPadded(static_cast<std::uint64_t>(n), 2); }
 
 std::string Date(int year, int month, int day) {
     return ZeroPadded(static_cast<std::uint64_t>(year), 4) + Two(month) + Two(day);
-}
-
-// A name for a person that stays the same from file to file (FNV-1a of what identifies them).
-std::string Fingerprint(std::string_view text) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return ZeroPadded(hash, 16, 16);
 }
 
 struct Event {
@@ -127,14 +117,10 @@ std::string CalendarFileText(const std::vector<Person>& people, int year, const 
         Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
               year, stamp);
     }
-    std::set<std::string> used;
-    for (const Person& p : people) {
-        // The person's own identity; one stored by an earlier release and not changed since has
-        // none, and keeps the name those releases gave its events. Two such people alike in name
-        // and address would share it: the later one's events get names of their own.
-        const std::string own = p.identity.empty() ? Fingerprint(p.name + "\n" + p.formOfAddress) : p.identity;
-        std::string id = own;
-        for (int n = 2; !used.insert(id).second; ++n) id = own + "-" + std::to_string(n);
+    const std::vector<std::string> ids = EventIdentities(people);
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        const Person& p = people[i];
+        const std::string& id = ids[i];
         for (const MonthDay& d : p.days) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Digits.h"
+#include "people/EventIdentity.h"
 #include "people/PersonValue.h"
 
 namespace kurdop::people {
@@ -81,6 +82,16 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
                   const std::vector<StoredValue>& now, const std::function<std::string()>& newIdentity) {
     std::size_t stored = PeopleFromValues(now).size();
     SavePlan out;
+    // The names the calendar gives the events of the people as read, made once when needed.
+    std::vector<std::string> eventIds;
+    auto EventIdentityAsRead = [&](std::size_t index) {
+        if (eventIds.empty()) {
+            std::vector<Person> asRead;
+            for (const StoredPerson& r : read) asRead.push_back(r.person);
+            eventIds = EventIdentities(asRead);
+        }
+        return eventIds[index];
+    };
     auto holdsRead = [&](const StoredPerson& r) {
         const StoredValue* at = ValueNamed(now, r.valueName);
         return at && at->second == r.value;
@@ -102,7 +113,9 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
         }
         if (e.person == r->person) continue;
         Person person = e.person;
-        if (person.identity.empty()) person.identity = newIdentity();
+        // A person stored by an earlier release gets the identity its calendar events already
+        // carry, so that a calendar that imported them does not get them a second time.
+        if (person.identity.empty()) person.identity = EventIdentityAsRead(static_cast<std::size_t>(r - read.data()));
         const StoredValue* at = ValueNamed(now, e.valueName);
         bool inPlace = !at || at->second == r->value;
         if (!inPlace && at->second) {

@@ -51,7 +51,8 @@ struct SavePlan {
 //   days meanwhile) is not written again.
 // - A person that was not changed is not written: a value of the first form stays as it is.
 // - Nothing else is touched.
-// A person written without an identity gets one from `ujAzonosito`.
+// A new person gets an identity from `newIdentity`; a person of the first form (none yet) gets
+// the name its calendar events already carry (EventIdentity.h), so that they keep it.
 SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<StoredPerson>& list,
                   const std::vector<StoredValue>& now, const std::function<std::string()>& newIdentity);
 

@@ -64,7 +64,7 @@ struct ControlDesc {
     int container = kNoFrame;   // the identifier of the frame it stands in
     Colour back = kDialogBack;
     Colour fore = kNavy;
-    Colour hover = kBlue;       // HoverForeColor, HoverForeColor or HoverForeColor
+    Colour hover = kBlue;       // the text colour while the pointer is over the control
     FontDesc font;
     unsigned flags = 0;
     std::string toolTip;

@@ -107,7 +107,7 @@ void SetSetting(const std::wstring& key, const std::wstring& value);
 void DeleteSetting(const std::wstring& key);
 // The value as RegValue reads it: "<none>" when it is missing.
 std::wstring Setting(const std::wstring& key);
-// The names of the settings values that hold the user's people ("Person…", in any letter case,
+// The names of the settings values that hold the user's people ("Ismeros001"…, in any letter case,
 // as the registry compares names).
 std::vector<std::wstring> PeopleValueNames();
 // The stored people's values, in the order of their value names.

@@ -28,6 +28,9 @@ TEST(StartListPath, FolderNameAndCase) {
     EXPECT_EQ(StartListPath("D:\\Saját Programok\\ÁRVÍZTŰRŐ", "Kurdop.exe"),
               "d:\\saját programok\\árvíztűrő\\kurdop.exe");
     EXPECT_EQ(StartListPath("C:\\x", "noext"), "c:\\x\\noext.exe");
+    // Only the last dot starts the extension.
+    EXPECT_EQ(StartListPath("C:\\x", "Kurdop-1.2.exe"), "c:\\x\\kurdop-1.2.exe");
+    EXPECT_EQ(StartListPath("C:\\v1.0", "kurdop.exe"), "c:\\v1.0\\kurdop.exe");
     EXPECT_EQ(QuotedStartValue("c:\\program files\\kurdop\\kurdop.exe"), "\"c:\\program files\\kurdop\\kurdop.exe\"");
 }
 
@@ -154,6 +157,8 @@ TEST(SaveStartChoice, EveryChoiceAndRegistryAnswer) {
         {"all users over an entry that stays", 1, false, NoMachineWrite, false, true, "<none>", value, {"2"}},
         {"all users over an entry that stays, own entry too", 1, false, NoMachineWrite, true, true, "<none>", value,
          {"2"}},
+        {"all users over our entry written in other letters' case", 1, false, NoMachineWrite, false, true, "<none>", value,
+         {"2"}, "\"C:\\KURDOP\\Kurdop.EXE\""},
         {"all users over another program's entry", 1, false, NoMachineWrite, false, true, "<none>", value,
          {std::nullopt, MachineListRefused}, "\"c:\\mas\\kurdop.exe\""},
         // The user's own list locked.

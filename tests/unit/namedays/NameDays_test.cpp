@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
 
 using namespace kurdop::namedays;
 
@@ -33,6 +35,29 @@ TEST(NamesOfDay, TableShape) {
     EXPECT_EQ(one, 237);
     EXPECT_EQ(two, 128);
     EXPECT_EQ(empty, 1);
+}
+
+// Each month's rows, in order, against a fingerprint of the table as it was checked name by name:
+// two neighbouring days swapped, or one name changed, would pass the shape and the sample days.
+TEST(NamesOfDay, EachMonthAsWritten) {
+    constexpr std::uint64_t kMonths[12] = {
+        0x1556369d40d4186eull, 0x58a25ac4c38ba0cfull, 0xa3968a119f530c93ull, 0x118c7c9c426637d6ull,
+        0x805f4744bc28600bull, 0x230f7adf63e3ef99ull, 0xcaa339b8f104f432ull, 0xf81dab78bedaa9f6ull,
+        0xf4a5a1bf902d3c90ull, 0xc59132f48386d1aeull, 0x5cec25a8d718bb9aull, 0x0021569d7d1dd269ull,
+    };
+    for (int month = 1; month <= 12; ++month) {
+        // FNV-1a of the month's lines "day names\n", days without names left out.
+        std::uint64_t hash = 1469598103934665603ull;
+        for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
+            const std::string names = NamesOfDay({2024, month, day});
+            if (names.empty()) continue;
+            for (const char c : std::to_string(day) + " " + names + "\n") {
+                hash ^= static_cast<unsigned char>(c);
+                hash *= 1099511628211ull;
+            }
+        }
+        EXPECT_EQ(hash, kMonths[month - 1]) << "month " << month;
+    }
 }
 
 TEST(NamesOfDay, TellingDays) {

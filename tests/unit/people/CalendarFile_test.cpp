@@ -50,6 +50,31 @@ TEST(CalendarFile, FoldingAt75OctetsKeepsCharactersWhole) {
     EXPECT_EQ(IcsLine("SHORT"), "SHORT\r\n");
 }
 
+// Every piece is measured in octets, its leading blank included: a line of 75 stays whole, one of
+// 76 is folded, and each continuation of a long line is filled to 75 and no further.
+TEST(CalendarFile, FoldedPiecesAreAtMost75OctetsWithTheirBlank) {
+    struct Case {
+        std::string line;
+        std::vector<std::size_t> pieces;  // each piece's octets, the blank included
+    } cases[] = {
+        {std::string(75, 'a'), {75}},
+        {std::string(76, 'a'), {75, 2}},
+        {std::string(200, 'a'), {75, 75, 52}},
+        {"X:" + std::string(73, 'a') + "€", {75, 4}},   // a three-octet character does not fit the 75th
+        {std::string(74, 'a') + "€€", {74, 7}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::size_t> sizes;
+        std::string unfolded;
+        for (const std::string& piece : Lines(IcsLine(c.line))) {
+            sizes.push_back(piece.size());
+            unfolded += sizes.size() > 1 ? piece.substr(1) : piece;
+        }
+        EXPECT_EQ(sizes, c.pieces) << c.line.size() << " octets";
+        EXPECT_EQ(unfolded, c.line);
+    }
+}
+
 TEST(CalendarFile, TheEventsOfTheFile) {
     const std::vector<Person> people{{"Katalin", "Kati, a szomszéd", {{4, 30}, {11, 25}}}};
     const std::string ics = CalendarFileText(people, 2025, {2025, 12, 13, 8, 30, 0});

@@ -115,6 +115,9 @@ TEST(PeopleBirthdays, NextDaysAndAges) {
         {"the name day first", &kati, {2026, 4, 1}, NextDay{{2026, 4, 30}, DayKind::NameDay}},
         {"then the birthday", &kati, {2026, 5, 1}, NextDay{{2026, 5, 3}, DayKind::Birthday}},
         {"then the name day again", &kati, {2026, 5, 4}, NextDay{{2026, 11, 25}, DayKind::NameDay}},
+        // A birthday already passed this year: next year's, for one who has no name day too.
+        {"a birthday passed: next year's", &leapling, {2027, 3, 1}, NextDay{{2028, 2, 29}, DayKind::Birthday}},
+        {"a birthday passed at the year's end", &leapling, {2026, 12, 31}, NextDay{{2027, 2, 28}, DayKind::Birthday}},
     };
     for (const Case& c : cases) EXPECT_EQ(NextDayOf(*c.person, c.today), c.next) << c.what;
     EXPECT_FALSE(BirthdayOn(leapling, {2028, 2, 28})) << "in a leap year the 29th is the day";

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
+#include "people/CalendarFile.h"
 #include "people/PeopleSave.h"
 #include "people/PersonValue.h"
 
@@ -17,9 +19,21 @@ namespace {
 // "Ábel N" on 2 January, the first form (as earlier releases stored people).
 std::string Abel(int n) { return "1|Ábel|Ábel " + std::to_string(n) + "|102"; }
 const std::string kKati = "1|Katalin|Kati|430,1125";
+// The name that the calendar gave kKati's events: a fingerprint of "Katalin" and "Kati".
+const std::string kKatiEvents = "66cab743d39b1618";
 const std::string kKatiV2 = "2|k1|Katalin|Kati|430,1125";
 const std::string kFeri = "1|Ferenc|Feri|1004";
 const std::string kPali = "1|Pál|Pali|125";
+
+}  // namespace
+}  // namespace kurdop
+
+namespace kurdop::people {
+void PrintTo(const ValueChange& v, std::ostream* out) { *out << v.valueName << "=" << v.value.value_or("<deleted>"); }
+}  // namespace kurdop::people
+
+namespace kurdop {
+namespace {
 
 std::string Numbered(int n) {
     const std::string digits = std::to_string(n);
@@ -70,10 +84,10 @@ TEST(PeopleSave, WhatASaveWritesAndDeletes) {
         {"removed here, changed by another copy meanwhile: the other copy's change stays",
          {{"Ismeros001", kKati}}, {{}, {"Ismeros001"}, {}}, {{"Ismeros001", "1|Katalin|Katika|430"}}, {}},
         {"removed here and already gone: nothing", {{"Ismeros001", kKati}}, {{}, {"Ismeros001"}, {}}, {}, {}},
-        {"changed: its own value in place, the first form given an identity",
+        {"changed: its own value in place, the first form given the identity its calendar events carry",
          {{"Ismeros001", kKati}, {"Ismeros002", kFeri}}, {{{"Ismeros001", katiNeni}}, {}, {}},
          {{"Ismeros001", kKati}, {"Ismeros002", kFeri}},
-         {{"Ismeros001", "2|id1|Katalin|Kati néni|430,1125"}}},
+         {{"Ismeros001", "2|" + kKatiEvents + "|Katalin|Kati néni|430,1125"}}},
         {"changed, the second form: the identity kept", {{"Ismeros001", kKatiV2}},
          {{{"Ismeros001", {"Katalin", "Kati néni", {{4, 30}, {11, 25}}, "k1"}}}, {}, {}},
          {{"Ismeros001", kKatiV2}}, {{"Ismeros001", "2|k1|Katalin|Kati néni|430,1125"}}},
@@ -82,10 +96,10 @@ TEST(PeopleSave, WhatASaveWritesAndDeletes) {
          {{"Ismeros001", "2|k1|Katalin|Katika|430,1125"}}, {{"Ismeros001", "2|k1|Katalin|Kati néni|430,1125"}}},
         {"changed, but its number now holds another person: a number of its own",
          {{"Ismeros001", kKati}}, {{{"Ismeros001", katiNeni}}, {}, {}}, {{"Ismeros001", kPali}},
-         {{"Ismeros002", "2|id1|Katalin|Kati néni|430,1125"}}},
+         {{"Ismeros002", "2|" + kKatiEvents + "|Katalin|Kati néni|430,1125"}}},
         {"changed, its value deleted by another copy meanwhile: written again",
          {{"Ismeros001", kKati}}, {{{"Ismeros001", katiNeni}}, {}, {}}, {},
-         {{"Ismeros001", "2|id1|Katalin|Kati néni|430,1125"}}},
+         {{"Ismeros001", "2|" + kKatiEvents + "|Katalin|Kati néni|430,1125"}}},
         {"nothing changed: nothing written, the first form stays", {{"Ismeros001", kKati}}, {}, {{"Ismeros001", kKati}},
          {}},
         {"values this copy did not read (damaged, no text, another program's) are neither deleted nor reused",
@@ -159,6 +173,71 @@ TEST(PeopleSave, TwoCopiesSavingInTurn) {
     std::set<std::string> left;
     for (const StoredPerson& p : PeopleFromValues(values())) left.insert(p.person.formOfAddress);
     EXPECT_EQ(left, (std::set<std::string>{"Feri", "Pali"}));
+}
+
+// A change of the list is exactly the values it concerns: removing the middle of three deletes that
+// value and touches no other (the people after it keep the values they came from).
+TEST(PeopleSave, ARemovalIsOneValueDeleted) {
+    const std::vector<StoredValue> values = {{"Ismeros001", kKati}, {"Ismeros002", kFeri}, {"Ismeros003", kPali}};
+    for (std::size_t removed = 0; removed < values.size(); ++removed) {
+        People list(PeopleFromValues(values));
+        list.Remove(removed);
+        const SavePlan plan = PlanSave(list.AsRead(), list.AsEdited(), values, [] { return std::string("x1"); });
+        EXPECT_EQ(plan.changes, (std::vector<ValueChange>{{values[removed].first, std::nullopt}})) << removed;
+    }
+}
+
+// The calendar's event names of a person stored by an earlier release (the first form, with no
+// identity) come from a fingerprint of the person; a change gives the person the identity that its
+// events already carry, so a calendar that imported the earlier file gets no second events.
+TEST(PeopleSave, AFirstFormPersonKeepsItsEventNamesThroughAChange) {
+    auto uids = [](const std::vector<Person>& people) {
+        std::vector<std::string> found;
+        const std::string text = CalendarFileText(people, 2026, DateTime{2026, 1, 1, 12, 0, 0});
+        for (std::size_t at = text.find("UID:ismeros-"); at != std::string::npos; at = text.find("UID:ismeros-", at + 1)) {
+            found.push_back(text.substr(at, text.find("\r\n", at) - at));
+        }
+        return found;
+    };
+    auto without = [](std::vector<std::string> all, std::string_view part) {
+        std::erase_if(all, [&](const std::string& uid) { return uid.find(part) != std::string::npos; });
+        return all;
+    };
+    struct Case {
+        const char* what;
+        std::vector<StoredValue> values;
+        std::size_t changed;
+        std::function<void(Person&)> edit;
+        std::string dropped = "";  // the end of the one event the edit takes away
+    } cases[] = {
+        {"a new form of address", {{"Ismeros001", kKati}}, 0, [](Person& p) { p.formOfAddress = "Kati néni"; }},
+        {"a birthday added", {{"Ismeros001", kKati}}, 0, [](Person& p) { p.birthday = Birthday{3, 8, 1950}; }},
+        {"one day of two dropped", {{"Ismeros001", kKati}}, 0, [](Person& p) { p.days = {{4, 30}}; }, "-1125@kurdop.hu"},
+        {"two alike in name and address, the second changed", {{"Ismeros001", kKati}, {"Ismeros002", "1|Katalin|Kati|430"}}, 1,
+         [](Person& p) { p.formOfAddress = "Kati, a szomszéd"; }},
+        {"two alike, the first changed", {{"Ismeros001", kKati}, {"Ismeros002", "1|Katalin|Kati|430"}}, 0,
+         [](Person& p) { p.formOfAddress = "Kati, a szomszéd"; }},
+    };
+    for (const Case& c : cases) {
+        People list(PeopleFromValues(c.values));
+        const std::vector<std::string> before = uids(list.All());
+        Person person = list.All()[c.changed];
+        c.edit(person);
+        ASSERT_EQ(list.Change(c.changed, person), std::nullopt) << c.what;
+        std::vector<StoredValue> store = c.values;
+        for (const ValueChange& v : PlanSave(list.AsRead(), list.AsEdited(), c.values, [] { return std::string("new1"); }).changes) {
+            for (StoredValue& s : store) {
+                if (s.first == v.valueName) s.second = v.value;
+            }
+        }
+        std::vector<Person> after;
+        for (const StoredPerson& p : PeopleFromValues(store)) after.push_back(p.person);
+        ASSERT_EQ(after.size(), c.values.size()) << c.what;
+        // The events the person had are there under the same names (a birthday adds one, a day
+        // dropped takes one away), and no other person's events changed their names.
+        std::vector<std::string> now = uids(after);
+        EXPECT_EQ(without(now, "szuletesnap"), c.dropped.empty() ? before : without(before, c.dropped)) << c.what;
+    }
 }
 
 TEST(PeopleSave, IdentitiesDiffer) {
