@@ -17,6 +17,7 @@
 
 #include "Harness.h"
 #include "PeopleCopies.h"
+#include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
@@ -260,6 +261,73 @@ TEST_F(ReminderAttack, PeopleChangedInTheDialogJustBeforeTheDayChanges) {
     EXPECT_EQ(Balloons()[1].find("Kati néni"), std::string::npos) << Balloons()[1];
     PostMessageW(main_, WM_CLOSE, 0, 0);
     program_->WaitExit(10s);
+}
+
+// The reminder waits while the day balloon is up; meanwhile the user removes the only person whose
+// day it was, in the open Ismerőseim. Nobody is left to remind of: no balloon comes. (It came, naming
+// nobody: the day's names alone, as if it were a reminder.) Where the machine is so slow that the
+// day balloon's time passed before the removal, the scenario is tried on a later day.
+TEST_F(ReminderAttack, NoReminderOfAPersonRemovedWhileItWaits) {
+    SetSetting(L"Ismeros001", L"3|h1|Hanna|Hanna|1125,1127,1129|");
+    StartOn(L"2025-11-24T10:00:00");
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    bool tried = false;
+    for (int attempt = 0; attempt < 3 && !tried; ++attempt) {
+        const std::size_t before = Balloons().size();
+        SendMessageW(main_, WM_MOUSEMOVE, 0, WM_LBUTTONUP);  // the day balloon, up for 15 seconds
+        Jump(main_, 1);  // 25, 26, 27 November: Hanna's name day today or tomorrow
+        ASSERT_TRUE(WaitForTicks(main_, 1));
+        if (Balloons().size() != before + 1) {  // the reminder came already: too slow this time
+            DayBalloonGone(main_);
+            continue;
+        }
+        HWND list = GetDlgItem(dialog, kurdop::dialogs::kPeopleList);
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kurdop::dialogs::kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kurdop::dialogs::kPeopleRemove, BN_CLICKED), 0);
+        HWND question = WaitForBoxOver(program_->Pid(), dialog, 5s);
+        ASSERT_NE(question, nullptr) << "Törlés asked nothing";
+        PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntil([] { return StoredPeopleValues().empty(); }, 5s)) << "Hanna was not removed";
+        if (Balloons().size() != before + 1) {  // the reminder came before the removal: Hanna again
+            SetSetting(L"Ismeros001", L"3|h1|Hanna|Hanna|1125,1127,1129|");
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            WaitUntil([&] { return !IsOpen(dialog); }, 5s);
+            DayBalloonGone(main_);
+            dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+            ASSERT_NE(dialog, nullptr);
+            continue;
+        }
+        tried = true;
+        DayBalloonGone(main_);
+        ASSERT_TRUE(WaitForTicks(main_, 3));
+        EXPECT_EQ(Balloons().size(), before + 1) << "a reminder naming nobody:\n" << Balloons().back();
+    }
+    ASSERT_TRUE(tried) << "the day balloon's 15 seconds passed before the removal three times";
+}
+
+// Two copies over midnight while the settings key cannot be written (kept read-only by an
+// administrator's policy, say): the day cannot be recorded, and the user is reminded all the
+// same; once, as with a writable key, not by each copy.
+TEST_F(ReminderAttack, TwoCopiesWithSettingsThatCannotBeWrittenRemindOnce) {
+    SetSetting(L"Ismeros001", kKati);
+    ReadOnlyKey lock(HKEY_CURRENT_USER, kSettingsKey);
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
+    const std::wstring logB = log_ + L".b";
+    DeleteFileW(logB.c_str());
+    const std::wstring start = L"2025-11-24T23:59:46";
+    Launch({{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", log_}});
+    Program b(L"", {{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", logB}}, exe_);
+    HWND mainB = WaitForMainWindow(b.Pid());
+    ASSERT_NE(mainB, nullptr) << b.State();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
+    DayBalloonGone(main_);
+    DayBalloonGone(mainB);
+    ASSERT_TRUE(WaitPastMidnight(main_, 14));
+    ASSERT_TRUE(WaitPastMidnight(mainB, 14));
+    const std::size_t reminders = Balloons().size() - 1 + LoggedBalloons(logB).size() - 1;
+    EXPECT_EQ(reminders, 1u) << ReadFileText(log_) << "\n==\n" << ReadFileText(logB);
 }
 
 // The record of days reminded of left by another program in shapes of its own: a number, bytes,
