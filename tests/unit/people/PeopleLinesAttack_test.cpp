@@ -56,21 +56,43 @@ TEST(PeopleLinesAttack, ANamedListJoinsItsLastTwoWithAnd) {
               "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!");
 }
 
-// A form of address typed with combining accents (as some phones and Macs export "é": "e" and
-// U+0301) is cut between whole letters: "Kati ne…" would show an "e" the user did not write.
-TEST(PeopleLinesAttack, TheCutNeverSeparatesALetterFromItsAccent) {
-    const std::string address = "Kati ne\u0301ni, a szomsze\u0301d a harmadik emeletro\u030bl";
-    const std::u16string wide = ToUtf16(address);
-    const Person kati{"Katalin", address, {{11, 24}}};
-    for (std::size_t room = 30; room <= 80; ++room) {
-        const std::string lines = BalloonLines({kati}, {2025, 11, 24}, 1000 - room, 1000);
-        const std::size_t cut = lines.find("…");
-        if (lines.rfind("\r\nMa ", 0) != 0 || cut == std::string::npos) continue;
-        const std::u16string kept = ToUtf16(lines.substr(5, cut - 5));
-        ASSERT_EQ(wide.compare(0, kept.size(), kept), 0) << room << ": " << lines;
-        ASSERT_LT(kept.size(), wide.size());
-        const char16_t next = wide[kept.size()];
-        EXPECT_FALSE(next >= 0x0300 && next <= 0x036F) << room << ": " << lines << " (the accent of its last letter cut off)";
+// Where a form of address is cut, it ends with a whole letter and not with a comma hanging
+// before the "…" (blanks there go already): typed with combining accents (as some phones and Macs
+// export "é": "e" and U+0301), "Kati ne…" would show an "e" the user did not write; "Ma Kati
+// néni,… névnapja van (Katalin)!" reads as a typing error.
+TEST(PeopleLinesAttack, TheCutEndsWithAWholeLetterAndNoComma) {
+    for (const std::string address : {"Kati ne\u0301ni, a szomsze\u0301d a harmadik emeletro\u030bl",
+                                      "Kati néni, a szomszéd a harmadik emeletről"}) {
+        const std::u16string wide = ToUtf16(address);
+        const Person kati{"Katalin", address, {{11, 24}}};
+        for (std::size_t room = 30; room <= 80; ++room) {
+            const std::string lines = BalloonLines({kati}, {2025, 11, 24}, 1000 - room, 1000);
+            const std::size_t cut = lines.find("…");
+            if (lines.rfind("\r\nMa ", 0) != 0 || cut == std::string::npos) continue;
+            EXPECT_EQ(lines.find(",…"), std::string::npos) << room << ": " << lines;
+            const std::u16string kept = ToUtf16(lines.substr(5, cut - 5));
+            ASSERT_EQ(wide.compare(0, kept.size(), kept), 0) << room << ": " << lines;
+            ASSERT_LT(kept.size(), wide.size());
+            const char16_t next = wide[kept.size()];
+            EXPECT_FALSE(next >= 0x0300 && next <= 0x036F) << room << ": " << lines << " (the accent of its last letter cut off)";
+        }
+    }
+}
+
+// The bracket never repeats the form of address: not where the user's text is the name written
+// with combining accents (a card from a phone: "O" and U+0308 for "Ö") or followed by a no-break
+// space pasted from a web page.
+TEST(PeopleLinesAttack, NoBracketRepeatsTheNameInAnotherShape) {
+    struct Row {
+        const char* what;
+        Person person;
+    } rows[] = {
+        {"combining accents", {"Ödön", "O\u0308do\u0308n", {{11, 24}}}},
+        {"a no-break space after it", {"Hanna", "Hanna\u00a0", {{11, 24}}}},
+    };
+    for (const Row& r : rows) {
+        const std::string lines = BalloonLines({r.person}, {2025, 11, 24}, 100, 255);
+        EXPECT_TRUE(lines.starts_with("\r\nMa ") && lines.ends_with(" névnapja van!")) << r.what << ": " << lines;
     }
 }
 
