@@ -50,6 +50,9 @@ namespace {
 
 constexpr UINT_PTR kTrayTimerId = 1;
 constexpr UINT kTrayTimerMs = 1500;
+#ifdef KURDOP_TEST_HOOKS
+constexpr UINT_PTR kTestProbeTimerId = 2;  // the test build's timer message asked for by a test
+#endif
 
 HWND g_window = nullptr;
 HINSTANCE g_instance = nullptr;
@@ -203,7 +206,16 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             OnTrayIconMessage(static_cast<std::uint32_t>(lParam));
             return 0;
         case WM_TIMER:
-            if (wParam == kTrayTimerId) OnTrayTimer();
+            if (wParam == kTrayTimerId) {
+                OnTrayTimer();
+                CountEvent(TestEvent::TimerTick);
+            }
+#ifdef KURDOP_TEST_HOOKS
+            if (wParam == kTestProbeTimerId) {
+                KillTimer(window, kTestProbeTimerId);
+                CountEvent(TestEvent::Probe);
+            }
+#endif
             return 0;
         case WM_TIMECHANGE:  // the clock was set: the tip follows at once, not at the next tick
             OnTrayTimer();
@@ -226,8 +238,17 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
 #ifdef KURDOP_TEST_HOOKS
             // The test build answers a long-run test: the live objects of the program's own
-            // handle owners, and a menu command run without the menu.
+            // handle owners, and a menu command run without the menu; a test that waits for the
+            // program itself: the ticks of its timer handled so far; a timer message of its own
+            // asked for with wParam 1 (the answer: those handled so far), which comes once everything queued
+            // before it has been handled; the links it has started; and its clock set to a moment
+            // (wParam YYYYMMDD, lParam HHMMSS; the answer is the ticks so far, so that the next
+            // one is known to read the new time).
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
+            static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
+            static const UINT probe = RegisterWindowMessageW(L"Kurdop.TestProbe");
+            static const UINT links = RegisterWindowMessageW(L"Kurdop.TestLinks");
+            static const UINT setClock = RegisterWindowMessageW(L"Kurdop.TestSetClock");
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
             static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
             static const UINT import = RegisterWindowMessageW(L"Kurdop.TestImport");
@@ -235,7 +256,24 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
+            if (message == ticks) return EventsCounted(TestEvent::TimerTick);
+            if (message == probe) {
+                if (wParam) SetTimer(window, kTestProbeTimerId, USER_TIMER_MINIMUM, nullptr);
+                return EventsCounted(TestEvent::Probe);
+            }
+            if (message == links) return EventsCounted(TestEvent::LinkStarted);
+            if (message == setClock) {
+                const auto date = static_cast<int>(wParam), time = static_cast<int>(lParam);
+                const kurdop::DateTime moment{date / 10000, date / 100 % 100, date % 100,
+                                              time / 10000, time / 100 % 100, time % 100};
+                if (!kurdop::IsValid(moment)) return -1;
+                kurdop::SetClock(moment);
+                return EventsCounted(TestEvent::TimerTick);
+            }
             if (message == command) {
+                // As from the menu, which takes the foreground before it opens: a dialog the
+                // command shows comes up active.
+                SetForegroundWindow(window);
                 RunTrayMenuCommand(static_cast<std::int32_t>(wParam));
                 return 0;
             }

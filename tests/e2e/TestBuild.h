@@ -13,6 +13,7 @@
 
 #include "Harness.h"
 #include "Tray.h"
+#include "Waits.h"
 
 namespace e2e {
 
@@ -68,6 +69,17 @@ protected:
         if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
         return dialog;
     }
+    // The same without the tray, for the tests whose subject is not the tray: the day balloon's
+    // hold said gone at once (the program takes it after its start), the dialog opened by the test
+    // build's command.
+    void StartAt(const std::wstring& today = L"2025-01-03T10:00:00",
+                 const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
+        env.insert(more.begin(), more.end());
+        Launch(env);
+        SayDayBalloonGone(main_);
+    }
+    HWND OpenPeopleByCommand() { return OpenByCommand(program_->Pid(), main_, "Ismerőseim"); }
     // A box of the program other than the dialog itself (the boxes carry the dialog's title).
     HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
         return WaitForWindow(
