@@ -78,6 +78,9 @@ int SetProgramClock(HWND main, const kurdop::DateTime& moment) {
 int LinksStarted(HWND main) { return static_cast<int>(Ask(main, L"Kurdop.TestLinks")); }
 
 void RunCommand(HWND main, std::string_view caption) {
+    // After the keys and clicks given before, as a command chosen from the menu comes: a posted
+    // message would overtake those still queued (a key's release would reach the new dialog).
+    WaitForProgram(main);
     // Posted: a command that shows a box (Statisztika) runs the box's loop before it returns.
     PostMessageW(main, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(MenuNumber(caption)), 0);
 }

@@ -42,7 +42,8 @@ int SetProgramClock(HWND main, const kurdop::DateTime& moment);
 // asked for), whether or not the shell found a program for it.
 int LinksStarted(HWND main);
 
-// Runs the tray menu's command of this caption as the test build takes it, without the menu.
+// Runs the tray menu's command of this caption as the test build takes it, without the menu, once
+// the program has handled what it was given before.
 void RunCommand(HWND main, std::string_view caption);
 
 // Opens a dialog by its command: the dialog (titled as the menu row) once it shows and, within a

@@ -99,7 +99,8 @@ protected:
         PointerTo(CentreOf(GetDlgItem(dialog, kSettingsStartCheck)));
         MouseButton(true, false);
         MouseButton(false, false);
-        WaitUntil([&] { return Checked(dialog, kSettingsStartCheck) == BST_CHECKED; }, 5s);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, kSettingsStartCheck) == BST_CHECKED; }, 5s))
+            << "the click on the check box";
         return dialog;
     }
     // Once the program has handled the presses given before: the settings dialog is as
