@@ -85,9 +85,31 @@ void RunCommand(HWND main, std::string_view caption) {
     PostMessageW(main, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(MenuNumber(caption)), 0);
 }
 
+HWND WaitForMatch(DWORD pid, const std::function<bool(const WindowInfo&)>& match, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.pid == pid && match(w)) found = w.handle;
+            }
+            return found != nullptr;
+        },
+        timeout);
+    return found;
+}
+
+HWND WaitForTitled(DWORD pid, const std::wstring& title, std::chrono::milliseconds timeout) {
+    return WaitForMatch(
+        pid, [&](const WindowInfo& w) { return w.className == L"#32770" && w.title == title && w.visible; }, timeout);
+}
+
+HWND WaitForPopupMenu(DWORD pid, std::chrono::milliseconds timeout) {
+    return WaitForMatch(pid, [](const WindowInfo& w) { return w.className == L"#32768" && w.visible; }, timeout);
+}
+
 HWND OpenByCommand(DWORD pid, HWND main, std::string_view caption) {
     RunCommand(main, caption);
-    HWND dialog = WaitForBox(pid, kurdop::win::Wide(caption), std::chrono::seconds(10));
+    HWND dialog = WaitForTitled(pid, kurdop::win::Wide(caption));
     if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, std::chrono::seconds(2));
     return dialog;
 }

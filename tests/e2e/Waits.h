@@ -8,9 +8,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string_view>
 
+#include "Harness.h"
 #include "base/Date.h"
 
 namespace e2e {
@@ -59,6 +61,14 @@ void SayDayBalloonGone(HWND main);
 // alike.
 // For a screenshot or a look at the pixels of a whole window; false after the time-out.
 bool WaitForSteadyPicture(HWND main, HWND window, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// A top-level window of the process that matches, looked for as often as the driver's own loop
+// turns (WaitForWindow looks every 50 ms); nullptr after the time-out.
+HWND WaitForMatch(DWORD pid, const std::function<bool(const WindowInfo&)>& match,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// The process's visible box or dialog with this title; its open popup menu.
+HWND WaitForTitled(DWORD pid, const std::wstring& title, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+HWND WaitForPopupMenu(DWORD pid, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 // The message boxes and dialogs (class "#32770") of the process, hidden ones too: a box just made
 // shows only when its own loop first waits, and one just closed stays hidden for a moment.

@@ -66,7 +66,7 @@ protected:
     // Runs a menu command as the test build takes it, and waits for the dialog it opens.
     HWND Open(int row, const std::wstring& title) {
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(row), 0);
-        return WaitForBox(program_->Pid(), title, 5s);
+        return WaitForTitled(program_->Pid(), title, 5s);
     }
     void Close(HWND dialog) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -115,7 +115,7 @@ protected:
             PostTrayNotification(main_, 514);  // the day balloon
             PostTrayNotification(main_, 1028);
             PostTrayNotification(main_, 516);  // the menu, closed with Esc
-            HWND menu = WaitForMenu(program_->Pid(), 3s);
+            HWND menu = WaitForPopupMenu(program_->Pid(), 3s);
             ASSERT_NE(menu, nullptr) << "menu " << i;
             SendKey(VK_ESCAPE, true);
             SendKey(VK_ESCAPE, false);
