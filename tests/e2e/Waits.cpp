@@ -150,6 +150,18 @@ bool SettleDriver(std::chrono::milliseconds timeout) {
     return GetQueueStatus(QS_ALLINPUT) == 0;
 }
 
+bool IconShowsNow() {
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    std::vector<BYTE> before = Picture(taskbar);
+    for (int i = 0; i < 200; ++i) {
+        Pump(std::chrono::milliseconds(50));
+        std::vector<BYTE> now = Picture(taskbar);
+        if (now == before) break;
+        before = std::move(now);
+    }
+    return TrayIconVisible();
+}
+
 bool WaitForIcon(bool shown, std::chrono::milliseconds timeout) {
     return WaitUntil([&] { return TrayIconVisible() == shown; }, timeout);
 }

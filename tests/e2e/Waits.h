@@ -87,4 +87,8 @@ bool SettleDriver(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 // Waits until the program's icon shows in the tray (or, with `shown` false, shows no more).
 bool WaitForIcon(bool shown, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// Whether the icon shows once the task bar has drawn what it was given: two pictures of it in a
+// row alike. For a test that shows that the icon is not there.
+bool IconShowsNow();
+
 }  // namespace e2e

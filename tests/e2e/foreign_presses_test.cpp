@@ -421,7 +421,7 @@ TEST_F(IcsSwitch, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
     HWND box = WaitForBox(ics.Pid(), Wide(KURDOP_PRODUCT), 30s);
     ASSERT_NE(box, nullptr) << ics.State();
     EXPECT_NE(BoxText(box).find(target), std::wstring::npos) << Narrow(BoxText(box));
-    EXPECT_FALSE(IconInTray()) << "an icon in the tray while the box is open";
+    EXPECT_FALSE(IconShowsNow()) << "an icon in the tray while the box is open";
     // The question would come before this box or after it, from the same thread: not beside it.
     EXPECT_EQ(WaitForWindow(ics.Pid(), [](const WindowInfo& w) { return w.visible && w.title.find(L"véleménye") != std::wstring::npos; },
                             0ms, false),
@@ -430,7 +430,7 @@ TEST_F(IcsSwitch, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
     PressOk(box);
     ASSERT_TRUE(ics.WaitExit(10s)) << ics.State();
     EXPECT_EQ(ics.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    EXPECT_TRUE(WaitForIcon(false)) << "an icon left in the tray";
     EXPECT_EQ(Setting(L"Elso"), L"<none>");
     EXPECT_EQ(Setting(L"Helye"), L"<none>");
 }
@@ -441,7 +441,7 @@ TEST_F(IcsSwitch, AGoodFileHoldsTheStoredPeopleAndNothingElseHappens) {
     Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(ics.WaitExit(30s)) << ics.State();
     EXPECT_EQ(ics.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    EXPECT_TRUE(WaitForIcon(false)) << "an icon left in the tray";
     const std::string text = ReadFileText(target);
     EXPECT_NE(text.find("SUMMARY:Kati néni névnapja (Katalin)\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("SUMMARY:Feri névnapja (Ferenc)\r\n"), std::string::npos) << text;

@@ -158,7 +158,7 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     EXPECT_TRUE(Copies().empty()) << "a silent install started the program";
     Program started(L"", {}, dir + L"\\kurdop.exe");
     ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s));
-    EXPECT_TRUE(IconInTray());
+    EXPECT_TRUE(WaitForIcon(true));
 
     // Over the running copy: it is ended, and the settings stay.
     SetSetting(L"Auto", L"0");

@@ -154,7 +154,7 @@ TEST_F(Around, TaskbarCreatedBringsTheIconBackOnce) {
     // Sent: the icon has been added (or not) when it returns; the task bar has drawn it once its
     // picture holds still.
     ASSERT_TRUE(WaitForSteadyPicture(main_, FindWindowW(L"Shell_TrayWnd", nullptr)));
-    EXPECT_TRUE(IconInTray());
+    EXPECT_TRUE(IconShowsNow());
     EXPECT_EQ(TrayIconCount(), 1);
     EXPECT_TRUE(program_->Running());
 }

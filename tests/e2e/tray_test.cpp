@@ -73,7 +73,7 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
         ASSERT_NE(prompt, nullptr) << p.State();
         EXPECT_EQ(BoxText(prompt), kPromptText);
-        EXPECT_TRUE(IconInTray());
+        EXPECT_TRUE(WaitForIcon(true));
         Screenshot("first-start");
         EXPECT_EQ(Setting(L"Helye"), L"<none>") << "written only after the prompt";
         Press(prompt, IDNO);
@@ -85,7 +85,7 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         PostMessageW(main, WM_CLOSE, 0, 0);
         ASSERT_TRUE(p.WaitExit(10s));
         EXPECT_EQ(p.ExitCode(), 0u);
-        EXPECT_FALSE(IconInTray());
+        EXPECT_TRUE(WaitForIcon(false));
     }
     DeleteSetting(L"Verzio");
     Program again(L"", kJanuary3);
@@ -165,7 +165,7 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr) << p.State();
     ASSERT_TRUE(WaitForStartDone()) << p.State();
-    ASSERT_TRUE(IconInTray());
+    ASSERT_TRUE(WaitForIcon(true));
 
     // The day balloon of the start is up: the right button opens no menu.
     ClickTrayIcon(true);
@@ -233,7 +233,6 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     ASSERT_TRUE(p.WaitExit(10s));
     EXPECT_EQ(p.ExitCode(), 0u);
     EXPECT_TRUE(WaitForIcon(false)) << "the icon stays in the tray";
-    EXPECT_FALSE(IconInTray());
 }
 
 // On the Windows 95 family the program talks to the shell through the narrow calls and
@@ -250,7 +249,6 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
         ASSERT_NE(main, nullptr) << p.State();
         ASSERT_TRUE(WaitForStartDone()) << kurdop::win::Narrow(version);
         EXPECT_TRUE(WaitForIcon(true)) << kurdop::win::Narrow(version);
-        EXPECT_TRUE(IconInTray()) << kurdop::win::Narrow(version);
         // The start's balloon was asked for (or not) before the start ended.
         if (balloons) {
             EXPECT_TRUE(WaitUntil(BalloonUp, 10s)) << kurdop::win::Narrow(version);
@@ -274,7 +272,6 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
         else PostMessageW(main, WM_CLOSE, 0, 0);
         ASSERT_TRUE(p.WaitExit(10s)) << kurdop::win::Narrow(version);
         EXPECT_TRUE(WaitForIcon(false)) << kurdop::win::Narrow(version);
-        EXPECT_FALSE(IconInTray()) << kurdop::win::Narrow(version);
     }
 }
 
