@@ -15,6 +15,7 @@
 #include "dialogs/AboutDialog_win.h"
 #include "app/BalloonFlags.h"
 #include "app/DayReminder.h"
+#include "app/DayReminder_win.h"
 #include "namedays/DayTexts.h"
 #include "namedays/BalloonTitle_win.h"
 #include "namedays/DateStatistics.h"
@@ -133,7 +134,9 @@ public:
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
-        g_reminder.DayBalloonShown(today);
+        // It took a reminder that was waiting for the balloon on screen: the user has now been
+        // told of the day, so other copies are not to tell again.
+        if (g_reminder.DayBalloonShown(today)) ClaimReminderDay(today);
     }
     void OpenMenu() override { ShowTrayMenu(); }
     void ShowMeanings() override { ShowMeaningsBox(); }
@@ -162,7 +165,9 @@ void OnTrayTimer() {
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const auto someone = [](const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); };
-        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons()) ShowReminder(now);
+        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
+            ShowReminder(now);
+        }
     });
 }
 
@@ -239,11 +244,11 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 #ifdef KURDOP_TEST_HOOKS
             // The test build answers a long-run test: the live objects of the program's own
             // handle owners, and a menu command run without the menu; a test that waits for the
-            // program itself: the ticks of its timer handled so far; a timer message of its own
-            // asked for with wParam 1 (the answer: those handled so far), which comes once everything queued
-            // before it has been handled; the links it has started; and its clock set to a moment
-            // (wParam YYYYMMDD, lParam HHMMSS; the answer is the ticks so far, so that the next
-            // one is known to read the new time).
+            // program itself: the ticks of its timer handled so far (it has looked at its clock
+            // again); a timer message of its own asked for with wParam 1 (the answer: those handled
+            // so far), which comes once everything queued before it has been handled; the links it
+            // has started; and its clock set to a moment (wParam YYYYMMDD, lParam HHMMSS; the
+            // answer is the ticks so far, so that the next one is known to read the new time).
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
             static const UINT probe = RegisterWindowMessageW(L"Kurdop.TestProbe");
@@ -281,8 +286,8 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 RunTestImport();
                 return 0;
             }
-            if (message == jump) {
-                kurdop::JumpClock(static_cast<std::int64_t>(wParam) * 86400);
+            if (message == jump) {  // whole days, forward or (a negative count) back
+                kurdop::JumpClock(static_cast<std::int64_t>(static_cast<std::int32_t>(wParam)) * 86400);
                 return 0;
             }
 #endif

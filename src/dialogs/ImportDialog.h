@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dialogs/ImportDialogIds.h"
@@ -23,6 +24,7 @@ inline constexpr std::size_t kImportColumnCount = 5;
 
 inline constexpr std::string_view kNoKnownNameDay = "nincs ismert névnap – válasszon";
 inline constexpr std::string_view kAlreadyKept = "már szerepel";
+inline constexpr std::string_view kUnreadableNote = "hibás karakter";
 
 using MonthNames = std::array<std::string, 12>;
 
@@ -31,8 +33,10 @@ std::string MonthDayText(const MonthNames& months, int month, int day);
 // "1990. május 12.", or "május 12." where the year is unknown; empty for none.
 std::string BirthdayText(const MonthNames& months, const std::optional<people::Birthday>& birthday);
 
-// What "Hozzáadás" finds: the ticked people, or the first ticked row that cannot be added and why.
-enum class ImportProblem { NoFormOfAddress, NoDay };
+// What "Hozzáadás" finds: the ticked people, or the first ticked row that cannot be added and why
+// (a name or form of address that people::UnreadableText finds is never added).
+enum class ImportProblem { NoFormOfAddress, NoDay, UnreadableFormOfAddress, UnreadableName };
+using DayBoxes = std::array<std::optional<people::MonthDay>, people::kOwnDaysMax>;
 struct ImportChoice {
     std::vector<people::Person> people;
     std::optional<std::size_t> badRow;
@@ -50,10 +54,26 @@ public:
     // Out-of-range indexes change nothing.
     void Toggle(std::size_t index);
     void SetFormOfAddress(std::size_t index, std::string formOfAddress);
-    // The days of a name outside the register (the register's names keep theirs): sorted, each
-    // once, 29 February and days of no calendar left out, at most people::kOwnDaysMax. A row
-    // that had no day at all and was offered unticked for that alone is ticked once it has one.
-    void SetOwnDays(std::size_t index, std::vector<people::MonthDay> days);
+    // The three day boxes of a row whose days are the user's, as the user left them (a row not
+    // being edited shows its days in calendar order); empty boxes for a register name's row.
+    DayBoxes Boxes(std::size_t index) const;
+    // One box's day (none: "–"); the other boxes stay as they are, so that each key in a box
+    // changes that box alone. The row's days are the boxes' days in calendar order, each once; a
+    // day of no calendar (29 February has no names) leaves its box empty. A row that had no day
+    // at all and was offered unticked for that alone is ticked once it has one.
+    void SetDayBox(std::size_t index, std::size_t box, std::optional<people::MonthDay> day);
+    // The row is left (or added): its boxes show its days in calendar order, each once.
+    void TidyDays(std::size_t index);
+
+    // A register name the card wrote without its accents ("Laszlo" for László) is offered as the
+    // register's, with its days; the user may keep the card's spelling instead, as a name of
+    // their own whose days they choose (the register's to begin with; those chosen before when
+    // they come back to it).
+    bool OffersRegisterSpelling(std::size_t index) const {
+        return index < rows_.size() && !rows_[index].cardSpelling.empty();
+    }
+    bool KeepsCardSpelling(std::size_t index) const;
+    void KeepCardSpelling(std::size_t index, bool keep);
     // Whether the row's days are the user's to choose.
     bool OwnDays(std::size_t index) const { return index < rows_.size() && !rows_[index].nameDayKnown; }
 
@@ -61,23 +81,37 @@ public:
     ImportChoice Chosen() const;
 
 private:
+    // What the user changed in a row beyond its tick and form of address.
+    struct RowEdit {
+        std::optional<DayBoxes> boxes;              // the day boxes while the row is being edited
+        bool keepsCardSpelling = false;
+        std::optional<DayBoxes> cardSpellingBoxes;  // the card spelling's days, while the register's is chosen
+    };
+    void SetDays(std::size_t index, std::vector<people::MonthDay> days);
+
     std::vector<people::ImportRow> rows_;
     MonthNames months_;
     std::size_t ticked_ = 0;
+    std::unordered_map<std::size_t, RowEdit> edits_;  // the rows the user edited, of thousands
 };
 
-// "12 névjegy, ebből 9 kijelölve a hozzáadásra", and how many cards of the file could not be read.
+// "12 névjegy, ebből 9 bejelölve a hozzáadásra", and how many cards of the file could not be read.
 std::string ImportCountLine(std::size_t rows, std::size_t ticked, std::size_t skipped);
 // The hint under the row's fields, for a register name and for any other.
 inline constexpr std::string_view kRegisterDaysHint = "A név névnapjait a névnaptár adja.";
 inline constexpr std::string_view kOwnDaysHint =
     "Ez a név nincs a névnaptárban: válasszon neki legfeljebb három névnapot (a naptárból vagy tőle tudhatja).";
 inline constexpr std::string_view kNoRowHint = "Válasszon egy sort a listából.";
+// The choice of a name the card wrote without its accents: the two option buttons' captions (with
+// their access keys) and the hint under them.
+std::string RegisterSpellingCaption(std::string_view registerName);
+std::string CardSpellingCaption(std::string_view cardSpelling);
+std::string SpellingHint(std::string_view cardSpelling, std::string_view registerName);
 // The box that "Hozzáadás" shows for a row it cannot add, naming the row.
 std::string ImportProblemText(ImportProblem problem, std::string_view name);
 
 inline constexpr std::string_view kNoneTickedText =
-    "Egyetlen névjegy sincs kijelölve. Jelölje ki, akiket hozzá szeretne adni, vagy válassza a Mégse gombot.";
+    "Egyetlen névjegy sincs bejelölve. Jelölje be, akiket hozzá szeretne adni, vagy válassza a Mégse gombot.";
 // The texts of the boxes before the list.
 inline constexpr std::string_view kNoContactText =
     "A fájlban nincs egyetlen beolvasható névjegy sem, így nincs kit hozzáadni.";
@@ -85,7 +119,7 @@ inline constexpr std::string_view kNoContactText =
 // The dialog's layout: its client area in twips and its controls (ImportDialogIds.h), and the
 // list's columns: their headings and widths in twips.
 inline constexpr int kImportDialogWidth = 10200;
-inline constexpr int kImportDialogHeight = 6600;
+inline constexpr int kImportDialogHeight = 6990;
 std::vector<ui::ControlDesc> ImportDialogControls();
 struct ImportColumnDesc {
     std::string_view heading;

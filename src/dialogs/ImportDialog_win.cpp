@@ -15,6 +15,7 @@
 #include "dialogs/DialogFrame_win.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportDialogIds.h"
+#include "dialogs/ImportRowFields_win.h"
 #include "diagnostics/ErrorReport_win.h"
 #include "namedays/BalloonTitle_win.h"
 #include "people/ContactFile_win.h"
@@ -37,19 +38,11 @@ static_assert(kImportAdd == IDOK);
 static_assert(kImportCancel == IDCANCEL);
 
 constexpr std::string_view kTitle = "Névjegyek importálása";
-constexpr int kDayFields[] = {kImportDay1, kImportDay2, kImportDay3};
-static_assert(std::size(kDayFields) == kOwnDaysMax);
 
 MonthNames UserMonthNames() {
     MonthNames names;
     for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = MonthName(i + 1);
     return names;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 void Box(HWND owner, std::string_view text) {
@@ -114,6 +107,8 @@ HIMAGELIST TickImages(int dpi) {
 class ImportDialog : public DialogFrame {
 public:
     ImportDialog(ImportList list, std::size_t skipped) : list_(std::move(list)), skipped_(skipped) {}
+    ImportDialog(const ImportDialog&) = delete;
+    ImportDialog& operator=(const ImportDialog&) = delete;
 
     // Shows the dialog over the owner and returns once it is closed: the people to add.
     std::vector<Person> Run(HWND owner) {
@@ -178,22 +173,7 @@ private:
                      reinterpret_cast<HANDLE>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc))));
             SendMessageW(list, LVM_SETITEMCOUNT, list_.Size(), LVSICF_NOINVALIDATEALL);
 
-            SendMessageW(Item(kImportFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
-            const MonthNames months = UserMonthNames();
-            for (const int id : kDayFields) {
-                HWND days = Item(id);
-                SendMessageW(days, WM_SETREDRAW, FALSE, 0);
-                SendMessageW(days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"–"));
-                for (int month = 1; month <= 12; ++month) {
-                    const int last = month == 2 ? 28 : DaysInMonth(2001, month);
-                    for (int day = 1; day <= last; ++day) {
-                        const auto at = SendMessageW(
-                            days, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(MonthDayText(months, month, day)).c_str()));
-                        SendMessageW(days, CB_SETITEMDATA, static_cast<WPARAM>(at), month * 100 + day);
-                    }
-                }
-                SendMessageW(days, WM_SETREDRAW, TRUE, 0);
-            }
+            fields_.Fill(Handle(), UserMonthNames());
             // Enter in the row's fields must not close the dialog with an edit half done: the
             // dialog manager gives Enter to this default button, which has no size, no tab stop
             // and is never shown.
@@ -232,15 +212,11 @@ private:
             case kImportEnter:
                 if (code == BN_CLICKED) EnterPressed();
                 break;
-            case kImportFormOfAddress:
-                if (code == EN_CHANGE && !filling_) FormOfAddressTyped();
-                break;
-            case kImportDay1:
-            case kImportDay2:
-            case kImportDay3:
-                if (code == CBN_SELCHANGE && !filling_) DaysChosen();
-                break;
             default:
+                if (fields_.Command(id, code) && fields_.Shown()) {
+                    Redraw(*fields_.Shown());
+                    UpdateCount();
+                }
                 break;
         }
     }
@@ -389,70 +365,9 @@ private:
         SetWindowTextW(Item(kImportCountLine), Wide(ImportCountLine(list_.Size(), list_.TickedCount(), skipped_)).c_str());
     }
 
-    // The chosen row's form of address and days in the fields under the list.
+    // The chosen row in the fields under the list; the row left is drawn again, its days in order.
     void ShowRow() {
-        const auto chosen = Chosen();
-        if (chosen == shown_ && shownOnce_) return;
-        shown_ = chosen;
-        shownOnce_ = true;
-        filling_ = true;
-        HWND formOfAddress = Item(kImportFormOfAddress);
-        SetWindowTextW(formOfAddress, chosen ? Wide(list_.Row(*chosen).person.formOfAddress).c_str() : L"");
-        EnableWindow(formOfAddress, chosen ? TRUE : FALSE);
-        ShowDays();
-        filling_ = false;
-        const std::string_view hint = !chosen ? kNoRowHint : list_.OwnDays(*chosen) ? kOwnDaysHint : kRegisterDaysHint;
-        SetWindowTextW(Item(kImportHint), Wide(hint).c_str());
-    }
-
-    void ShowDays() {
-        const bool own = shown_ && list_.OwnDays(*shown_);
-        const std::vector<MonthDay> none;
-        const std::vector<MonthDay>& days = own ? list_.Row(*shown_).person.days : none;
-        const bool was = filling_;
-        filling_ = true;
-        for (std::size_t i = 0; i < std::size(kDayFields); ++i) {
-            HWND field = Item(kDayFields[i]);
-            int line = 0;
-            if (i < days.size()) {
-                const int data = days[i].month * 100 + days[i].day;
-                const auto count = SendMessageW(field, CB_GETCOUNT, 0, 0);
-                for (int at = 1; at < count; ++at) {
-                    if (SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0) == data) {
-                        line = at;
-                        break;
-                    }
-                }
-            }
-            SendMessageW(field, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
-            EnableWindow(field, own ? TRUE : FALSE);
-            EnableWindow(Item(kDayFields[i] - 1), own ? TRUE : FALSE);  // its label
-        }
-        filling_ = was;
-    }
-
-    void FormOfAddressTyped() {
-        if (!shown_) return;
-        // The field's limit can cut a pasted pair in two: its lone first half is not kept.
-        const std::wstring text = WindowText(Item(kImportFormOfAddress));
-        list_.SetFormOfAddress(*shown_, ToUtf8(Utf16Prefix(std::u16string(text.begin(), text.end()), kFormOfAddressMax)));
-        Redraw(*shown_);
-    }
-
-    void DaysChosen() {
-        if (!shown_ || !list_.OwnDays(*shown_)) return;
-        std::vector<MonthDay> days;
-        for (const int id : kDayFields) {
-            HWND field = Item(id);
-            const auto at = SendMessageW(field, CB_GETCURSEL, 0, 0);
-            if (at <= 0) continue;
-            const auto data = static_cast<int>(SendMessageW(field, CB_GETITEMDATA, static_cast<WPARAM>(at), 0));
-            days.push_back({data / 100, data % 100});
-        }
-        list_.SetOwnDays(*shown_, std::move(days));
-        ShowDays();  // in calendar order, each once
-        Redraw(*shown_);
-        UpdateCount();
+        if (const auto left = fields_.Show(Chosen())) Redraw(*left);
     }
 
     // Enter on the list adds the ticked people; in the row's fields it only goes back to the list,
@@ -468,6 +383,10 @@ private:
 
     void Add() {
         RunHandler("frmImport.cmdHozzaad_Click()", [&] {
+            if (fields_.Shown()) {  // the row being edited is added: its days in order
+                fields_.Tidy();
+                Redraw(*fields_.Shown());
+            }
             if (list_.TickedCount() == 0) {
                 Box(Handle(), kNoneTickedText);
                 return;
@@ -478,8 +397,10 @@ private:
                 Select(*choice.badRow);
                 ShowRow();
                 Box(Handle(), ImportProblemText(choice.problem, p.formOfAddress.empty() ? p.name : p.formOfAddress));
-                SetFocus(Item(choice.problem == ImportProblem::NoDay && list_.OwnDays(*choice.badRow) ? kImportDay1
-                                                                                                    : kImportFormOfAddress));
+                int field = kImportFormOfAddress;
+                if (choice.problem == ImportProblem::NoDay && list_.OwnDays(*choice.badRow)) field = kImportDay1;
+                if (choice.problem == ImportProblem::UnreadableName) field = kImportList;
+                SetFocus(Item(field));
                 return;
             }
             result_ = std::move(choice.people);
@@ -489,13 +410,11 @@ private:
     }
 
     ImportList list_;
+    ImportRowFields fields_{list_};
     std::size_t skipped_;
     HWND owner_ = nullptr;
     std::vector<Person> result_;
-    std::optional<std::size_t> shown_;
-    bool shownOnce_ = false;
-    bool filling_ = false;  // the fields are being filled from a row, not typed in
-    int tickSide_ = 16;     // the tick's width, in pixels
+    int tickSide_ = 16;  // the tick's width, in pixels
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dialogs/PeopleDialog.h"
 #include "dialogs/PeopleDialogIds.h"
+#include "people/ContactImport.h"
 
 #include <algorithm>
 #include <string>
@@ -25,14 +26,17 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
     if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
     if (!chosen) return Unsaved::New;
-    const bool same = fields.name == chosen->name && fields.formOfAddress == chosen->formOfAddress &&
+    const bool same = KeptName(fields.name) == KeptName(chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
                       Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday;
     return same ? Unsaved::None : Unsaved::Changed;
 }
 
 std::string PersonLine(const Person& person, const std::optional<NextDay>& next,
                        const std::array<std::string, 12>& monthNames) {
-    std::string line = person.formOfAddress + " (" + person.name + ")";
+    // "Hanna", not "Hanna (Hanna)": the name in brackets only where the user calls the person
+    // otherwise.
+    std::string line = SameName(person.formOfAddress, person.name) ? person.formOfAddress
+                                                                   : person.formOfAddress + " (" + person.name + ")";
     if (!next) return line;
     const int month = std::clamp(next->date.month, 1, 12);
     line += " – " + monthNames[static_cast<std::size_t>(month - 1)] + " " + std::to_string(next->date.day) + ".";
@@ -62,9 +66,23 @@ std::optional<Birthday> TypedBirthday(int month, int day, std::u16string_view ye
     return Birthday{month, day, y};
 }
 
+namespace {
+
+// A contact is kept already by the rule the import list marks it with: the user may have ticked a
+// row marked "már szerepel", and it still is not added a second time.
+bool KeptAlready(const std::vector<Person>& kept, const Person& contact) {
+    return std::any_of(kept.begin(), kept.end(), [&](const Person& p) { return OnePerson(contact, p); });
+}
+
+}  // namespace
+
 ImportCount AddImported(People& people, const std::vector<Person>& chosen) {
     ImportCount count;
     for (const Person& p : chosen) {
+        if (KeptAlready(people.All(), p)) {
+            ++count.already;
+            continue;
+        }
         const auto error = people.Add(p);
         if (!error) ++count.added;
         else if (*error == PersonError::AlreadyListed) ++count.already;
@@ -94,8 +112,8 @@ std::string ImportResultText(const ImportCount& count) {
 }
 
 std::string AccentQuestion(std::string_view typed, std::string_view registerName) {
-    return "A névsorban így szerepel: „" + std::string(registerName) + "”. Erre a névre gondolt?\r\n\r\n"
-           "Igen: „" + std::string(registerName) + "”, a névsor napjaival.\r\n"
+    return "A névnaptárban így szerepel: „" + std::string(registerName) + "”. Erre a névre gondolt?\r\n\r\n"
+           "Igen: „" + std::string(registerName) + "”, a névnaptár napjaival.\r\n"
            "Nem: „" + std::string(typed) + "”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
            "Mégse: vissza a beírt adatokhoz.";
 }
@@ -107,6 +125,33 @@ std::string_view CloseQuestion(Unsaved state) {
         case Unsaved::Changed: return "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?";
     }
     return {};
+}
+
+std::string_view NewPersonQuestion(Unsaved state) {
+    switch (state) {
+        case Unsaved::None: return {};
+        case Unsaved::New: return "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt új ismerőst vesz fel?";
+        case Unsaved::Changed: return "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?";
+    }
+    return {};
+}
+
+std::string Who(const Person& person) {
+    if (Blank(person.formOfAddress)) return person.name;
+    if (SameName(person.formOfAddress, person.name)) return person.formOfAddress;
+    return person.formOfAddress + " (" + person.name + ")";
+}
+
+std::string ChangeOrAddQuestion(const Person& chosen, const Person& typed) {
+    return "A beírt név nem a kiválasztott ismerősé.\r\nKiválasztott: " + Who(chosen) + "\r\nBeírt: " + Who(typed) +
+           "\r\n\r\nÚj ismerősként veszi fel?\r\n\r\n"
+           "Igen: új ismerős lesz, a kiválasztott marad, ahogy volt.\r\n"
+           "Nem: a kiválasztott ismerős adatai módosulnak.\r\n"
+           "Mégse: vissza a beírt adatokhoz.";
+}
+
+std::string RemoveQuestion(const Person& chosen) {
+    return "Törli a listáról ezt az ismerősét?\r\n\r\n" + Who(chosen);
 }
 
 std::vector<ControlDesc> PeopleDialogControls() {
@@ -170,9 +215,13 @@ std::vector<ControlDesc> PeopleDialogControls() {
         label(kPeopleBirthYearLabel, "lblSzulEv", "é&v:", {4740, 3240, 420, 255}),
         field(ControlKind::TextBox, kPeopleBirthYear, "txtSzulEv", {5160, 3180, 1020, 315}, kPeoplePersonFrame,
               kSingleLine),
-        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1500, 3600, 1455, 375}),
-        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3090, 3600, 1455, 375}),
-        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4680, 3600, 1500, 375}),
+        // The person's buttons in one row under the fields, from the labels' left edge to the
+        // fields' right one, as far below the birthday as above the frame's edge: a new person
+        // first, as a user starts with it.
+        NavyButtonDesc(kPeopleNew, "cmdUj", "Ú&j ismerős", {240, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1785, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3330, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4875, 3660, 1425, 375}),
         listFrame,
         field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 6120, 1740}, kPeopleListFrame, 0),
         NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6540, 1500, 375}),

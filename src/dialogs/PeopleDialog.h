@@ -1,7 +1,8 @@
 #pragma once
-// The "Ismerőseim" dialog's decision on closing: whether the person's fields hold someone typed
-// but not yet added (or a chosen person changed but not yet saved), and what it asks then; the
-// list's line of a person, the birthday typed in the fields, and what an import tells.
+// The "Ismerőseim" dialog's texts and decisions beside the person's fields (PersonFields.h): what
+// closing or starting a new person would drop and what it asks then, the questions of a save and
+// of a removal, the list's line of a person, the birthday typed in the fields, what an import
+// adds and tells, and the layout.
 
 #include <array>
 #include <cstddef>
@@ -25,11 +26,35 @@ enum class Unsaved {
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
 // Fields whose name and form of address are both blank and that hold no day and no birthday hold
-// nothing, whatever is chosen.
+// nothing, whatever is chosen. A name is compared as it would be kept ("katalin " is Katalin).
 Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen);
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
 std::string_view CloseQuestion(Unsaved state);
+// The same before "Új ismerős" empties the fields.
+std::string_view NewPersonQuestion(Unsaved state);
+
+// How the dialog's questions name a person: the form of address, and the name in brackets where
+// it says more ("Kati néni (Katalin)", "Hanna").
+std::string Who(const people::Person& person);
+
+// Enter with a chosen person whose name was changed to another name: Igen adds a new person and
+// keeps the chosen one as it was (the default), Nem changes the chosen one, Mégse goes back.
+std::string ChangeOrAddQuestion(const people::Person& chosen, const people::Person& typed);
+
+// Before "Törlés" removes the chosen person (Igen, Nem; Nem the default).
+std::string RemoveQuestion(const people::Person& chosen);
+
+// "Módosítás" with nobody chosen from the list.
+inline constexpr std::string_view kNobodyChosenText =
+    "Válassza ki a listából az ismerőst, akinek az adatait módosítani szeretné!";
+
+// After an import the person being changed was not found in the list as it was (another running
+// copy changed or removed it meanwhile): the fields are emptied unless the user keeps them.
+inline constexpr std::string_view kChosenGoneQuestion =
+    "A kiválasztott ismerőst közben egy másik futó Kurdop módosította vagy törölte, ezért a módosítása nem "
+    "menthető.\r\n\r\nKiüríti a mezőket?\r\n\r\nIgen: a mezők kiürülnek.\r\n"
+    "Nem: a beírt adatok megmaradnak, és új ismerősként adhatók hozzá.";
 
 // The list's line of a person: the words the user calls them by, the name, and the next day
 // ("Kati néni (Katalin) – április 30.", "Feri (Ferenc) – május 3., születésnap", "… – május 3.,
@@ -53,15 +78,18 @@ struct ImportCount {
 std::string ImportResultText(const ImportCount& count);
 
 // The people an import chose, each added to the list as "Hozzáadás" adds one: the count of what
-// became of them.
+// became of them. A contact is a person kept already when its full name is the kept person's form
+// of address and their birthdays do not differ (as the import list marks it "már szerepel"),
+// whatever days either keeps.
 ImportCount AddImported(people::People& people, const std::vector<people::Person>& chosen);
 
-// The question offering the register's spelling of a name typed without its accents.
+// The question offering the register's spelling of a name typed without its accents. Its default
+// is Nem, which keeps what the user typed and chose.
 std::string AccentQuestion(std::string_view typed, std::string_view registerName);
 
 // The hint beside the days of a name outside the register.
 inline constexpr std::string_view kOwnNameHint =
-    "Ez a név nincs a névsorban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg tőle.";
+    "Ez a név nincs a névnaptárban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg tőle.";
 
 // The dialog's layout: its client area in twips and its controls (PeopleDialogIds.h).
 inline constexpr int kPeopleDialogWidth = 6600;

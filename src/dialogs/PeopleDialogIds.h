@@ -42,6 +42,7 @@ enum PeopleDialogId : int {
     kPeopleBirthYearLabel,
     kPeopleBirthYear,
     kPeopleImport,
+    kPeopleNew,  // "Új ismerős": empties the fields and the list's choice
     // Enter where no button has the focus: the dialog's default button, never shown.
     kPeopleEnter = 100,
 };

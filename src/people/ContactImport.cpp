@@ -1,5 +1,6 @@
 #include "people/ContactImport.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -34,7 +35,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 // Family names common in Hungary that are no given names (those that are, like Balázs or Pál,
-// cannot tell the two fields apart), and a married woman's "…né".
+// cannot tell the two apart), and a married woman's "…né"; accents aside ("Kovacs").
 bool LooksLikeFamilyName(std::string_view word) {
     static const std::unordered_set<std::u16string> kCommon = [] {
         constexpr const char* kNames[] = {
@@ -49,26 +50,32 @@ bool LooksLikeFamilyName(std::string_view word) {
             "barta",    "szekeres", "mezei",  "csonka",   "kun",     "medve",   "hegyi",   "kardos",  "szénási",
         };
         std::unordered_set<std::u16string> names;
-        for (const char* name : kNames) names.insert(ToUtf16(name));
+        for (const char* name : kNames) names.insert(PlainName(name));
         return names;
     }();
-    return EndsWith(word, "né") || kCommon.count(LowerCase(ToUtf16(word))) > 0;
+    return EndsWith(word, "né") || kCommon.count(PlainName(word)) > 0;
 }
 
-std::string_view FirstRegisterName(const std::vector<std::string_view>& words, bool lastFirst) {
-    if (words.empty()) return {};
-    const std::string_view first = lastFirst ? words.back() : words.front();
-    const std::string_view second = lastFirst ? words.front() : words.back();
-    if (InRegister(first)) return first;
-    if (InRegister(second)) return second;
-    return {};
+// Whether the register knows the word as a given name, as it is or but for its accents ("Laszlo").
+bool Known(std::string_view word) {
+    const NameKind kind = ReadTypedName(word).kind;
+    return kind == NameKind::Register || kind == NameKind::WithoutAccents;
 }
 
-// A name the register does not have, from a full name in either order.
-std::string_view OwnName(const std::vector<std::string_view>& words) {
-    if (words.empty()) return {};
-    if (words.size() > 1 && LooksLikeFamilyName(words.front())) return words.back();
-    return words.front();
+// The given name of a whole name written in one field. Hungarian order, the family name first,
+// unless the name shows the other: the first given name after the family name (or names, as in
+// "Kovácsné Nagy Anna") is the one a person is called by ("Kovács Anna Mária" is Anna).
+std::string_view GivenInWholeName(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return words.empty() ? std::string_view() : words.front();
+    std::size_t family = 0;
+    while (family + 1 < words.size() && LooksLikeFamilyName(words[family]) && !Known(words[family])) ++family;
+    if (family > 0) return words[family];
+    // The other order shows in a known given name first and a family name last ("Éva Kovács").
+    if (Known(words.front()) && LooksLikeFamilyName(words.back())) return words.front();
+    if (Known(words[1])) return words[1];  // "Simon Balázs": both given names, Hungarian order
+    if (Known(words.front())) return words.front();
+    // Names the register does not have: a family name last tells the other order ("Hanna Kiss").
+    return LooksLikeFamilyName(words.back()) ? words.front() : words[1];
 }
 
 std::string WithinUnits(std::string_view text, std::size_t units) {
@@ -83,84 +90,146 @@ std::string Joined(std::string_view a, std::string_view b) {
     return std::string(a) + ' ' + std::string(b);
 }
 
-std::u16string Folded(std::string_view text) { return LowerCase(ToUtf16(text)); }
+// What tells one person from another: the full name's words in any order, letter case, accents
+// and punctuation around them aside ("Kovács Anna" is "anna kovacs"). The given name is read from
+// the full name, or chosen by the user for a kept person: it tells nobody apart.
+std::u16string PersonKey(std::string_view fullName) {
+    const std::u16string plain = PlainName(fullName);
+    std::vector<std::u16string_view> words;
+    std::size_t i = 0;
+    while (i < plain.size()) {
+        while (i < plain.size() && plain[i] == u' ') ++i;
+        std::size_t end = i;
+        while (end < plain.size() && plain[end] != u' ') ++end;
+        std::u16string_view word(plain.data() + i, end - i);
+        i = end;
+        constexpr std::u16string_view kAround = u",;:()\"'/";
+        while (!word.empty() && kAround.find(word.front()) != std::u16string_view::npos) word.remove_prefix(1);
+        while (!word.empty() && kAround.find(word.back()) != std::u16string_view::npos) word.remove_suffix(1);
+        if (!word.empty()) words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    std::u16string key;
+    for (const std::u16string_view word : words) key.append(word).push_back(u' ');
+    return key;
+}
 
-// The people already seen (kept, or rows before), to find a duplicate in constant time.
+// The people already seen (kept, or rows before), to find a duplicate in constant time: one
+// person where the keys agree and the birthdays do not differ (none known, or the year of
+// either unknown, is no difference).
 class Seen {
 public:
-    bool Has(const Person& person) const {
-        const std::u16string name = Folded(person.name) + u'\n';
-        if (addresses_.count(name + Folded(person.formOfAddress))) return true;
-        if (!person.birthday) return false;
-        const auto found = birthdays_.find(name + DayKey(*person.birthday));
-        if (found == birthdays_.end()) return false;
-        const int year = person.birthday->year;
-        return year == 0 || found->second.count(0) || found->second.count(year);
+    bool Has(const std::u16string& key, const std::optional<Birthday>& birthday) const {
+        const auto found = people_.find(key);
+        if (found == people_.end()) return false;
+        const Birthdays& seen = found->second;
+        if (!birthday || seen.someWithout) return true;
+        const int day = birthday->month * 100 + birthday->day;
+        if (birthday->year == 0) return seen.days.count(day) > 0;
+        return seen.daysWithoutYear.count(day) > 0 || seen.dates.count(birthday->year * 10000 + day) > 0;
     }
-    void Add(const Person& person) {
-        const std::u16string name = Folded(person.name) + u'\n';
-        addresses_.insert(name + Folded(person.formOfAddress));
-        if (person.birthday) birthdays_[name + DayKey(*person.birthday)].insert(person.birthday->year);
+    void Add(std::u16string key, const std::optional<Birthday>& birthday) {
+        Birthdays& seen = people_[std::move(key)];
+        if (!birthday) {
+            seen.someWithout = true;
+            return;
+        }
+        const int day = birthday->month * 100 + birthday->day;
+        seen.days.insert(day);
+        if (birthday->year == 0) seen.daysWithoutYear.insert(day);
+        else seen.dates.insert(birthday->year * 10000 + day);
     }
 
 private:
-    static std::u16string DayKey(const Birthday& birthday) {
-        return {static_cast<char16_t>(u'A' + birthday.month), static_cast<char16_t>(u'A' + birthday.day)};
-    }
-    std::unordered_set<std::u16string> addresses_;
-    std::unordered_map<std::u16string, std::unordered_set<int>> birthdays_;
+    struct Birthdays {
+        bool someWithout = false;                 // one seen without a birthday
+        std::unordered_set<int> days;             // MMDD of every birthday seen
+        std::unordered_set<int> daysWithoutYear;  // MMDD of those seen without a year
+        std::unordered_set<int> dates;            // YYYYMMDD of those seen with one
+    };
+    std::unordered_map<std::u16string, Birthdays> people_;
 };
 
 }  // namespace
 
+bool OnePerson(const Person& imported, const Person& other) {
+    if (PersonKey(imported.formOfAddress) != PersonKey(other.formOfAddress)) return false;
+    Seen seen;
+    seen.Add(PersonKey(other.formOfAddress), other.birthday);
+    return seen.Has(PersonKey(imported.formOfAddress), imported.birthday);
+}
+
+bool UnreadableText(std::string_view text) {
+    for (const char16_t unit : ToUtf16(text)) {
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0xFFFD) return true;
+    }
+    return false;
+}
+
 std::string GivenNameOf(const Contact& contact) {
     const std::vector<std::string_view> given = Words(contact.givenName);
     const std::vector<std::string_view> family = Words(contact.familyName);
-    std::string_view name;
-    if (!given.empty() && InRegister(given.front())) {
-        name = given.front();
-    } else if (family.empty() && given.size() > 1 && InRegister(given.back())) {
-        name = given.back();  // "Kovács Anna" typed into the given name's field
-    } else if (given.empty() || LooksLikeFamilyName(given.front())) {
-        // The whole name in the family name's field, or the two swapped: Hungarian order first.
-        name = FirstRegisterName(family, true);
-    }
     const std::vector<std::string_view> formatted = Words(contact.formattedName);
-    if (name.empty() && given.empty()) name = FirstRegisterName(formatted, false);
-    if (name.empty()) name = OwnName(given);
-    if (name.empty()) name = OwnName(formatted);
-    if (name.empty()) name = OwnName(family);
+    std::string_view name;
+    if (!given.empty() && !family.empty()) {
+        if (!Known(given.front()) && LooksLikeFamilyName(given.front())) {
+            // The two swapped ("Kovács" as the given name, "Anna" as the family name).
+            std::vector<std::string_view> whole = given;
+            whole.insert(whole.end(), family.begin(), family.end());
+            name = GivenInWholeName(whole);
+        } else {
+            name = given.front();
+        }
+    } else if (!given.empty()) {
+        name = GivenInWholeName(given);  // the whole name in the given name's field
+    } else if (family.size() > 1 || formatted.empty()) {
+        name = GivenInWholeName(family);  // ... in the family name's field
+    } else {
+        name = GivenInWholeName(formatted);
+    }
     return InRegister(name) ? KeptName(name) : WithinUnits(KeptName(name), kNameMax);
 }
 
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
                                   const DateTime& today) {
     Seen seen;
-    for (const Person& person : kept) seen.Add(person);
-    // A name's days are looked up in the whole year's table: once per name, not per contact.
-    std::unordered_map<std::string, std::vector<MonthDay>> daysOf;
+    for (const Person& person : kept) seen.Add(PersonKey(person.formOfAddress), person.birthday);
+    // A name is looked up once, not once per contact.
+    std::unordered_map<std::string, TypedName> names;
     std::vector<ImportRow> rows;
     rows.reserve(contacts.size());
     for (const Contact& contact : contacts) {
         ImportRow row{};
-        row.person.name = GivenNameOf(contact);
+        const std::string given = GivenNameOf(contact);
+        auto found = names.find(given);
+        if (found == names.end()) found = names.emplace(given, ReadTypedName(given)).first;
+        const TypedName& name = found->second;
+        row.person.name = given;
+        if (name.kind == NameKind::Register || name.kind == NameKind::WithoutAccents) {
+            // A register name written without its accents ("Laszlo") is offered as the
+            // register's, with its days; the card's spelling stays at hand for the user.
+            row.nameDayKnown = true;
+            row.person.days = name.days;
+            if (name.kind == NameKind::WithoutAccents) {
+                row.person.name = name.registerName;
+                row.cardSpelling = given;
+            } else {
+                row.person.name = name.name;
+            }
+        }
         std::string address = contact.formattedName;
-        if (address.empty()) address = Joined(contact.familyName, contact.givenName);
+        if (address.empty()) address = Joined(Joined(contact.familyName, contact.givenName), contact.additionalNames);
         if (address.empty()) address = row.person.name;
         row.person.formOfAddress = WithinUnits(address, kFormOfAddressMax);
         row.person.birthday = contact.birthday;
         // A year still to come is no birthday the people dialog takes, as a year too early for
         // anyone living is none either.
         if (row.person.birthday && !GoodBirthday(*row.person.birthday, today)) row.person.birthday->year = 0;
-        row.nameDayKnown = InRegister(row.person.name);
-        if (row.nameDayKnown) {
-            auto found = daysOf.find(row.person.name);
-            if (found == daysOf.end()) found = daysOf.emplace(row.person.name, DaysOfName(row.person.name)).first;
-            row.person.days = found->second;
-        }
-        row.duplicate = seen.Has(row.person);
-        row.ticked = !row.duplicate && !row.person.name.empty() && (row.nameDayKnown || row.person.birthday);
-        seen.Add(row.person);
+        std::u16string key = PersonKey(row.person.formOfAddress);
+        row.duplicate = seen.Has(key, row.person.birthday);
+        const bool readable = !UnreadableText(row.person.name) && !UnreadableText(row.person.formOfAddress);
+        row.ticked = !row.duplicate && readable && !row.person.name.empty() && (row.nameDayKnown || row.person.birthday);
+        seen.Add(std::move(key), row.person.birthday);
         rows.push_back(std::move(row));
     }
     return rows;

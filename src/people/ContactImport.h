@@ -10,27 +10,42 @@
 namespace kurdop::people {
 
 struct ImportRow {
-    Person person;         // name: the given name (KeptName); formOfAddress: the full name;
+    Person person;         // name: the given name (the register's spelling where it is one of
+                           // its names, else as KeptName gives it); formOfAddress: the full name;
                            // days: the register's days of the name (all), none for another name;
                            // birthday from the card
     bool nameDayKnown;     // the name is the register's: its days are known
     bool duplicate;        // this person is kept already (or stands earlier in the same file)
-    bool ticked;           // offered ticked: not a duplicate, and it has a day (name day or birthday)
+    bool ticked;           // offered ticked: not a duplicate, readable, and it has a day (name day
+                           // or birthday)
+    std::string cardSpelling = {};  // the card's spelling of a register name written without its
+                                    // accents ("Laszlo" for László); empty where there is none
 };
 
 // One row per contact, in the file's order. The given name is looked for in N, as Hungarians
-// fill it in too: N's given component where it is the register's; the whole name typed into one
-// field ("Kovács Anna" as the family or the given name); the two swapped (a common family name
-// as the given, a register name as the family name); else a register name first or last in FN;
-// else, as a name the register does not have, N's given component or FN's first word. The form
-// of address is FN, or the family and given names in Hungarian order where FN is missing. A
-// duplicate has the same name and the same form of address (letter case aside), or the same name
-// and the same birthday, as a kept person or an earlier row. Texts are cut to the people's limits.
-// A birthday whose year is still to come on `today` keeps its day, its year taken as unknown.
+// fill it in too: N's given component where the two fields are used as meant; the whole name
+// typed into one field, or only as FN, in Hungarian order ("Kovács Anna Mária" and "Simon Balázs"
+// give the first given name after the family name, Anna and Balázs) unless it shows the other
+// ("Éva Kovács"); the two swapped (a common family name as the given). A register name written
+// without its accents is the register's. The form of address is FN, or N's names in Hungarian
+// order where FN is missing. A duplicate has the same full name (its words in any order, letter
+// case and accents aside) as a kept person or an earlier row, and a birthday that
+// does not differ from that one's (either unknown, or the year of either, is no difference). A
+// name or form of address that UnreadableText finds is never offered ticked. Texts are cut to the
+// people's limits. A birthday whose year is still to come on `today` keeps its day, its year
+// taken as unknown.
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
                                   const DateTime& today);
 
-// The given name a contact's names give (empty where they give none).
+// Whether an imported person and another (kept, or imported before) are one person by the rule
+// ImportRows marks duplicates with: the same full name, the birthdays not differing.
+bool OnePerson(const Person& imported, const Person& other);
+
+// The given name a contact's names give (empty where they give none), as the card spells it.
 std::string GivenNameOf(const Contact& contact);
+
+// Whether the text holds a character that nobody can read: U+FFFD (what a byte no character set
+// could give became) or a control character.
+bool UnreadableText(std::string_view text);
 
 }  // namespace kurdop::people

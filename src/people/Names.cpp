@@ -117,6 +117,8 @@ std::vector<MonthDay> DaysOfName(std::string_view name) {
     return read.kind == NameKind::Register ? std::move(read.days) : std::vector<MonthDay>();
 }
 
+std::u16string PlainName(std::string_view name) { return WithoutAccents(Folded(name)); }
+
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 bool InRegister(std::string_view name) { return ReadTypedName(name).kind == NameKind::Register; }

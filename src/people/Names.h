@@ -40,6 +40,10 @@ TypedName ReadTypedName(std::string_view typed);
 // table does not have); the name as ReadTypedName reads it ("katalin " has Katalin's days).
 std::vector<MonthDay> DaysOfName(std::string_view name);
 
+// The name as names are compared with their accents aside: trimmed, lower case, without accents
+// ("Kovács" and " kovacs" give "kovacs").
+std::u16string PlainName(std::string_view name);
+
 // Names as Hungarian readers compare them: letter case does not count, accents do ("hanna" is
 // "Hanna", "Agnes" is not "Ágnes").
 bool SameName(std::string_view a, std::string_view b);

@@ -62,7 +62,7 @@ std::optional<PersonError> CheckPerson(const Person& person) {
 
 std::string_view PersonErrorText(PersonError error) {
     switch (error) {
-        case PersonError::NoName: return "Írja be az ismerős nevét, vagy válassza ki a névsorból!";
+        case PersonError::NoName: return "Írja be az ismerős nevét, vagy válassza ki a névnaptárból!";
         case PersonError::NoFormOfAddress: return "Írja be, hogyan szólítja az ismerősét!";
         case PersonError::TooLong: return "A megszólítás legfeljebb 500 karakter lehet.";
         case PersonError::NoDay: return "Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!";

@@ -1,118 +1,46 @@
 #include "people/VCard.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Date.h"
+#include "people/Names.h"
+#include "people/VCardLines.h"
 #include "people/VCardText.h"
 
 namespace kurdop::people {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// The file's physical lines, ended by CR LF, LF or a lone CR.
-class Lines {
-public:
-    explicit Lines(std::string_view bytes) : bytes_(bytes) {}
-    bool AtEnd() const { return pos_ >= bytes_.size(); }
-    std::string_view Next() {
-        const std::size_t start = pos_;
-        std::size_t end = start;
-        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-        pos_ = end;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-        return bytes_.substr(start, end - start);
-    }
-    // The next line without taking it.
-    std::string_view Peek() const {
-        std::size_t end = pos_;
-        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-        return bytes_.substr(pos_, end - pos_);
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-};
-
-// A property's line: "group.NAME;PARAM=x;BARE:value", the colon being the first outside quotes.
-struct Head {
-    std::string_view name;  // without its group
-    bool quotedPrintable = false;
-    bool base64 = false;
-    bool charsetGiven = false;
-    Charset charset = Charset::Utf8;
-};
-
-std::size_t ValueColon(std::string_view line) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        else if (line[i] == ':' && !quoted) return i;
-    }
-    return std::string_view::npos;
-}
-
-Head ParseHead(std::string_view head) {
-    Head parsed;
-    std::size_t cut = head.find(';');
-    std::string_view name = Trimmed(head.substr(0, cut));
-    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
-    parsed.name = name;
-    while (cut != std::string_view::npos) {
-        const std::size_t start = cut + 1;
-        bool quoted = false;
-        std::size_t end = start;
-        while (end < head.size() && (head[end] != ';' || quoted)) {
-            if (head[end] == '"') quoted = !quoted;
-            ++end;
-        }
-        const std::string_view param = head.substr(start, end - start);
-        cut = end < head.size() ? end : std::string_view::npos;
-        const std::size_t equals = param.find('=');
-        const std::string_view key = Trimmed(param.substr(0, equals));
-        std::string_view value = equals == std::string_view::npos ? key : Trimmed(param.substr(equals + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        const bool encoding = equals == std::string_view::npos || SameLetters(key, "encoding");
-        if (encoding && SameLetters(value, "quoted-printable")) parsed.quotedPrintable = true;
-        if (encoding && (SameLetters(value, "base64") || SameLetters(value, "b"))) parsed.base64 = true;
-        if (equals != std::string_view::npos && SameLetters(key, "charset")) {
-            parsed.charsetGiven = true;
-            parsed.charset = CharsetNamed(value);
-        }
-    }
-    return parsed;
-}
-
 // A name property's value as the card gave it: unfolded, quoted-printable decoded, escapes in.
 struct RawText {
-    bool present = false;
     std::string bytes;
     bool charsetGiven = false;
     Charset charset = Charset::Utf8;
+    std::string language;
 };
+
+// A card may give its name in several languages (ALTID with LANGUAGE): each version is kept, up to
+// a few, to choose from when the card ends.
+inline constexpr std::size_t kNameVersionsMax = 8;
 
 struct Card {
     std::string version;
-    RawText formattedName;
-    RawText name;
+    std::vector<RawText> formattedNames;
+    std::vector<RawText> names;
     std::optional<Birthday> birthday;
 };
+
+// Whether the register knows one of the words of the text (as it is, or but for its accents).
+bool RegisterWordIn(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const NameKind kind = ReadTypedName(text.substr(0, blank)).kind;
+        if (kind == NameKind::Register || kind == NameKind::WithoutAccents) return true;
+        if (blank == std::string_view::npos) break;
+        text.remove_prefix(blank + 1);
+    }
+    return false;
+}
 
 // Whether a name property gives any text: FN at all, N in its family or given component. (A
 // 2.1 card's guess of windows-1250 is left out: it changes no text to none.)
@@ -126,11 +54,6 @@ bool GivesText(std::string_view value, bool structured, const Head& head) {
     return false;
 }
 
-bool IsCardLine(std::string_view line, std::string_view keyword) {
-    const std::size_t colon = line.find(':');
-    return colon != std::string_view::npos && SameLetters(Trimmed(line.substr(0, colon)), keyword) &&
-           SameLetters(Trimmed(line.substr(colon + 1)), "vcard");
-}
 
 class Reader {
 public:
@@ -150,14 +73,16 @@ private:
         const std::size_t colon = ValueColon(line);
         if (colon == std::string_view::npos) return;
         const Head head = ParseHead(line.substr(0, colon));
-        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday } kind = Kind::Other;
+        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday, Agent } kind = Kind::Other;
         if (SameLetters(head.name, "begin")) kind = Kind::Begin;
         else if (SameLetters(head.name, "end")) kind = Kind::End;
         else if (SameLetters(head.name, "version")) kind = Kind::Version;
         else if (SameLetters(head.name, "fn")) kind = Kind::FormattedName;
         else if (SameLetters(head.name, "n")) kind = Kind::Name;
         else if (SameLetters(head.name, "bday")) kind = Kind::Birthday;
+        else if (SameLetters(head.name, "agent")) kind = Kind::Agent;
         if (head.base64) kind = Kind::Other;
+        if (agentDepth_ > 0 && kind != Kind::Begin && kind != Kind::End) kind = Kind::Other;
 
         // The whole value, unfolded; kept only for what is read, and only up to the limit.
         const bool keep = kind != Kind::Other;
@@ -176,9 +101,14 @@ private:
         std::string_view piece = line.substr(colon + 1);
         append(piece);
         char last = piece.empty() ? '\0' : piece.back();
+        bool cut = false;  // a soft line break with no line to go on with: the value was cut
         while (!lines_.AtEnd()) {
             const std::string_view next = lines_.Peek();
-            if (head.quotedPrintable && last == '=' && !IsCardLine(next, "begin") && !IsCardLine(next, "end")) {
+            if (head.quotedPrintable && last == '=' && StartsProperty(next)) {
+                cut = true;
+                break;
+            }
+            if (head.quotedPrintable && last == '=') {
                 // A soft line break: the next line goes on the value as it stands.
                 if (keep && !tooLong && !value.empty()) value.pop_back();
                 piece = lines_.Next();
@@ -193,8 +123,21 @@ private:
         }
         if (tooLong) return;
 
+        // A 2.1 AGENT holds a card of its own, on the lines after it (or from its own value on):
+        // that card belongs to its parent's and is passed over whole, with any agents inside it.
+        const bool afterAgent = std::exchange(agentFollows_, false);
+        const bool vcard = SameLetters(Trimmed(value), "vcard");
+        if (agentDepth_ > 0) {
+            if (kind == Kind::Begin && vcard) ++agentDepth_;
+            if (kind == Kind::End && vcard) --agentDepth_;
+            return;
+        }
         if (kind == Kind::Begin) {
-            if (!SameLetters(Trimmed(value), "vcard")) return;
+            if (!vcard) return;
+            if (card_ && afterAgent) {
+                agentDepth_ = 1;
+                return;
+            }
             if (card_) Finish();  // a card never ended: read as far as it went
             card_.emplace();
             sawCard_ = true;
@@ -202,14 +145,27 @@ private:
         }
         if (!card_) return;
         if (kind == Kind::End) {
-            if (SameLetters(Trimmed(value), "vcard")) Finish();
+            if (vcard) Finish();
+            return;
+        }
+        if (kind == Kind::Agent) {
+            const std::string_view agent = Trimmed(value);
+            if (agent.empty()) agentFollows_ = true;
+            else if (IsCardLine(agent, "begin")) agentDepth_ = 1;
             return;
         }
         if (head.quotedPrintable) value = DecodeQuotedPrintable(value);
+        // The character cut in two is dropped where the value is UTF-8: so its card says, or the
+        // rest holds UTF-8's own sequences (else the last byte is a letter of windows-1250).
+        if (cut && (!head.charsetGiven || head.charset == Charset::Utf8)) {
+            const std::string_view whole = WithoutCutCharacter(value);
+            const bool utf8 = head.charsetGiven || std::any_of(whole.begin(), whole.end(), [](char c) { return c & 0x80; });
+            if (whole.size() < value.size() && utf8 && IsUtf8(whole)) value.resize(whole.size());
+        }
         switch (kind) {
         case Kind::Version: card_->version = Trimmed(value); break;
-        case Kind::FormattedName: Keep(card_->formattedName, head, std::move(value), false); break;
-        case Kind::Name: Keep(card_->name, head, std::move(value), true); break;
+        case Kind::FormattedName: Keep(card_->formattedNames, head, std::move(value), false); break;
+        case Kind::Name: Keep(card_->names, head, std::move(value), true); break;
         case Kind::Birthday:
             if (!card_->birthday) card_->birthday = BirthdayFromVCard(value);
             break;
@@ -217,39 +173,78 @@ private:
         }
     }
 
-    // The first of several that holds any text.
-    static void Keep(RawText& raw, const Head& head, std::string value, bool structured) {
-        if (raw.present || !GivesText(value, structured, head)) return;
-        raw = {true, std::move(value), head.charsetGiven, head.charset};
+    // Each version that holds any text, up to a few.
+    static void Keep(std::vector<RawText>& versions, const Head& head, std::string value, bool structured) {
+        if (versions.size() >= kNameVersionsMax || !GivesText(value, structured, head)) return;
+        versions.push_back({std::move(value), head.charsetGiven, head.charset, head.language});
     }
 
-    std::string Text(const Card& card, const RawText& raw, std::string_view escaped, bool listCommas) const {
+    std::string Text(const RawText& raw, std::string_view escaped, bool listCommas) const {
         const std::string bytes = Unescape(escaped, listCommas);
         Charset charset = raw.charset;
         if (utf16_) {
             charset = Charset::Utf8;  // the file was turned into UTF-8 whatever the cards say
         } else if (!raw.charsetGiven) {
-            // A 2.1 card without CHARSET is in whatever the exporting machine used: on a
-            // Hungarian Windows, windows-1250. Later versions are UTF-8.
-            const bool later = !card.version.empty() && (card.version[0] == '3' || card.version[0] == '4');
-            charset = !later && !IsUtf8(bytes) ? Charset::Windows1250 : Charset::Utf8;
+            // A card without CHARSET is in UTF-8 as the format says, or, where its bytes are no
+            // UTF-8, in whatever the exporting machine used: on a Hungarian Windows (Notepad's
+            // "ANSI" too), windows-1250, whatever version the card claims.
+            charset = IsUtf8(bytes) ? Charset::Utf8 : Charset::Windows1250;
         }
         return OneLine(ToUtf8From(bytes, charset));
+    }
+
+    // The version of the name to read: the Hungarian one, else the first whose given name the
+    // register knows, else the first.
+    const RawText* ChosenName(const std::vector<RawText>& names) const {
+        if (names.empty()) return nullptr;
+        for (const RawText& n : names) {
+            if (Hungarian(n.language)) return &n;
+        }
+        for (const RawText& n : names) {
+            const std::vector<std::string_view> parts = SplitComponents(n.bytes);
+            if (parts.size() > 1 && RegisterWordIn(Text(n, parts[1], true))) return &n;
+        }
+        return &names.front();
+    }
+    // The formatted name in the chosen name's language where the card has one, else the
+    // Hungarian one, else the first that the register knows a word of, else the first.
+    const RawText* ChosenFormattedName(const std::vector<RawText>& names, const RawText* name) const {
+        if (names.empty()) return nullptr;
+        if (name && !name->language.empty()) {
+            for (const RawText& n : names) {
+                if (n.language == name->language) return &n;
+            }
+        }
+        for (const RawText& n : names) {
+            if (Hungarian(n.language)) return &n;
+        }
+        if (names.size() > 1) {
+            for (const RawText& n : names) {
+                if (RegisterWordIn(Text(n, n.bytes, false))) return &n;
+            }
+        }
+        return &names.front();
     }
 
     void Finish() {
         Card card = std::move(*card_);
         card_.reset();
+        agentDepth_ = 0;
+        agentFollows_ = false;
         if (read_.contacts.size() >= kVCardContactsMax) {
             ++read_.skipped;
             return;
         }
         Contact contact;
-        contact.formattedName = Text(card, card.formattedName, card.formattedName.bytes, false);
-        if (card.name.present) {
-            const std::vector<std::string_view> parts = SplitComponents(card.name.bytes);
-            contact.familyName = Text(card, card.name, parts[0], true);
-            if (parts.size() > 1) contact.givenName = Text(card, card.name, parts[1], true);
+        const RawText* name = ChosenName(card.names);
+        if (const RawText* formatted = ChosenFormattedName(card.formattedNames, name)) {
+            contact.formattedName = Text(*formatted, formatted->bytes, false);
+        }
+        if (name) {
+            const std::vector<std::string_view> parts = SplitComponents(name->bytes);
+            contact.familyName = Text(*name, parts[0], true);
+            if (parts.size() > 1) contact.givenName = Text(*name, parts[1], true);
+            if (parts.size() > 2) contact.additionalNames = Text(*name, parts[2], true);
         }
         contact.birthday = card.birthday;
         if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {
@@ -262,6 +257,8 @@ private:
     Lines lines_;
     bool utf16_;
     std::optional<Card> card_;
+    int agentDepth_ = 0;         // inside an AGENT's card (and the agents' cards inside it)
+    bool agentFollows_ = false;  // the last property was an AGENT whose card begins on the next line
     bool sawCard_ = false;
     VCardRead read_;
 };

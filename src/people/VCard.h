@@ -10,10 +10,15 @@
 // - a name or birthday property longer than kVCardValueMax (unfolded) is passed over, the rest
 //   of its card is read;
 // - past kVCardContactsMax contacts the remaining cards are counted as skipped.
-// A card never ended (its END missing, or a new BEGIN before it) is read as far as it goes.
+// A card never ended (its END missing, or a new BEGIN before it) is read as far as it goes; the
+// card of a 2.1 AGENT belongs to its parent and is passed over. Of a name given in several
+// languages (ALTID, LANGUAGE) the Hungarian version is read, else the one whose given name the
+// register knows. A quoted-printable value whose soft line break stands before a new property
+// ends there, a UTF-8 character cut in two dropped.
 // Text is UTF-8 whatever the file held: its CHARSET (UTF-8, US-ASCII, ISO-8859-1, ISO-8859-2,
-// windows-1250, windows-1252), a UTF-16 file with its byte order mark, or, in a 2.1 card without
-// CHARSET, windows-1250 where the bytes are no UTF-8; malformed UTF-8 becomes U+FFFD.
+// windows-1250, windows-1252), a UTF-16 file with its byte order mark, or, in a card of any
+// version without CHARSET, windows-1250 where the bytes are no UTF-8; malformed UTF-8 in a value
+// that says it is UTF-8 becomes U+FFFD.
 
 #include <cstddef>
 #include <optional>
@@ -30,6 +35,7 @@ struct Contact {
     std::string familyName;             // N's first component
     std::string givenName;              // N's second component
     std::optional<Birthday> birthday;   // BDAY (year 0 for --MMDD and the like)
+    std::string additionalNames = {};   // N's third component: second given names
     friend bool operator==(const Contact&, const Contact&) = default;
 };
 
@@ -45,8 +51,8 @@ inline constexpr std::size_t kVCardBytesMax = 64u << 20;    // a phone's export 
 inline constexpr std::size_t kVCardValueMax = 16u << 10;    // of a name or a birthday
 inline constexpr std::size_t kVCardContactsMax = 100000;
 
-// The contacts of the file's cards in file order. The texts are single lines: control
-// characters become blanks, runs of blanks one, none at either end.
+// The contacts of the file's cards in file order. The texts are single lines: NUL bytes are
+// dropped, other control characters become blanks, runs of blanks one, none at either end.
 VCardRead ReadVCards(std::string_view bytes);
 
 // Hungarian, for a message box.

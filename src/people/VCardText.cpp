@@ -122,6 +122,17 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string_view WithoutCutCharacter(std::string_view bytes) {
+    // The last lead byte among the final three, and whether its sequence is shorter than it says.
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.substr(0, bytes.size() - back) : bytes;
+    }
+    return bytes;
+}
+
 std::string ToUtf8From(std::string_view bytes, Charset charset) {
     if (charset == Charset::Utf8) return IsUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf16(bytes));
     std::u16string wide;
@@ -200,6 +211,8 @@ std::string OneLine(std::string_view utf8) {
     bool blank = false;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8[i]);
+        // A NUL is no character of the text: "Bal\0ázs" is Balázs (a blank would cut the name).
+        if (b == 0) continue;
         bool isBlank = b <= 0x20 || b == 0x7F;
         std::size_t width = 1;
         // U+0085 and the C1 controls (C2 80..9F), and the no-break space U+00A0 (C2 A0).

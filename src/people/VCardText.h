@@ -17,6 +17,8 @@ Charset CharsetNamed(std::string_view name);
 
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(std::string_view bytes);
+// The bytes without an incomplete UTF-8 sequence at their end (a character cut in two).
+std::string_view WithoutCutCharacter(std::string_view bytes);
 
 // The bytes in UTF-8: single-byte character sets by their tables, UTF-8 with each malformed
 // sequence replaced by U+FFFD.
@@ -34,8 +36,8 @@ std::vector<std::string_view> SplitComponents(std::string_view value);
 // component of N) becomes a blank.
 std::string Unescape(std::string_view text, bool listCommas = false);
 
-// A single line of text: control characters become blanks, runs of blanks (and no-break
-// spaces) one blank, none at either end. The input must be UTF-8.
+// A single line of text: NUL bytes are dropped, other control characters become blanks, runs of
+// blanks (and no-break spaces) one blank, none at either end. The input must be UTF-8.
 std::string OneLine(std::string_view utf8);
 
 // A UTF-16 file's bytes (without its byte order mark) in UTF-8; an odd last byte is dropped.

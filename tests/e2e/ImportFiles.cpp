@@ -5,6 +5,12 @@
 #include <algorithm>
 
 #include "Harness.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialogIds.h"
+
+using namespace std::chrono_literals;
+using kurdop::dialogs::kImportCountLine;
+using kurdop::dialogs::kImportList;
 
 namespace e2e {
 
@@ -87,6 +93,60 @@ std::vector<std::wstring> ListRows(HWND list) {
         rows.push_back(row);
     }
     return rows;
+}
+
+HWND ImportByItselfTest::OpenFile(const std::wstring& file) {
+    PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
+    HWND open = WaitForWindow(
+        program_->Pid(),
+        [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
+    if (!open) return nullptr;
+    EXPECT_EQ(GetDlgItem(open, kImportList), nullptr) << "the list came before the file was asked for";
+    Pump(300ms);
+    AnswerOpenDialog(open, file);
+    HWND dialog = WaitForWindow(
+        program_->Pid(),
+        [](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
+        },
+        10s);
+    if (dialog) {
+        WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        Pump(300ms);
+    }
+    return dialog;
+}
+
+void ImportByItselfTest::ChooseRow(HWND list, int row) {
+    PressKey(VK_HOME);
+    for (int i = 0; i < row; ++i) PressKey(VK_DOWN);
+    WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
+}
+
+void ImportByItselfTest::ClickTick(HWND list, int row, bool right) {
+    const RECT r = Remote(list).ItemRect(list, row);
+    POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
+    ClientToScreen(list, &p);
+    PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
+    Pump(300ms);
+    PointerTo(p);
+    Pump(300ms);
+    GetCursorPos(&pressedAt_);
+    aimedAt_ = p;
+    MouseButtonAt(p, true, right);
+    MouseButtonAt(p, false, right);
+    Pump(300ms);
+}
+
+std::string ImportByItselfTest::PressReport(HWND dialog) {
+    POINT now{};
+    GetCursorPos(&now);
+    HWND list = GetDlgItem(dialog, kImportList);
+    return "aimed at " + std::to_string(aimedAt_.x) + "," + std::to_string(aimedAt_.y) + ", pointer at the press " +
+           std::to_string(pressedAt_.x) + "," + std::to_string(pressedAt_.y) + ", now " + std::to_string(now.x) + "," +
+           std::to_string(now.y) + "; chosen row " +
+           std::to_string(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
+           "; count line: " + kurdop::win::Narrow(WindowText(GetDlgItem(dialog, kImportCountLine)));
 }
 
 }  // namespace e2e

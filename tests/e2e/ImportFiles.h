@@ -12,6 +12,8 @@
 
 namespace e2e {
 
+inline const std::wstring kImportTitle = L"Névjegyek importálása";
+
 // tests/e2e/data, found from the driver's own place (build/win32/tests/e2e).
 std::wstring DataFile(const wchar_t* name);
 
@@ -62,6 +64,16 @@ protected:
         ClearPeople();
         DeleteFileW(result_.c_str());
     }
+    // The test build's import asked for by its own message, its open dialog answered with the
+    // file: the list dialog, or nullptr.
+    HWND OpenFile(const std::wstring& file);
+    // The row chosen from the keyboard, as the list has the focus.
+    void ChooseRow(HWND list, int row);
+    // A click on the row's tick, left or right.
+    void ClickTick(HWND list, int row, bool right);
+    // Where the last press was aimed and where the pointer stood as it went down, for a failure.
+    std::string PressReport(HWND dialog);
+
     // What the dialog gave, once it has closed.
     std::string Result() {
         WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
@@ -69,6 +81,7 @@ protected:
     }
 
     std::wstring result_;
+    POINT aimedAt_{}, pressedAt_{};
 };
 
 }  // namespace e2e

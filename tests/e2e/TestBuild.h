@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +40,29 @@ protected:
         exe_ = Env(L"KURDOP_TEST_EXE");
         if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
         SetSetting(L"Elso", L"1");
+        DeleteSetting(L"Emlekeztetve");  // no day recorded as reminded of by an earlier test
     }
     // Starts the test build with these environment variables and waits for its main window.
     void Launch(const std::map<std::wstring, std::wstring>& env) { RunningCopyTest::Launch(env, L"", exe_); }
+
+    // How often the copy's timer has ticked (the test build counts it); 0 from a copy that does not
+    // answer.
+    static std::uint32_t Ticks(HWND window) {
+        const int ticks = e2e::Ticks(window);
+        return ticks < 0 ? 0u : static_cast<std::uint32_t>(ticks);
+    }
+    // Waits until the copy's timer has ticked `count` more times, and so has looked at its clock
+    // again after whatever the test did; false after the time-out.
+    static bool WaitForTicks(HWND window, std::uint32_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+        return e2e::WaitForTicks(window, static_cast<int>(count), timeout);
+    }
+    // Waits until a copy started `seconds` before midnight by its clock has looked at the clock
+    // after its midnight, and then twice more: each tick is 1.5 seconds of the program's clock at
+    // the least, and its clock started before its timer.
+    static bool WaitPastMidnight(HWND window, int seconds) {
+        const auto ticks = static_cast<std::uint32_t>((seconds + 1) * 2 / 3 + 4);
+        return WaitUntil([&] { return Ticks(window) >= ticks; }, std::chrono::seconds(3 * seconds + 60));
+    }
 
     std::wstring exe_;
 };

@@ -18,14 +18,13 @@
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
+#include "people/Names.h"
 
 using namespace kurdop::dialogs;
 using kurdop::win::Narrow;
 
 namespace e2e {
 namespace {
-
-const std::wstring kImportTitle = L"Névjegyek importálása";
 
 class ImportPeople : public PeopleDialogTest {
 protected:
@@ -37,13 +36,14 @@ protected:
     }
 
     // "Importálás…" by its access key, the file chosen: the import list, or nullptr.
-    HWND ImportList(const wchar_t* file) {
+    HWND ImportList(const wchar_t* file) { return ImportListOf(DataFile(file)); }
+    HWND ImportListOf(const std::wstring& path) {
         PressKey('P', true);
         HWND open = WaitForWindow(
             program_->Pid(),
             [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
         if (!open) return nullptr;
-        AnswerOpenDialog(open, DataFile(file));
+        AnswerOpenDialog(open, path);
         HWND dialog = WaitForWindow(
             program_->Pid(),
             [](const WindowInfo& w) {
@@ -125,6 +125,64 @@ TEST_F(ImportPeople, BothFilesGiveTheRightPeopleOnceAtEveryScale) {
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(list); }, 5s));
     }
     EXPECT_EQ(Stored(), sorted) << "a second import adds nobody twice";
+}
+
+// Whole Hungarian names with two given names, in one field or only as the full name, give the
+// name a person is called by (the first given name after the family name); the same person by the
+// two shapes of the name is one. Hozzáadás by the mouse; a second import adds nobody.
+TEST_F(ImportPeople, AWholeHungarianNameGivesTheFirstGivenName) {
+    ASSERT_NE(dialog_, nullptr) << program_->State();
+    const std::wstring file = TempFile(L"kurdop-hungarian-order.vcf");
+    ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Kovács Anna Mária;;;\r\nBDAY:1990-04-02\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nagy Péter Pál\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8:Szabó Kinga Zsófia;;;;\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kovács Anna Mária\r\nN:Kovács;Anna;Mária;;\r\n"
+                                 "BDAY:--0402\r\nEND:VCARD\r\n"));
+    HWND importList = ImportListOf(file);
+    ASSERT_NE(importList, nullptr) << program_->State();
+    HWND list = GetDlgItem(importList, kImportList);
+    Remote remote(list);
+    const std::vector<std::wstring> names = {L"Anna", L"Péter", L"Kinga", L"Anna"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(remote.ItemText(list, i, 1), names[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(remote.ItemText(list, 3, 4), L"már szerepel") << "the same person by the other shape of the name";
+    EXPECT_FALSE(Ticked(list, 3));
+    Screenshot("import-hungarian-order");
+
+    const POINT add = CentreOf(GetDlgItem(importList, kImportAdd));
+    PointerTo(add);
+    MouseButtonAt(add, true, false);
+    MouseButtonAt(add, false, false);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(importList); }, 5s));
+    HWND box = e2e::WaitForBoxOver(program_->Pid(), dialog_, 10s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), L"3 ismerős felkerült a listára.");
+    PressOk(box);
+    WaitUntil([&] { return !IsOpen(box); }, 5s);
+
+    // The stored days as the store writes them ("726", "1119").
+    auto days = [](const char* name) {
+        std::string text;
+        for (const kurdop::people::MonthDay& d : kurdop::people::DaysOfName(name)) {
+            text += (text.empty() ? "" : ",") + std::to_string(d.month * 100 + d.day);
+        }
+        return text;
+    };
+    std::vector<std::string> expected{
+        "3|Anna|Kovács Anna Mária|" + days("Anna") + "|19900402",
+        "2|Péter|Nagy Péter Pál|" + days("Péter"),
+        "2|Kinga|Szabó Kinga Zsófia|" + days("Kinga"),
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Stored(), expected);
+
+    importList = ImportListOf(file);
+    ASSERT_NE(importList, nullptr);
+    for (const std::wstring& row : ListRows(GetDlgItem(importList, kImportList))) {
+        EXPECT_EQ(row.substr(row.size() - 4), L" [ ]") << Narrow(row);
+    }
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(importList); }, 5s));
+    DeleteFileW(file.c_str());
 }
 
 }  // namespace

@@ -30,68 +30,7 @@ using namespace kurdop::dialogs;
 namespace e2e {
 namespace {
 
-const std::wstring kTitle = L"Névjegyek importálása";
-
-class Import : public ImportByItselfTest {
-protected:
-    // The program's open dialog, answered with the file: the list dialog, or nullptr.
-    HWND OpenFile(const std::wstring& file) {
-        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-        HWND open = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
-        if (!open) return nullptr;
-        EXPECT_EQ(GetDlgItem(open, kImportList), nullptr) << "the list came before the file was asked for";
-        Pump(300ms);
-        AnswerOpenDialog(open, file);
-        HWND dialog = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) {
-                return w.visible && w.className == L"#32770" && w.title == kTitle && GetDlgItem(w.handle, kImportList);
-            },
-            10s);
-        if (dialog) {
-            WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-            Pump(300ms);
-        }
-        return dialog;
-    }
-
-    // The row chosen from the keyboard, as the list has the focus.
-    void ChooseRow(HWND list, int row) {
-        PressKey(VK_HOME);
-        for (int i = 0; i < row; ++i) PressKey(VK_DOWN);
-        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
-    }
-
-    // A click on the row's tick, left or right.
-    void ClickTick(HWND list, int row, bool right) {
-        const RECT r = Remote(list).ItemRect(list, row);
-        POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
-        ClientToScreen(list, &p);
-        PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
-        Pump(300ms);
-        PointerTo(p);
-        Pump(300ms);
-        GetCursorPos(&pressedAt_);
-        aimedAt_ = p;
-        MouseButtonAt(p, true, right);
-        MouseButtonAt(p, false, right);
-        Pump(300ms);
-    }
-    // Where the last press was aimed and where the pointer stood as it went down, for a failure.
-    std::string PressReport(HWND dialog) {
-        POINT now{};
-        GetCursorPos(&now);
-        HWND list = GetDlgItem(dialog, kImportList);
-        return "aimed at " + std::to_string(aimedAt_.x) + "," + std::to_string(aimedAt_.y) + ", pointer at the press " +
-               std::to_string(pressedAt_.x) + "," + std::to_string(pressedAt_.y) + ", now " + std::to_string(now.x) + "," +
-               std::to_string(now.y) + "; chosen row " +
-               std::to_string(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + "; count line: " +
-               Narrow(WindowText(GetDlgItem(dialog, kImportCountLine)));
-    }
-    POINT aimedAt_{}, pressedAt_{};
-};
+using Import = ImportByItselfTest;
 
 TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     HWND dialog = OpenFile(DataFile(L"contacts21.vcf"));
@@ -105,7 +44,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
                               L"Kovács Győző | Győző | november 3. |  | már szerepel [ ]",
                           }));
     HWND count = GetDlgItem(dialog, kImportCountLine);
-    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 4 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 4 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     EXPECT_EQ(FocusIn(dialog), list) << "the list has the focus first";
 
     // Space on the chosen row unticks it, and ticks it again; its release does nothing.
@@ -122,7 +61,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
     PressKey(VK_SPACE);
     EXPECT_TRUE(becomes(1, false));
-    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     PressKey(VK_SPACE);
     EXPECT_TRUE(becomes(1, true));
     // A click on a tick changes it; a right click does not.
@@ -137,7 +76,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     Pump(600ms);  // not a double click
     ClickTick(list, 4, false);
     EXPECT_TRUE(becomes(4, false));
-    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     Screenshot("import-21-ticked");
 
     PressKey('H', true);  // Hozzáadás
@@ -253,7 +192,7 @@ TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
         HWND open = WaitForWindow(
             program_->Pid(),
-            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kTitle; }, 10s);
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
         ASSERT_NE(open, nullptr) << c.what;
         AnswerOpenDialog(open, file);
         HWND box = WaitForWindow(

@@ -217,9 +217,17 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
         SendMessageW(list, LB_SETCURSEL, 0, 0);
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     };
+    // Törlés asks first; Igen removes the person.
+    const auto answerYes = [&] {
+        HWND question = WaitForOtherBox(program_->Pid(), dialog, 5s);
+        ASSERT_NE(question, nullptr) << "Törlés asked nothing";
+        PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+        WaitUntil([&] { return !IsOpen(question); }, 5s);
+    };
     choose();
     PressKey('T', true);  // Törlés, by its access key: the button has been clicked
-    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "Törlés deletes the chosen person";
+    answerYes();
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 2; }, 3s)) << "Törlés deletes the chosen person";
     ASSERT_EQ(PeopleValueNames().size(), 2u);
 
     choose();
@@ -228,12 +236,14 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
     PressAndSlide(empty, onRemoveButton);
+    ExpectNoBox(dialog, "a press that went down elsewhere");
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
     EXPECT_EQ(PeopleValueNames().size(), 2u);
-    // A click on it still deletes.
+    // A click on it still deletes, once asked.
     MouseButton(true, false);
     MouseButton(false, false);
-    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1) << "a click after it";
+    answerYes();
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s)) << "a click after it";
     EXPECT_EQ(PeopleValueNames().size(), 1u);
 }
 

@@ -222,8 +222,12 @@ TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter)
     ASSERT_TRUE(IsOpen(dialog));
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth2), CB_GETCURSEL, 0, 0), 1);
 
-    // Removed: the fields are cleared, and the next name of one's own starts with no day chosen.
+    // Removed (Törlés asks first): the fields are cleared, and the next name of one's own starts
+    // with no day chosen.
     PressKey('T', true);
+    HWND removing = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(removing, nullptr) << "Törlés asked nothing";
+    PostMessageW(GetDlgItem(removing, IDYES), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 0; }, 3s));
     TypeName(L"Zordon");
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Zordon");

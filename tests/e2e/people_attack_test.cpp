@@ -137,7 +137,7 @@ TEST_F(AttackImport, NearTheLimitOnlyWhatFitsIsAddedAndTheBoxSaysWhy) {
     ASSERT_EQ(SendDlgItemMessageW(people, kPeopleList, LB_GETCOUNT, 0, 0), 195);
     HWND list = ImportFrom(*copy, people, file);
     ASSERT_NE(list, nullptr) << copy->State();
-    EXPECT_EQ(WindowText(GetDlgItem(list, kImportCountLine)), L"8 névjegy, ebből 8 kijelölve a hozzáadásra.");
+    EXPECT_EQ(WindowText(GetDlgItem(list, kImportCountLine)), L"8 névjegy, ebből 8 bejelölve a hozzáadásra.");
     ImportCount count;
     count.added = 5;
     count.full = 3;
@@ -297,7 +297,7 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
     }
     SendKey(VK_SPACE, false);
     Pump(300ms);
-    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 kijelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
+    EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
         << "a held Space changed the tick more than once";
 
     // Hanna's first day from the open list: F4, the first day, Enter.
@@ -407,7 +407,7 @@ TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
     ASSERT_TRUE(WaitUntil([&] { return balloons().size() >= 2; }, 40s)) << "the reminder never came";
     EXPECT_GE(Clock::now() - shown, 12s) << "the reminder came over the balloon still up";
     EXPECT_EQ(balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!", 0), 0u) << balloons()[1];
-    Sleep(8000);
+    ASSERT_TRUE(WaitForTicks(main_, 4));
     EXPECT_EQ(balloons().size(), 2u) << ReadFileText(log);
     program_.reset();
     ClearPeople();

@@ -85,7 +85,7 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
     }
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleOwnHint)),
-              L"Ez a név nincs a névsorban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg "
+              L"Ez a név nincs a névnaptárban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg "
               L"tőle.");
     ChooseDay('1', 5, 15);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth1), CB_GETCURSEL, 0, 0), 5);
@@ -101,7 +101,7 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     PressKey('H', true);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna (Hanna) – május 15.");
+    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna – május 15.");
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u) << Joined(stored);
     EXPECT_EQ(stored[0].rfind(L"3|", 0), 0u) << Joined(stored);
@@ -115,9 +115,9 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     Close(dialog);
 
     const std::string onTheDay = BalloonOn(L"2025-05-15T09:00:00");
-    EXPECT_NE(onTheDay.find("\r\nMa Hanna névnapja van (Hanna)!"), std::string::npos) << onTheDay;
+    EXPECT_NE(onTheDay.find("\r\nMa Hanna névnapja van!"), std::string::npos) << onTheDay;
     const std::string before = BalloonOn(L"2025-05-14T09:00:00");
-    EXPECT_NE(before.find("\r\nHolnap Hanna névnapja lesz (Hanna)!"), std::string::npos) << before;
+    EXPECT_NE(before.find("\r\nHolnap Hanna névnapja lesz!"), std::string::npos) << before;
 }
 
 // "agnes" differs from the register's "Ágnes" only in its accents: saving asks. Igen takes the
@@ -133,8 +133,8 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     ASSERT_NE(box, nullptr) << "no offer";
     EXPECT_EQ(WindowText(box), kTitle);
     EXPECT_EQ(BoxText(box),
-              L"A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
-              L"Igen: „Ágnes”, a névsor napjaival.\r\n"
+              L"A névnaptárban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
+              L"Igen: „Ágnes”, a névnaptár napjaival.\r\n"
               L"Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
               L"Mégse: vissza a beírt adatokhoz.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
@@ -362,7 +362,7 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
         {'2', kPeopleOwnMonth2, kPeopleOwnDay2, L"&2. névnap:"},
         {'3', kPeopleOwnMonth3, kPeopleOwnDay3, L"&3. névnap:"},
         {'S', kPeopleBirthMonth, kPeopleBirthDay, L"&Születésnap:"},
-        {'V', kPeopleBirthYear, kPeopleAdd, L"é&v:"},
+        {'V', kPeopleBirthYear, kPeopleNew, L"é&v:"},
     };
     for (const Case& c : cases) {
         PressKey(c.key, true);

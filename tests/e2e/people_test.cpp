@@ -63,8 +63,11 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "kept over a restart";
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    PressKey('T', true);  // Törlés
-    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    PressKey('T', true);  // Törlés, which asks first
+    HWND question = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(question, nullptr) << "Törlés asked nothing";
+    PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
     EXPECT_EQ(ListBoxLine(list, 0).rfind(L"Feri", 0), 0u);
     // Only the removed person's value goes; Feri keeps his, with the identity given when he was added.
     EXPECT_EQ(Setting(L"Ismeros001"), L"<none>");
@@ -115,7 +118,7 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Feri\ta könyvelésről névnapja (Ferenc)\r\n"), std::string::npos);
-    EXPECT_NE(ics.find("SUMMARY:Hanna névnapja (Hanna)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Hanna névnapja\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Hanna születésnapja (2000)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Zoé születésnapja (2001)\r\n"), std::string::npos);
 }

@@ -68,6 +68,13 @@ protected:
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleRemove, BN_CLICKED), 0);
+        // Törlés asks, naming the person: Igen.
+        DWORD pid = 0;
+        GetWindowThreadProcessId(dialog, &pid);
+        HWND question = WaitForMessageBox(pid, 5s);
+        ASSERT_NE(question, nullptr) << "Törlés asked nothing";
+        PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+        WaitUntil([&] { return !IsOpen(question); }, 5s);
         Pump(500ms);
     }
 

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.error) fuzz::Check(read.contacts.empty() && read.skipped == 0);
     for (std::size_t i = 0; i < read.contacts.size(); ++i) {
         const Contact& contact = read.contacts[i];
-        for (const std::string* text : {&contact.formattedName, &contact.familyName, &contact.givenName}) {
+        for (const std::string* text :
+             {&contact.formattedName, &contact.familyName, &contact.givenName, &contact.additionalNames}) {
             fuzz::Check(OneLineText(*text));
             fuzz::Check(text->size() <= 3 * kVCardValueMax);
         }
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (i >= 20) continue;
         std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + Escaped(contact.formattedName) + "\r\nN:" +
-                           Escaped(contact.familyName) + ";" + Escaped(contact.givenName) + ";;;\r\n";
+                           Escaped(contact.familyName) + ";" + Escaped(contact.givenName) + ";" +
+                           Escaped(contact.additionalNames) + ";;\r\n";
         if (const auto& b = contact.birthday) {
             card += "BDAY:" + (b->year ? std::to_string(b->year) : std::string("-")) + "-" + Two(b->month) + "-" +
                     Two(b->day) + "\r\n";
@@ -75,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!row.nameDayKnown) fuzz::Check(ToUtf16(row.person.name).size() <= kNameMax && row.person.days.empty());
         fuzz::Check(row.nameDayKnown == !row.person.days.empty());
         fuzz::Check(!(row.ticked && row.duplicate));
+        // Nothing unreadable is offered ticked; a card's own spelling stands beside a register name.
+        fuzz::Check(!(row.ticked && (UnreadableText(row.person.name) || UnreadableText(row.person.formOfAddress))));
+        fuzz::Check(row.cardSpelling.empty() || (row.nameDayKnown && SameName(ReadTypedName(row.cardSpelling).registerName,
+                                                                                row.person.name)));
     }
     return 0;
 }

@@ -67,47 +67,118 @@ TEST(ImportList, TicksAndTheirCount) {
     EXPECT_EQ(list.TickedCount(), 2u);
     list.Toggle(4);  // past the end: nothing
     EXPECT_EQ(list.TickedCount(), 2u);
-    EXPECT_EQ(ImportCountLine(4, 2, 0), "4 névjegy, ebből 2 kijelölve a hozzáadásra.");
-    EXPECT_EQ(ImportCountLine(4, 2, 3), "4 névjegy, ebből 2 kijelölve a hozzáadásra. 3 névjegyet nem lehetett beolvasni.");
+    EXPECT_EQ(ImportCountLine(4, 2, 0), "4 névjegy, ebből 2 bejelölve a hozzáadásra.");
+    EXPECT_EQ(ImportCountLine(4, 2, 3), "4 névjegy, ebből 2 bejelölve a hozzáadásra. 3 névjegyet nem lehetett beolvasni.");
 }
 
+// The three day boxes of a name outside the register, as the user fills them: a day of no
+// calendar (29 February has no names) leaves its box empty; the days kept are the boxes' days in
+// calendar order, each once.
 TEST(ImportList, OwnDaysOfANameOutsideTheRegister) {
+    const std::optional<MonthDay> none;
     struct Case {
         const char* what;
-        std::vector<MonthDay> chosen;
+        DayBoxes chosen;
+        DayBoxes shown;  // what the boxes show while the row is being edited
         std::vector<MonthDay> kept;
     } cases[] = {
-        {"one day", {{3, 8}}, {{3, 8}}},
-        {"out of order and twice", {{7, 1}, {3, 8}, {7, 1}}, {{3, 8}, {7, 1}}},
-        {"29 February and no calendar day left out", {{2, 29}, {4, 31}, {13, 1}, {0, 5}, {6, 0}, {6, 2}}, {{6, 2}}},
-        {"more than three", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{1, 1}, {2, 2}, {3, 3}}},
-        {"none", {}, {}},
+        {"one day", {MonthDay{3, 8}, none, none}, {MonthDay{3, 8}, none, none}, {{3, 8}}},
+        {"out of order and twice", {MonthDay{7, 1}, MonthDay{3, 8}, MonthDay{7, 1}},
+         {MonthDay{7, 1}, MonthDay{3, 8}, MonthDay{7, 1}}, {{3, 8}, {7, 1}}},
+        {"29 February and no calendar day", {MonthDay{2, 29}, MonthDay{4, 31}, MonthDay{6, 2}}, {none, none, MonthDay{6, 2}},
+         {{6, 2}}},
+        {"none", {none, none, none}, {none, none, none}, {}},
     };
     for (const Case& c : cases) {
         ImportList list = Sample();
-        list.SetOwnDays(1, c.chosen);
+        for (std::size_t box = 0; box < c.chosen.size(); ++box) list.SetDayBox(1, box, c.chosen[box]);
+        EXPECT_EQ(list.Boxes(1), c.shown) << c.what;
         EXPECT_EQ(list.Row(1).person.days, c.kept) << c.what;
     }
     // A register name keeps the register's days.
     ImportList list = Sample();
     EXPECT_FALSE(list.OwnDays(0));
-    list.SetOwnDays(0, {{1, 1}});
+    list.SetDayBox(0, 0, MonthDay{1, 1});
     EXPECT_EQ(list.Row(0).person.days, (std::vector<MonthDay>{{4, 30}, {11, 25}}));
+    list.SetDayBox(1, 3, MonthDay{1, 1});  // no fourth box
+    EXPECT_TRUE(list.Row(1).person.days.empty());
+}
+
+// Each key in a day box changes that box alone (a drop-down list sends a change at each arrow key
+// or letter): the days are put in order when the row is left, not while the user chooses.
+TEST(ImportList, AKeyChangesTheBoxWithTheFocusAlone) {
+    const std::optional<MonthDay> none;
+    ImportList list = Sample();
+    list.SetDayBox(2, 0, MonthDay{3, 15});
+    for (const MonthDay day : {MonthDay{1, 1}, MonthDay{1, 2}, MonthDay{3, 20}}) list.SetDayBox(2, 1, day);  // arrows
+    EXPECT_EQ(list.Boxes(2), (DayBoxes{MonthDay{3, 15}, MonthDay{3, 20}, none}));
+    list.SetDayBox(2, 2, MonthDay{1, 5});
+    EXPECT_EQ(list.Boxes(2), (DayBoxes{MonthDay{3, 15}, MonthDay{3, 20}, MonthDay{1, 5}}));
+    EXPECT_EQ(list.CellText(2, ImportColumn::NameDays), "január 5., március 15., március 20.");
+    list.TidyDays(2);  // the row is left
+    EXPECT_EQ(list.Boxes(2), (DayBoxes{MonthDay{1, 5}, MonthDay{3, 15}, MonthDay{3, 20}}));
+    list.SetDayBox(2, 0, std::nullopt);
+    list.SetDayBox(2, 2, MonthDay{3, 15});
+    EXPECT_EQ(list.Boxes(2), (DayBoxes{none, MonthDay{3, 15}, MonthDay{3, 15}}));
+    list.TidyDays(2);
+    EXPECT_EQ(list.Boxes(2), (DayBoxes{MonthDay{3, 15}, none, none}));
+    // Hozzáadás with a row still being edited: its days in order.
+    list.SetDayBox(2, 1, MonthDay{2, 1});
+    const ImportChoice choice = list.Chosen();
+    ASSERT_EQ(choice.people.size(), 3u);
+    EXPECT_EQ(choice.people[2].days, (std::vector<MonthDay>{{2, 1}, {3, 15}}));
+}
+
+// "Laszlo" on the card: the register's László is offered with its days, the change shown in the
+// row; the user may keep the card's spelling as a name of their own, with days of their choosing
+// (the register's to begin with), and go back.
+TEST(ImportList, TheCardsSpellingOfARegisterNameCanBeKept) {
+    const std::vector<MonthDay> laszlo = {{6, 27}, {8, 8}};
+    ImportRow row = Row({"László", "Kiss Laszlo", laszlo}, true, false, true);
+    row.cardSpelling = "Laszlo";
+    ImportList list({row, Row({"Katalin", "Kati", {{4, 30}, {11, 25}}}, true, false, true)}, kMonths);
+    EXPECT_TRUE(list.OffersRegisterSpelling(0));
+    EXPECT_FALSE(list.OffersRegisterSpelling(1));
+    EXPECT_FALSE(list.KeepsCardSpelling(0));
+    EXPECT_FALSE(list.OwnDays(0));
+    EXPECT_EQ(list.CellText(0, ImportColumn::Name), "László");
+    EXPECT_EQ(list.CellText(0, ImportColumn::Note), "„Laszlo” helyett");
+
+    list.KeepCardSpelling(0, true);
+    EXPECT_TRUE(list.KeepsCardSpelling(0));
+    EXPECT_TRUE(list.OwnDays(0));
+    EXPECT_EQ(list.Row(0).person.name, "Laszlo");
+    EXPECT_EQ(list.Row(0).person.days, laszlo);
+    EXPECT_EQ(list.CellText(0, ImportColumn::Note), "");
+    list.SetDayBox(0, 0, std::nullopt);
+    list.SetDayBox(0, 2, MonthDay{3, 15});
+    EXPECT_EQ(list.Row(0).person.days, (std::vector<MonthDay>{{3, 15}, {8, 8}}));
+
+    list.KeepCardSpelling(0, false);
+    EXPECT_EQ(list.Row(0).person, (Person{"László", "Kiss Laszlo", laszlo}));
+    EXPECT_FALSE(list.OwnDays(0));
+    list.KeepCardSpelling(0, true);
+    EXPECT_EQ(list.Row(0).person.days, (std::vector<MonthDay>{{3, 15}, {8, 8}})) << "the days chosen before";
+    list.KeepCardSpelling(1, true);  // no card spelling: nothing
+    EXPECT_EQ(list.Row(1).person.name, "Katalin");
+    const ImportChoice choice = list.Chosen();
+    ASSERT_EQ(choice.people.size(), 2u);
+    EXPECT_EQ(choice.people[0], (Person{"Laszlo", "Kiss Laszlo", {{3, 15}, {8, 8}}}));
 }
 
 // A row offered unticked only for want of a day is ticked once it has one; one the user unticked,
 // or a duplicate, is not.
 TEST(ImportList, ADayGivenTicksARowThatHadNone) {
     ImportList list = Sample();
-    list.SetOwnDays(2, {{6, 2}});
+    list.SetDayBox(2, 0, MonthDay{6, 2});
     EXPECT_TRUE(list.Row(2).ticked);
     EXPECT_EQ(list.TickedCount(), 3u);
     list.Toggle(2);
-    list.SetOwnDays(2, {{6, 3}});
+    list.SetDayBox(2, 0, MonthDay{6, 3});
     EXPECT_FALSE(list.Row(2).ticked) << "unticked by the user, it stays so";
 
     ImportList twice({Row({"Zoé", "Kis Zoé", {}}, false, true, false)}, kMonths);
-    twice.SetOwnDays(0, {{6, 2}});
+    twice.SetDayBox(0, 1, MonthDay{6, 2});
     EXPECT_FALSE(twice.Row(0).ticked) << "a duplicate";
 }
 
@@ -128,7 +199,7 @@ TEST(ImportList, HozzaadasGivesTheTickedPeopleOrTheFirstRowItCannotAdd) {
     EXPECT_EQ(choice.problem, ImportProblem::NoDay);
     EXPECT_TRUE(choice.people.empty());
 
-    list.SetOwnDays(2, {{6, 2}});
+    list.SetDayBox(2, 0, MonthDay{6, 2});
     list.SetFormOfAddress(1, "  ");
     choice = list.Chosen();
     EXPECT_EQ(choice.badRow, 1u);
@@ -143,14 +214,64 @@ TEST(ImportList, HozzaadasGivesTheTickedPeopleOrTheFirstRowItCannotAdd) {
     EXPECT_NE(ImportProblemText(ImportProblem::NoDay, "Kis Zoé").find("„Kis Zoé”"), std::string::npos);
 }
 
+// A replacement character (a byte the file's character set could not give) or a control character
+// in a ticked row's name or form of address: Hozzáadás names the row and adds nobody. A form of
+// address can be mended in its field.
+TEST(ImportList, UnreadableTextIsNeverAdded) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        Person person;
+        std::optional<ImportProblem> problem;
+    } cases[] = {
+        {"readable", {"Ödön", "Kőszegi Ödön", {{11, 16}}}, std::nullopt},
+        {"a replacement character in the form of address", {"Ödön", "K" + bad + "szegi Ödön", {{11, 16}}},
+         ImportProblem::UnreadableFormOfAddress},
+        {"a control character typed into it", {"Ödön", "Kőszegi\x7F", {{11, 16}}}, ImportProblem::UnreadableFormOfAddress},
+        {"a tab pasted into it", {"Ödön", "Kőszegi\tÖdön", {{11, 16}}}, ImportProblem::UnreadableFormOfAddress},
+        {"in the name", {bad + "d" + bad + "n", "Ödön bácsi", {}, "", Birthday{1, 1, 1990}}, ImportProblem::UnreadableName},
+    };
+    for (const Case& c : cases) {
+        ImportList list({Row(c.person, true, false, true)}, kMonths);
+        const ImportChoice choice = list.Chosen();
+        EXPECT_EQ(choice.badRow.has_value(), c.problem.has_value()) << c.what;
+        if (c.problem) {
+            EXPECT_EQ(choice.problem, *c.problem) << c.what;
+            EXPECT_TRUE(choice.people.empty()) << c.what;
+        }
+    }
+    ImportList mended({Row({"Ödön", "K" + bad + "szegi Ödön", {{11, 16}}}, true, false, true)}, kMonths);
+    mended.SetFormOfAddress(0, "Kőszegi Ödön");
+    EXPECT_EQ(mended.Chosen().people.size(), 1u);
+    EXPECT_EQ(ImportProblemText(ImportProblem::UnreadableFormOfAddress, "K" + bad + "szegi"),
+              "A bejelölt „K" + bad + "szegi” névjegy megszólításában olvashatatlan vagy vezérlőkarakter áll. "
+              "Javítsa ki a megszólítást, vagy vegye ki a jelölést.");
+    EXPECT_EQ(ImportProblemText(ImportProblem::UnreadableName, "Ödön bácsi"),
+              "A bejelölt „Ödön bácsi” névjegy nevében olvashatatlan vagy vezérlőkarakter áll, így nem lehet "
+              "hozzáadni. Vegye ki a jelölést.");
+    EXPECT_EQ(ImportProblemText(ImportProblem::NoDay, "Kis Zoé"),
+              "A bejelölt „Kis Zoé” névjegynek nincs se névnapja, se születésnapja, így nem lehet hozzáadni. "
+              "Válasszon neki névnapot, vagy vegye ki a jelölést.");
+    EXPECT_EQ(kNoneTickedText,
+              "Egyetlen névjegy sincs bejelölve. Jelölje be, akiket hozzá szeretne adni, vagy válassza a Mégse gombot.");
+}
+
 TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
     const std::vector<ControlDesc> table = ImportDialogControls();
     ExpectSoundLayout("Névjegyek importálása", table, kImportDialogWidth, kImportDialogHeight);
     std::map<int, std::vector<int>> byFrame;
     for (const ControlDesc& d : table) byFrame[d.container].push_back(d.id);
     EXPECT_EQ(byFrame[kImportRowFrame],
-              (std::vector<int>{kImportFormOfAddressLabel, kImportFormOfAddress, kImportDay1Label, kImportDay1,
+              (std::vector<int>{kImportFormOfAddressLabel, kImportFormOfAddress, kImportNameLabel, kImportNameText,
+                                kImportRegisterSpelling, kImportCardSpelling, kImportDay1Label, kImportDay1,
                                 kImportDay2Label, kImportDay2, kImportDay3Label, kImportDay3, kImportHint}));
+    // The two spellings are one group of the keyboard, after the form of address, before the days.
+    EXPECT_TRUE(StartsGroup(table, IndexOfId(table, kImportRegisterSpelling)));
+    EXPECT_FALSE(StartsGroup(table, IndexOfId(table, kImportCardSpelling)));
+    // Their captions' access keys are no other control's.
+    EXPECT_EQ(UpperCaseAccessKey(RegisterSpellingCaption("László")), 'V');
+    EXPECT_EQ(UpperCaseAccessKey(CardSpellingCaption("Laszlo")), 'S');
+    EXPECT_EQ(CardSpellingCaption("A&B"), "„A&&B”, &saját névként, választott napokkal");
     // Each field named by the label just before it in the tab order, which has an access key.
     for (std::size_t i = 1; i < table.size(); ++i) {
         const ControlKind k = table[i].kind;

@@ -1,5 +1,6 @@
-// "Ismerőseim": when the person's fields hold something that closing would drop, the list's line of
-// a person, the birthday as typed, the box after an import, and the layout.
+// "Ismerőseim": when the person's fields hold something that closing would drop, the questions a
+// save or a removal asks, the list's line of a person, the birthday as typed, what an import adds
+// and the box after it, and the layout.
 
 #include "dialogs/PeopleDialog.h"
 
@@ -42,6 +43,9 @@ TEST(PeopleDialog, WhatClosingWouldDrop) {
         {"a blank added to the form of address", {"Katalin", "Kati néni ", {{4, 30}, {11, 25}}}, &kati,
          Unsaved::Changed},
         {"the chosen one's name changed", {"Kata", "Kati néni", {{4, 30}, {11, 25}}}, &kati, Unsaved::Changed},
+        // The name as it would be kept: blanks around it and letter case change nothing.
+        {"a blank after the chosen one's name", {"Katalin ", "Kati néni", {{4, 30}, {11, 25}}}, &kati, Unsaved::None},
+        {"the chosen one's name in lower case", {" katalin", "Kati néni", {{4, 30}, {11, 25}}}, &kati, Unsaved::None},
         {"a day of the chosen one unticked", {"Katalin", "Kati néni", {{11, 25}}}, &kati, Unsaved::Changed},
         {"the chosen one's fields emptied", {"", "", {}}, &kati, Unsaved::None},
         {"the chosen one's name emptied", {"", "Kati néni", {}}, &kati, Unsaved::Changed},
@@ -82,6 +86,7 @@ TEST(PeopleDialog, WhatClosingWouldDropOfABirthdayAndOwnDays) {
 TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
     const Person kati{"Katalin", "Kati néni", {{4, 30}}};
     const Person nobody{"Hanna", "Hanna", {}};
+    const Person hannie{"Hanna", "hanna", {{5, 15}}};
     struct Case {
         const Person* person;
         std::optional<NextDay> next;
@@ -90,7 +95,8 @@ TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
         {&kati, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30."},
         {&kati, NextDay{{2025, 5, 3}, DayKind::Birthday}, "Kati néni (Katalin) – május 3., születésnap"},
         {&kati, NextDay{{2026, 12, 31}, DayKind::Both}, "Kati néni (Katalin) – december 31., névnap és születésnap"},
-        {&nobody, std::nullopt, "Hanna (Hanna)"},
+        {&nobody, std::nullopt, "Hanna"},
+        {&hannie, NextDay{{2025, 5, 15}, DayKind::NameDay}, "hanna – május 15."},
     };
     const std::array<std::string, 12> months = {"január", "február", "március", "április", "május", "június",
                                                 "július", "augusztus", "szeptember", "október", "november", "december"};
@@ -169,12 +175,67 @@ TEST(PeopleDialog, ImportedPeopleAreCountedByWhatBecameOfThem) {
     EXPECT_EQ(people.All().size(), kPeopleMax);
 }
 
+// A contact is a kept person when its full name is the person's form of address (its words in any
+// order, letter case and accents aside) and their birthdays do not differ, whatever days and given
+// name the person keeps: the import list marks it "már
+// szerepel", and ticked all the same it is not added a second time.
+TEST(PeopleDialog, AnImportedContactKeptAlreadyIsNotAddedAgain) {
+    const Person kept{"Katalin", "Kovács Katalin", {{11, 25}}, "k1", Birthday{3, 8}};
+    struct Case {
+        const char* what;
+        Person contact;
+        bool added;
+    } cases[] = {
+        {"the same full name with all the register's days", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}}, false},
+        {"the same birthday, its year known on one side only", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}, "", Birthday{3, 8, 1950}},
+         false},
+        {"the full name's words in the other order, without accents", {"Katalin", "Katalin Kovacs", {{4, 30}, {11, 25}}}, false},
+        {"the full name in other letters' case", {"Katalin", "kovács katalin", {{4, 30}, {11, 25}}}, false},
+        {"another given name read from the same full name", {"Kitti", "Kovács Katalin", {{4, 30}}}, false},
+        {"another birthday: another person", {"Katalin", "Kovács Katalin", {{4, 30}, {11, 25}}, "", Birthday{9, 1}},
+         true},
+        {"another full name", {"Katalin", "Kovács Kata", {{4, 30}, {11, 25}}}, true},
+    };
+    for (const Case& c : cases) {
+        People people(std::vector<StoredPerson>{{"Ismeros001", "", kept}});
+        const ImportCount count = AddImported(people, {c.contact});
+        EXPECT_EQ(count.added, c.added ? 1u : 0u) << c.what;
+        EXPECT_EQ(count.already, c.added ? 0u : 1u) << c.what;
+        EXPECT_EQ(people.All()[0], kept) << c.what;
+    }
+}
+
+// Our own texts call the name list "névnaptár", as the import's do.
 TEST(PeopleDialog, TheAccentQuestionNamesBothSpellings) {
     EXPECT_EQ(AccentQuestion("Agnes", "Ágnes"),
-              "A névsorban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
-              "Igen: „Ágnes”, a névsor napjaival.\r\n"
+              "A névnaptárban így szerepel: „Ágnes”. Erre a névre gondolt?\r\n\r\n"
+              "Igen: „Ágnes”, a névnaptár napjaival.\r\n"
               "Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
               "Mégse: vissza a beírt adatokhoz.");
+    EXPECT_EQ(kOwnNameHint,
+              "Ez a név nincs a névnaptárban. Névnapját Ön tudja a legjobban: nézze meg a naptárban, vagy kérdezze meg "
+              "tőle.");
+}
+
+// The questions name the person by the form of address, and by the name where it says more.
+TEST(PeopleDialog, TheQuestionsNameThePerson) {
+    const Person kati{"Katalin", "Kati néni", {{4, 30}}};
+    const Person feri{"Ferenc", "Feri", {{12, 3}}};
+    EXPECT_EQ(Who(kati), "Kati néni (Katalin)");
+    EXPECT_EQ(Who(Person{"Hanna", "hanna ", {}}), "hanna ");
+    EXPECT_EQ(Who(Person{"Ferenc", " ", {}}), "Ferenc");
+    EXPECT_EQ(ChangeOrAddQuestion(kati, feri),
+              "A beírt név nem a kiválasztott ismerősé.\r\nKiválasztott: Kati néni (Katalin)\r\nBeírt: Feri (Ferenc)"
+              "\r\n\r\nÚj ismerősként veszi fel?\r\n\r\n"
+              "Igen: új ismerős lesz, a kiválasztott marad, ahogy volt.\r\n"
+              "Nem: a kiválasztott ismerős adatai módosulnak.\r\n"
+              "Mégse: vissza a beírt adatokhoz.");
+    EXPECT_EQ(RemoveQuestion(kati), "Törli a listáról ezt az ismerősét?\r\n\r\nKati néni (Katalin)");
+    EXPECT_EQ(NewPersonQuestion(Unsaved::None), "");
+    EXPECT_EQ(NewPersonQuestion(Unsaved::New),
+              "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt új ismerőst vesz fel?");
+    EXPECT_EQ(NewPersonQuestion(Unsaved::Changed),
+              "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?");
 }
 
 // The person's fields in the person's frame, the list of people in its own; the three buttons
@@ -194,8 +255,8 @@ TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
     EXPECT_EQ(byFrame[kPeopleOwnDaysFrame], own);
     EXPECT_EQ(byFrame[kPeopleListFrame], std::vector<int>{kPeopleList});
     EXPECT_EQ(byFrame[kNoFrame],
-              (std::vector<int>{kPeoplePersonFrame, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleListFrame,
-                                kPeopleCalendar, kPeopleImport, kPeopleOk}));
+              (std::vector<int>{kPeoplePersonFrame, kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove,
+                                kPeopleListFrame, kPeopleCalendar, kPeopleImport, kPeopleOk}));
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(table[IndexOfId(table, OwnMonthId(row))].kind, ControlKind::DropDownList);
         EXPECT_EQ(table[IndexOfId(table, OwnDayId(row))].kind, ControlKind::DropDownList);
@@ -220,6 +281,42 @@ TEST(PeopleDialogLayout, EachFieldAfterItsLabel) {
         EXPECT_TRUE(Overlap(days, own)) << dpi;
         EXPECT_FALSE(Overlap(own, PixelRect(table, IndexOfId(table, kPeopleBirthMonth), dpi))) << dpi;
         EXPECT_FALSE(Overlap(own, PixelRect(table, IndexOfId(table, kPeopleAdd), dpi))) << dpi;
+    }
+}
+
+// The person's four buttons in one row under the fields, as wide as each other, from the labels'
+// left edge to the fields' right one; "Új ismerős" first, in the tab order too (after the
+// birthday's year, before "Hozzáadás"), its access key its own (ExpectSoundLayout).
+TEST(PeopleDialogLayout, ThePersonsButtonsInOneRow) {
+    const std::vector<ControlDesc> table = PeopleDialogControls();
+    const std::size_t first = IndexOfId(table, kPeopleNew);
+    ASSERT_LT(first, table.size());
+    EXPECT_EQ(table[first].caption, "Ú&j ismerős");
+    EXPECT_EQ(table[first - 1].id, kPeopleBirthYear);
+    const int row[] = {kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(table[first + i].id, row[i]) << i;
+    for (const int dpi : {96, 120, 144, 192}) {
+        const Rect label = PixelRect(table, IndexOfId(table, kPeopleNameLabel), dpi);
+        const Rect field = PixelRect(table, IndexOfId(table, kPeopleName), dpi);
+        const Rect year = PixelRect(table, IndexOfId(table, kPeopleBirthYear), dpi);
+        const Rect frame = PixelRect(table, IndexOfId(table, kPeoplePersonFrame), dpi);
+        const Rect leftmost = PixelRect(table, first, dpi);
+        const Rect rightmost = PixelRect(table, first + 3, dpi);
+        // Within a pixel: the frame's place and the control's are each rounded.
+        EXPECT_NEAR(leftmost.left, label.left, 1) << dpi;
+        EXPECT_NEAR(rightmost.right, field.right, 1) << dpi;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Rect r = PixelRect(table, first + i, dpi);
+            EXPECT_EQ(r.top, leftmost.top) << dpi;
+            EXPECT_NEAR(r.Width(), leftmost.Width(), 1) << dpi;
+            EXPECT_GT(r.top, year.bottom) << dpi;
+            EXPECT_LT(r.bottom, frame.bottom) << dpi << ": inside the person's frame";
+            // As much room above the row as below it, within a pixel.
+            EXPECT_NEAR(r.top - year.bottom, frame.bottom - r.bottom, 1) << dpi;
+            if (i > 0) {
+                EXPECT_GT(r.left, PixelRect(table, first + i - 1, dpi).right) << dpi;
+            }
+        }
     }
 }
 

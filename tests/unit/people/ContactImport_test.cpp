@@ -41,6 +41,20 @@ TEST(ContactImport, TheGivenNameInHungarianOrderOrAnyOther) {
         {"", "zoé", "", "Zoé"},
         {"Kiss", "", "", "Kiss"},
         {"", "", "dr.", ""},
+        // Hungarian order in one field: the first given name after the family name.
+        {"", "Kovács Anna Mária", "", "Anna"},
+        {"Kovács Anna Mária", "", "", "Anna"},
+        {"", "", "Kovács Anna Mária", "Anna"},
+        {"", "", "Nagy Péter Pál", "Péter"},
+        {"", "Szabó Kinga Zsófia", "", "Kinga"},
+        {"", "", "Kiss Hanna Mária", "Hanna"},               // the first, though the register knows only the second
+        {"", "", "Kovácsné Nagy Anna", "Anna"},              // a married name and a maiden name
+        {"", "", "Simon Balázs", "Balázs"},                  // both register names: the second is the given one
+        {"Simon Balázs", "", "", "Balázs"},
+        {"Kiss", "", "Kiss Anna Mária", "Anna"},             // a family name alone in N: FN tells more
+        {"", "", "Kovacs Laszlo", "Laszlo"},                 // written without accents, either order
+        {"", "", "Laszlo Kovacs", "Laszlo"},
+        {"Anna", "Kovacs", "", "Anna"},                      // swapped, without accents
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GivenNameOf({c.formatted, c.family, c.given, std::nullopt}), c.name)
@@ -71,43 +85,112 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
     EXPECT_EQ(rows[4].person.birthday, (Birthday{5, 15, 0})) << "a year still to come: the day without the year";
 }
 
+// One person only where the full names agree (letter case, accents and the words' order aside; the
+// given name, read from them or chosen by the user, tells nobody apart) and the birthdays do not differ (one unknown, or the year of one unknown, is
+// no difference); a kept person is matched as a row before.
 TEST(ContactImport, Duplicates) {
     const std::vector<Person> kept = {
         {"Anna", "kovács anna", {{7, 26}}},
         {"Ferenc", "Feri", {}, "", Birthday{5, 5, 1960}},
         {"Ágnes", "Ági", {{1, 21}}, "", Birthday{1, 21, 0}},
+        {"Laszlo", "Kiss Laszlo", {{6, 27}}},  // kept in the card's spelling, as an own name
     };
     struct Case {
         const char* what;
+        std::vector<Contact> before;  // earlier in the same file
         Contact contact;
         bool duplicate;
     } cases[] = {
-        {"the same name and address but for letter case", {"KOVÁCS ANNA", "", "", std::nullopt}, true},
-        {"the same name, another address", {"Anna Kovács", "", "", std::nullopt}, false},
-        {"the same name and birthday, no year on the card", {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 0}}, true},
-        {"the same name and birthday", {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1960}}, true},
-        {"another year", {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1961}}, false},
-        {"another name, the same address", {"Feri", "", "Ferdinánd", Birthday{5, 5, 1960}}, false},
-        {"the same name and birthday, no year kept", {"Varga Ágnes", "Varga", "Ágnes", Birthday{1, 21, 1975}}, true},
-        {"accents count", {"Ági", "", "Agnes", std::nullopt}, false},
+        {"the same name and address but for letter case", {}, {"KOVÁCS ANNA", "", "", std::nullopt}, true},
+        {"the same words in the other order", {}, {"Anna Kovács", "", "", std::nullopt}, true},
+        {"the same name, another address", {}, {"Kovács Anna Mária", "", "", std::nullopt}, false},
+        {"the same address and birthday, no year on the card", {}, {"Feri", "", "Ferenc", Birthday{5, 5, 0}}, true},
+        {"the same address, another year", {}, {"Feri", "", "Ferenc", Birthday{5, 5, 1961}}, false},
+        {"the same address, another day", {}, {"Feri", "", "Ferenc", Birthday{5, 6, 1960}}, false},
+        {"the same address, no birthday on the card", {}, {"Feri", "", "Ferenc", std::nullopt}, true},
+        {"another given name, the same address and birthday", {}, {"Feri", "", "Ferdinánd", Birthday{5, 5, 1960}}, true},
+        {"the same name and birthday, another address", {}, {"Tóth Ferenc", "Tóth", "Ferenc", Birthday{5, 5, 1960}}, false},
+        {"no year kept, a year on the card", {}, {"Ági", "", "Ágnes", Birthday{1, 21, 1975}}, true},
+        {"the card's name without accents is the register's", {}, {"Ági", "", "Agnes", std::nullopt}, true},
+        {"a person kept in the card's spelling", {}, {"Kiss Laszlo", "Kiss", "Laszlo", std::nullopt}, true},
+        {"... and with its accents", {}, {"Kiss László", "Kiss", "László", std::nullopt}, true},
+        {"two Nagy Péters with different birthdays",
+         {{"Nagy Péter", "Nagy", "Péter", Birthday{3, 1, 1970}}},
+         {"Nagy Péter", "Nagy", "Péter", Birthday{9, 30, 1985}}, false},
+        {"two Nagy Péters, one year unknown",
+         {{"Nagy Péter", "Nagy", "Péter", Birthday{3, 1, 0}}},
+         {"Nagy Péter", "Nagy", "Péter", Birthday{3, 1, 1970}}, true},
+        {"the same given name and birthday, other family names",
+         {{"Nagy Ábel", "Nagy", "Ábel", Birthday{1, 2, 0}}},
+         {"Gál-Kis Ábel", "Gál-Kis", "Ábel", Birthday{1, 2, 0}}, false},
+        {"the same person by the two shapes of the name: N's fields, and one field",
+         {{"", "Kovács", "Anna Mária", Birthday{4, 2, 1990}}},
+         {"", "", "Kovács Anna Mária", Birthday{4, 2, 0}}, true},
+        {"... FN alone, and N with a middle name",
+         {{"Szabó Kinga Zsófia", "", "", std::nullopt}},
+         {"", "Szabó", "Kinga", std::nullopt, "Zsófia"}, true},
+        {"... all in the family name's field, and FN",
+         {{"", "Simon Balázs", "", std::nullopt}},
+         {"Simon Balázs", "", "", Birthday{8, 8, 1988}}, true},
+        {"the row before was one of the same address but another person",
+         {{"Nagy Éva", "", "", Birthday{12, 24, 1970}}, {"Nagy Éva", "", "", Birthday{12, 25, 1970}}},
+         {"nagy éva", "", "", Birthday{12, 25, 0}}, true},
     };
     for (const Case& c : cases) {
-        const std::vector<ImportRow> rows = ImportRows({c.contact}, kept, kToday);
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].duplicate, c.duplicate) << c.what;
-        EXPECT_FALSE(c.duplicate && rows[0].ticked) << c.what << ": a duplicate is not ticked";
+        std::vector<Contact> contacts = c.before;
+        contacts.push_back(c.contact);
+        const std::vector<ImportRow> rows = ImportRows(contacts, kept, kToday);
+        ASSERT_EQ(rows.size(), contacts.size());
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_FALSE(rows[i].duplicate) << c.what << ": row " << i;
+        EXPECT_EQ(rows.back().duplicate, c.duplicate) << c.what;
+        EXPECT_FALSE(c.duplicate && rows.back().ticked) << c.what << ": a duplicate is not ticked";
     }
+}
 
-    // Within one file: the second of the same person, however its card spells it.
-    const std::vector<ImportRow> twice = ImportRows(
-        {{"Nagy Éva", "Nagy", "Éva", std::nullopt}, {"nagy éva", "", "", std::nullopt},
-         {"Éva", "", "Éva", Birthday{12, 24, 1970}}, {"Évike", "", "Éva", Birthday{12, 24, 0}}},
-        {}, kToday);
-    ASSERT_EQ(twice.size(), 4u);
-    EXPECT_TRUE(twice[0].ticked && !twice[0].duplicate);
-    EXPECT_TRUE(twice[1].duplicate && !twice[1].ticked);
-    EXPECT_TRUE(twice[2].ticked && !twice[2].duplicate);
-    EXPECT_TRUE(twice[3].duplicate) << "the same name and birthday as the row before";
+// Phones hold "Laszlo", "Agnes", "Istvan": the register's name is offered with its days, and the
+// card's spelling is kept beside it for the user to keep instead.
+TEST(ContactImport, ARegisterNameWithoutItsAccentsIsOfferedWithItsDays) {
+    const std::vector<ImportRow> rows = ImportRows({{"Kiss Laszlo", "Kiss", "Laszlo", Birthday{2, 3, 1980}},
+                                                    {"Agnes", "", "", std::nullopt},
+                                                    {"", "", "Szabo Istvan", std::nullopt},
+                                                    {"Nagy László", "Nagy", "László", std::nullopt}},
+                                                   {}, kToday);
+    ASSERT_EQ(rows.size(), 4u);
+    struct Case {
+        const char* name;
+        const char* cardSpelling;
+    } cases[] = {{"László", "Laszlo"}, {"Ágnes", "Agnes"}, {"István", "Istvan"}, {"László", ""}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].person.name, cases[i].name) << i;
+        EXPECT_EQ(rows[i].cardSpelling, cases[i].cardSpelling) << i;
+        EXPECT_EQ(rows[i].person.days, DaysOfName(cases[i].name)) << i;
+        EXPECT_TRUE(rows[i].nameDayKnown && rows[i].ticked) << i;
+    }
+    EXPECT_EQ(rows[0].person.formOfAddress, "Kiss Laszlo") << "the form of address is the card's";
+}
+
+// A name or form of address holding a replacement character (a byte no character set could read)
+// or a control character is never offered ticked.
+TEST(ContactImport, UnreadableTextIsNeverOfferedTicked) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        Contact contact;
+        bool ticked;
+    } cases[] = {
+        {"a clean card", {"Kőszegi Ödön", "Kőszegi", "Ödön", std::nullopt}, true},
+        {"the form of address", {"K" + bad + "szegi Ödön", "Kőszegi", "Ödön", std::nullopt}, false},
+        {"the given name", {"Kőszegi Ödön", "Kőszegi", bad + "d" + bad + "n", Birthday{1, 1, 1990}}, false},
+        {"a control character", {"Kőszegi\x7F Ödön", "", "", std::nullopt}, false},
+        {"a C1 control character", {"Kőszegi \xC2\x85Ödön", "", "", std::nullopt}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ImportRow> rows = ImportRows({c.contact}, {}, kToday);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].ticked, c.ticked) << c.what;
+        EXPECT_EQ(UnreadableText(rows[0].person.name) || UnreadableText(rows[0].person.formOfAddress), !c.ticked) << c.what;
+    }
+    EXPECT_FALSE(UnreadableText("Kőszegi Ödön \xF0\x9F\x98\x80 \xC2\xA0"));
 }
 
 TEST(ContactImport, TextsWithinThePeoplesLimits) {

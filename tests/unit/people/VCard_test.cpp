@@ -11,6 +11,22 @@ using namespace kurdop::people;
 namespace kurdop {
 namespace {
 
+}  // namespace
+}  // namespace kurdop
+
+namespace kurdop::people {
+// A contact as a failure shows it.
+void PrintTo(const Contact& c, std::ostream* out) {
+    *out << "{\"" << c.formattedName << "\", \"" << c.familyName << "\", \"" << c.givenName << "\", ";
+    if (c.birthday) *out << c.birthday->year << "-" << c.birthday->month << "-" << c.birthday->day;
+    else *out << "no birthday";
+    *out << ", \"" << c.additionalNames << "\"}";
+}
+}  // namespace kurdop::people
+
+namespace kurdop {
+namespace {
+
 std::string Card(std::string_view lines) { return "BEGIN:VCARD\r\n" + std::string(lines) + "END:VCARD\r\n"; }
 
 // The one contact of a file (an empty one where it has not exactly one).
@@ -48,6 +64,17 @@ TEST(VCard, EachVersionAsExportersWriteIt) {
          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN;ALTID=\"a:1\";LANGUAGE=hu:Kiss Hanna\r\nN:Kiss;Hanna;;;\r\n"
          "BDAY:--0412\r\nEND:VCARD\r\n",
          {"Kiss Hanna", "Kiss", "Hanna", Birthday{4, 12, 0}}},
+        {"4.0, a name in two languages: the Hungarian one, wherever it stands",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN;ALTID=1;LANGUAGE=en:Szabo Stephen\r\nFN;ALTID=1;LANGUAGE=hu:Szabó István\r\n"
+         "N;ALTID=1;LANGUAGE=en:Szabo;Stephen;;;\r\nN;ALTID=1;LANGUAGE=hu-HU:Szabó;István;;;\r\nEND:VCARD\r\n",
+         {"Szabó István", "Szabó", "István", std::nullopt}},
+        {"4.0, two languages, neither Hungarian: the one whose given name the register knows",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nN;ALTID=1;LANGUAGE=en:Szabo;Stephen;;;\r\nFN;ALTID=1;LANGUAGE=en:Stephen Szabo\r\n"
+         "N;ALTID=1;LANGUAGE=de:Szabo;István;;;\r\nFN;ALTID=1;LANGUAGE=de:István Szabo\r\nEND:VCARD\r\n",
+         {"István Szabo", "Szabo", "István", std::nullopt}},
+        {"N's second given names (a phone's middle name) are kept beside the given name",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kovács;Anna;Mária;dr.;\r\nEND:VCARD\r\n",
+         {"", "Kovács", "Anna", std::nullopt, "Mária"}},
         {"lower-case names and parameters",
          "begin:vcard\nversion:3.0\nfn;charset=iso-8859-2;encoding=quoted-printable:=D5rs=E9g\n"
          "n:;Ors;;;\nbday;value=date:19900101\nend:vcard\n",
@@ -97,8 +124,14 @@ TEST(VCard, CharacterSets) {
         EXPECT_EQ(Only("BEGIN:VCARD\r\nVERSION:2.1\r\n" + c.lines + "END:VCARD\r\n").formattedName, c.formattedName)
             << c.what;
     }
-    EXPECT_EQ(Only(Card("VERSION:3.0\r\nFN:Gy\xF5z\xF5\r\n")).formattedName, "Gy\xEF\xBF\xBDz\xEF\xBF\xBD")
-        << "3.0 is UTF-8: malformed bytes are replaced, not guessed";
+    // Notepad's "ANSI" on a Hungarian Windows: windows-1250 bytes whatever the card's version says.
+    for (const char* version : {"2.1", "3.0", "4.0"}) {
+        const Contact ansi = Only(Card(std::string("VERSION:") + version + "\r\nFN:K\xF5szegi \xD6" "d\xF6n\r\n"
+                                       "N:K\xF5szegi;\xD6" "d\xF6n;;;\r\n"));
+        EXPECT_EQ(ansi, (Contact{"Kőszegi Ödön", "Kőszegi", "Ödön", std::nullopt})) << version;
+    }
+    EXPECT_EQ(Only(Card("VERSION:3.0\r\nFN;CHARSET=UTF-8:Gy\xF5z\xF5\r\n")).formattedName, "Gy\xEF\xBF\xBDz\xEF\xBF\xBD")
+        << "a card that says UTF-8 is taken at its word: malformed bytes are replaced, not guessed";
 }
 
 TEST(VCard, EscapesAndComponents) {
@@ -180,6 +213,17 @@ TEST(VCard, CardsAndTheirDamage) {
         {"a photo whose lines have no blank before them",
          Card("VERSION:2.1\r\nPHOTO;BASE64:\r\n/9j/4AAQSkZJRgABAQ\r\nAAAQABAAD=\r\n\r\nFN:A\r\n"), {"A"}, 0},
         {"a base64 name is passed over", Card("FN;ENCODING=b:QQ==\r\nN:B;;\r\n"), {""}, 0},
+        {"a 2.1 AGENT's card belongs to its parent",
+         Card("VERSION:2.1\r\nFN:Főnök Anna\r\nAGENT:\r\nBEGIN:VCARD\r\nVERSION:2.1\r\nFN:Titkár Béla\r\n"
+              "TEL:+3611111111\r\nEND:VCARD\r\nTEL:+3612222222\r\n") +
+             Card("FN:B\r\n"),
+         {"Főnök Anna", "B"}, 0},
+        {"an AGENT whose card begins on its own line, holding an agent of its own",
+         Card("VERSION:2.1\r\nAGENT:BEGIN:VCARD\r\nFN:Titkár Béla\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:C\r\n"
+              "END:VCARD\r\nEND:VCARD\r\nFN:Főnök Anna\r\n"),
+         {"Főnök Anna"}, 0},
+        {"the parent never ended after its AGENT's card: the next card is read",
+         "BEGIN:VCARD\r\nFN:A\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:X\r\nEND:VCARD\r\n" + Card("FN:B\r\n"), {"A", "B"}, 0},
     };
     for (const Case& c : cases) {
         const VCardRead read = ReadVCards(c.file);
@@ -239,7 +283,14 @@ TEST(VCard, HostileFiles) {
     } cases[] = {
         {"broken quoted-printable", "FN;QUOTED-PRINTABLE:=ZZa=4=\r\n", "=ZZa=4"},
         {"a soft break before END does not swallow it", "FN;QUOTED-PRINTABLE:Anna=\r\n", "Anna"},
-        {"NUL bytes", std::string("FN:Ki\0ss\0\r\n", 11), "Ki ss"},
+        {"NUL bytes are dropped", std::string("FN:Ki\0ss\0\r\n", 11), "Kiss"},
+        {"a quoted-printable value cut in a character, then a soft break, then a property",
+         "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:T=C3=B3th Judit =C3=\r\nTEL;CELL:+36 30 555 0803\r\n", "Tóth Judit"},
+        {"... without CHARSET, the property in a group",
+         "FN;ENCODING=QUOTED-PRINTABLE:T=C3=B3th Judit=E2=82=\r\nitem2.X-ABLabel:Mobil\r\n", "Tóth Judit"},
+        {"... a windows-1250 value keeps its last letter", "FN;ENCODING=QUOTED-PRINTABLE:Kov=E1=\r\nNOTE:x\r\n", "Ková"},
+        {"a soft break before a line that starts no property goes on",
+         "FN;ENCODING=QUOTED-PRINTABLE:Gy=C5=91z=C5=91 =\r\nKiss:Anna\r\n", "Győző Kiss:Anna"},
         {"control characters and blanks", "FN:\tKiss\x01\x02  Anna\\n \r\n", "Kiss Anna"},
         {"invalid UTF-8", "FN;CHARSET=UTF-8:\xC3\x28\xE2\x82 \xF0\x9F\x98\x80\xED\xA0\x80\r\n",
          "\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD \xF0\x9F\x98\x80\xEF\xBF\xBD"},
@@ -247,6 +298,11 @@ TEST(VCard, HostileFiles) {
     for (const Case& c : cases) {
         EXPECT_EQ(Only(Card("VERSION:2.1\r\n" + c.lines)).formattedName, c.formattedName) << c.what;
     }
+    const Contact cut = Only(Card("VERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:T=C3=B3th Judit =C3=\r\n"
+                                  "N;CHARSET=UTF-8:Tóth;Judit\r\nBDAY:1990-01-02\r\n"));
+    EXPECT_EQ(cut, (Contact{"Tóth Judit", "Tóth", "Judit", Birthday{1, 2, 1990}})) << "the lines after a cut value are read";
+    EXPECT_EQ(Only(Card(std::string("VERSION:2.1\r\nN:Kiss;Bal\0ázs;;;\r\n", 33))).givenName, "Balázs")
+        << "a NUL inside a given name";
     const VCardRead nextCard = ReadVCards(Card("FN;QUOTED-PRINTABLE:A=\r\n") + Card("FN:B\r\n"));
     EXPECT_EQ(nextCard.contacts.size(), 2u) << "a soft break at a card's end does not swallow the next";
 }

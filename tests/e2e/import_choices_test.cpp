@@ -1,0 +1,294 @@
+// The import list as a user works it, by keyboard and mouse: days chosen for a name outside the
+// register, each key and click changing only the box it is in, put in order once the row is left;
+// register names written without accents ("Laszlo") offered with the register's spelling and
+// days, the card's spelling kept by choice; and contacts the import once took for others: two
+// people of one name, a full name alone in Hungarian order, a Notepad "ANSI" file and a name
+// no character set could read, which is never added.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "ImportFiles.h"
+#include "TestBuild.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/ImportDialogIds.h"
+
+using namespace kurdop::dialogs;
+using kurdop::win::Narrow;
+using kurdop::win::Wide;
+
+namespace e2e {
+namespace {
+
+std::string Card(const std::string& lines) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n"; }
+
+class ImportChoices : public ImportByItselfTest {
+protected:
+    void TearDown() override {
+        ImportByItselfTest::TearDown();
+        if (!file_.empty()) DeleteFileW(file_.c_str());
+    }
+
+    // The import of a file of these bytes: its list dialog, or nullptr.
+    HWND Open(const std::string& bytes) {
+        file_ = TempFile(L"kurdop-import-choices.vcf");
+        if (!WriteWhole(file_, bytes)) return nullptr;
+        return OpenFile(file_);
+    }
+
+    // The day a day box shows ("–" for none).
+    static std::wstring Day(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
+
+    // A left click where a hand would give it.
+    static void Click(POINT screen) {
+        PointerTo(screen);
+        MouseButtonAt(screen, true, false);
+        MouseButtonAt(screen, false, false);
+    }
+
+    // A click on the row's text, away from its tick.
+    void ClickRow(HWND list, int row) {
+        const RECT r = Remote(list).ItemRect(list, row);
+        POINT p{r.left + MulDiv(160, ScreenDpi(), 96), (r.top + r.bottom) / 2};
+        ClientToScreen(list, &p);
+        Click(p);
+        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 3s);
+    }
+
+    // The day box opened by a click and a line of its list clicked: true once the box shows it.
+    bool ChooseWithTheMouse(HWND dialog, int id, int line, const std::wstring& shows) {
+        HWND box = GetDlgItem(dialog, id);
+        Click(CentreOf(box));
+        HWND dropped = WaitForWindow(
+            program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"ComboLBox"; }, 5s);
+        if (!dropped) return false;
+        const auto height = static_cast<int>(SendMessageW(dropped, LB_GETITEMHEIGHT, 0, 0));
+        const auto top = static_cast<int>(SendMessageW(dropped, LB_GETTOPINDEX, 0, 0));
+        RECT client{};
+        GetClientRect(dropped, &client);
+        POINT p{client.right / 2, (line - top) * height + height / 2};
+        ClientToScreen(dropped, &p);
+        Click(p);
+        return WaitUntil([&] { return Day(dialog, id) == shows; }, 3s);
+    }
+
+    // A row's form of address, name, birthday and note, and its tick, as the screen shows them.
+    static std::wstring RowWithoutDays(HWND list, int row) {
+        Remote remote(list);
+        return remote.ItemText(list, row, 0) + L" | " + remote.ItemText(list, row, 1) + L" | " +
+               remote.ItemText(list, row, 3) + L" | " + remote.ItemText(list, row, 4) +
+               (Ticked(list, row) ? L" [x]" : L" [ ]");
+    }
+
+    // The box the import shows over its list, answered: its text.
+    std::wstring AnswerBox(HWND dialog) {
+        HWND box = WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; }, 5s);
+        if (!box) return L"<no box>";
+        const std::wstring text = BoxText(box);
+        PressOk(box);
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
+        return text;
+    }
+
+    std::wstring file_;
+};
+
+// Days for Noel, outside the register: 15 March by letter and arrow keys in the first box; then
+// in the second box a letter and arrows, each key sending a change: the first box keeps 15 March
+// through every key; a day chosen by the mouse in the third; the row left by a click and come back
+// to: the three in calendar order; Hozzáadás by the mouse.
+TEST_F(ImportChoices, EachKeyChangesTheDayBoxItIsInAndTheDaysAreOrderedWhenTheRowIsLeft) {
+    HWND dialog = Open(Card("FN:Tóth Noel\r\nN:Tóth;Noel;;;\r\n") + Card("FN:Kiss Anna\r\nN:Kiss;Anna;;;\r\n"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0) << "Noel's row";
+
+    PressKey('1', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 2s));
+    PressKey('M');
+    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 1."; }, 2s)) << Narrow(Day(dialog, kImportDay1));
+    for (int i = 0; i < 14; ++i) PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 15."; }, 2s)) << Narrow(Day(dialog, kImportDay1));
+    EXPECT_TRUE(Ticked(list, 0)) << "a day given ticks the row";
+
+    PressKey('2', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 2s));
+    struct Step {
+        WORD key;
+        const wchar_t* second;
+    } steps[] = {{'J', L"január 1."}, {VK_DOWN, L"január 2."}, {VK_DOWN, L"január 3."}, {'M', L"március 1."}};
+    for (const Step& s : steps) {
+        PressKey(s.key);
+        EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == s.second; }, 2s))
+            << "the second box shows " << Narrow(Day(dialog, kImportDay2)) << ", not " << Narrow(s.second);
+        EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.") << "after the key that gave " << Narrow(s.second);
+        EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kImportDay2));
+    }
+    for (int i = 0; i < 19; ++i) PressKey(VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == L"március 20."; }, 2s)) << Narrow(Day(dialog, kImportDay2));
+    EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.");
+
+    ASSERT_TRUE(ChooseWithTheMouse(dialog, kImportDay3, 5, L"január 5.")) << Narrow(Day(dialog, kImportDay3));
+    EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.");
+    EXPECT_EQ(Day(dialog, kImportDay2), L"március 20.");
+    EXPECT_EQ(Remote(list).ItemText(list, 0, 2), L"január 5., március 15., március 20.") << "the row lists them in order";
+    Screenshot("import-days-being-chosen");
+
+    ClickRow(list, 1);
+    ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1))) << "Anna's days are the register's";
+    PressKey(VK_UP);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, kImportDay1)) != FALSE; }, 2s));
+    EXPECT_EQ(Day(dialog, kImportDay1), L"január 5.");
+    EXPECT_EQ(Day(dialog, kImportDay2), L"március 15.");
+    EXPECT_EQ(Day(dialog, kImportDay3), L"március 20.");
+
+    Click(CentreOf(GetDlgItem(dialog, kImportAdd)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result().substr(0, 32), "Noel|Tóth Noel|0105,0315,0320|\n");
+}
+
+// "Kiss Laszlo", "Agnes", "Szabo Istvan": offered as László, Ágnes and István with their days, the
+// change shown in the row. Laszlo's spelling kept by its access key, a day added to his; Ágnes's
+// taken and given back by the mouse; István left as offered.
+TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpellingCanBeKeptAtEveryScale) {
+    HWND dialog = Open(Card("FN:Kiss Laszlo\r\nN:Kiss;Laszlo;;;\r\nBDAY:1980-02-03\r\n") + Card("FN:Agnes\r\n") +
+                       Card("FN:Szabo Istvan\r\n") + Card("FN:Kiss Anna\r\n"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    EXPECT_EQ(ListRows(list), (std::vector<std::wstring>{
+                                  L"Kiss Laszlo | László | június 27., augusztus 8. | 1980. február 3. | „Laszlo” helyett [x]",
+                                  L"Agnes | Ágnes | január 21. |  | „Agnes” helyett [x]",
+                                  L"Szabo Istvan | István | augusztus 20., december 26. |  | „Istvan” helyett [x]",
+                                  L"Kiss Anna | Anna | július 26. |  |  [x]",
+                              }));
+    HWND registerOption = GetDlgItem(dialog, kImportRegisterSpelling);
+    HWND cardOption = GetDlgItem(dialog, kImportCardSpelling);
+    ASSERT_TRUE(IsWindowVisible(registerOption) && IsWindowVisible(cardOption)) << "the choice of spellings";
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kImportNameText)));
+    EXPECT_EQ(WindowText(registerOption), L"„László”, a né&vnaptár napjaival");
+    EXPECT_EQ(WindowText(cardOption), L"„Laszlo”, &saját névként, választott napokkal");
+    EXPECT_EQ(SendMessageW(registerOption, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportHint)),
+              L"A névjegyen „Laszlo” áll, a névnaptárban „László”: válassza ki, melyik legyen a neve.");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    Screenshot("import-spelling-offered-" + std::to_string(ScreenDpi()));
+
+    PressKey('S', true);
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Laszlo"; }, 3s));
+    EXPECT_EQ(SendMessageW(cardOption, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(Remote(list).ItemText(list, 0, 4), L"");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    EXPECT_EQ(Day(dialog, kImportDay1), L"június 27.") << "the register's days to begin with";
+    EXPECT_EQ(Day(dialog, kImportDay2), L"augusztus 8.");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportHint)), Wide(kOwnDaysHint));
+    PressKey('3', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay3); }, 2s));
+    PressKey('D');
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay3) == L"december 2."; }, 2s)) << Narrow(Day(dialog, kImportDay3));
+    Screenshot("import-spelling-kept-" + std::to_string(ScreenDpi()));
+
+    ClickRow(list, 1);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(cardOption) == L"„Agnes”, &saját névként, választott napokkal"; }, 3s));
+    Click(CentreOf(cardOption));
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Agnes"; }, 3s)) << "Ágnes's spelling by a click";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    Click(CentreOf(registerOption));
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Ágnes"; }, 3s)) << "and back";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+
+    // A row with nothing to choose shows its name; the hidden choice's access keys do nothing.
+    ClickRow(list, 3);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, kImportNameText)) != FALSE; }, 3s));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"Anna");
+    EXPECT_FALSE(IsWindowVisible(cardOption));
+    ASSERT_EQ(FocusIn(dialog), list);
+    PressKey('S', true);
+    PressKey('V', true);
+    PressKey(VK_SPACE);  // still on the list: Space unticks Anna's row, after the keys before it
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 3); }, 2s)) << "the focus left the list";
+    EXPECT_EQ(FocusIn(dialog), list);
+    EXPECT_EQ(Remote(list).ItemText(list, 3, 1), L"Anna");
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
+
+    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Laszlo|Kiss Laszlo|0627,0808,1202|19800203\n"
+                        "Ágnes|Agnes|0121|\n"
+                        "István|Szabo Istvan|0820,1226|\n"
+                        "Anna|Kiss Anna|0726|\n");
+}
+
+// Two Nagy Péters with different birthdays and two Ábels of different families with one birthday
+// are four people; "Simon Balázs" alone is Balázs; a file saved as "ANSI" on a Hungarian Windows
+// reads right; a card whose name no character set could read is offered unticked, and ticked it
+// is refused by name until it is unticked again.
+TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableNamesNeverAdded) {
+    const std::string file = Card("FN:Nagy Péter\r\nN:Nagy;Péter;;;\r\nBDAY:1970-03-01\r\n") +
+                             Card("FN:Nagy Péter\r\nN:Nagy;Péter;;;\r\nBDAY:1985-09-30\r\n") +
+                             Card("FN:Nagy Ábel\r\nN:Nagy;Ábel;;;\r\nBDAY:--0102\r\n") +
+                             Card("FN:Gál-Kis Ábel\r\nN:Gál-Kis;Ábel;;;\r\nBDAY:--0102\r\n") +
+                             Card("FN:Simon Balázs\r\n") +
+                             Card("FN:K\xF5szegi \xD6" "d\xF6n\r\nN:K\xF5szegi;\xD6" "d\xF6n;;;\r\n") +
+                             Card("FN;CHARSET=UTF-8:Gy\xF5z\xF5 Kiss\r\nN;CHARSET=UTF-8:Kiss;Gy\xF5z\xF5;;;\r\nBDAY:1975-05-05\r\n");
+    HWND dialog = Open(file);
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    const std::vector<std::wstring> expected = {
+        L"Nagy Péter | Péter | 1970. március 1. |  [x]",
+        L"Nagy Péter | Péter | 1985. szeptember 30. |  [x]",
+        L"Nagy Ábel | Ábel | január 2. |  [x]",
+        L"Gál-Kis Ábel | Ábel | január 2. |  [x]",
+        L"Simon Balázs | Balázs |  |  [x]",
+        L"Kőszegi Ödön | Ödön |  |  [x]",
+        L"Gy\uFFFDz\uFFFD Kiss | Gy\uFFFDz\uFFFD | 1975. május 5. | hibás karakter [ ]",
+    };
+    ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(RowWithoutDays(list, static_cast<int>(i)), expected[i]) << i;
+    EXPECT_EQ(Remote(list).ItemText(list, 4, 2), L"február 3.") << "Balázs's day";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)), L"7 névjegy, ebből 6 bejelölve a hozzáadásra.");
+    Screenshot("import-exact");
+
+    // The unreadable row ticked: refused by name, for its form of address, then for its name.
+    ChooseRow(list, 6);
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 6); }, 2s));
+    PressKey('H', true);
+    EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Gy\uFFFDz\uFFFD Kiss” névjegy megszólításában olvashatatlan vagy "
+                                 L"vezérlőkarakter áll. Javítsa ki a megszólítást, vagy vegye ki a jelölést.");
+    HWND formOfAddress = GetDlgItem(dialog, kImportFormOfAddress);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == formOfAddress; }, 2s));
+    SendMessageW(formOfAddress, EM_SETSEL, 0, -1);
+    TypeText(L"Kiss Győző");
+    PressKey('H', true);
+    EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Kiss Győző” névjegy nevében olvashatatlan vagy vezérlőkarakter áll, "
+                                 L"így nem lehet hozzáadni. Vegye ki a jelölést.");
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 6); }, 2s));
+    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    const std::string result = Result();
+    EXPECT_NE(result.find("Balázs|Simon Balázs|0203|\n"), std::string::npos) << result;
+    EXPECT_NE(result.find("Ödön|Kőszegi Ödön|1116|\n"), std::string::npos) << result;
+    EXPECT_NE(result.find("|Nagy Péter|"), result.rfind("|Nagy Péter|")) << "two Nagy Péters: " << result;
+    EXPECT_NE(result.find("Ábel|Gál-Kis Ábel|0102|00000102\n"), std::string::npos) << result;
+    EXPECT_EQ(result.find("Gy"), std::string::npos) << "nothing unreadable is added: " << result;
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 6) << result;
+}
+
+}  // namespace
+}  // namespace e2e

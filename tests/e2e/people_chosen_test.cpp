@@ -1,0 +1,561 @@
+// "Ismerőseim" with a person chosen from the list, as a user works with the keyboard and the
+// mouse: a new person typed over the chosen one is asked about and never overwrites it, "Új
+// ismerős" empties the fields, "Módosítás" and "Törlés" wait for a choice and "Törlés" asks; a
+// blank or another letter case in the name keeps the person's days as kept; the register's
+// spelling is not offered again for a person kept under its own, and its question's default keeps
+// what was typed; an import keeps the person being changed chosen; and each edit path through the
+// fields stores exactly what was changed.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "ImportFiles.h"
+#include "TestBuild.h"
+#include "Tray.h"
+#include "base/win/Wide.h"
+#include "dialogs/ImportDialogIds.h"
+#include "dialogs/PeopleDialogIds.h"
+
+using namespace kurdop::dialogs;
+using kurdop::win::Narrow;
+
+namespace e2e {
+namespace {
+
+const std::wstring kImportTitle = L"Névjegyek importálása";
+
+std::string Joined(const std::vector<std::wstring>& values) {
+    std::string out;
+    for (const std::wstring& v : values) out += Narrow(v) + "; ";
+    return out;
+}
+
+bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
+
+class ChosenPerson : public PeopleDialogTest {
+protected:
+    void TearDown() override {
+        PeopleDialogTest::TearDown();
+        for (const std::wstring& f : files_) DeleteFileW(f.c_str());
+    }
+
+    HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+    LRESULT Lines() const { return SendMessageW(Item(kPeopleList), LB_GETCOUNT, 0, 0); }
+    LRESULT ChosenLine() const { return SendMessageW(Item(kPeopleList), LB_GETCURSEL, 0, 0); }
+
+    // The list's line that starts so, or -1.
+    int LineOf(const std::wstring& start) const {
+        for (int i = 0; i < Lines(); ++i) {
+            if (StartsWith(ListBoxLine(Item(kPeopleList), i), start)) return i;
+        }
+        return -1;
+    }
+
+    // A click on the list's line that starts so, as a hand does it.
+    void ClickLine(const std::wstring& start) {
+        const int line = LineOf(start);
+        ASSERT_GE(line, 0) << Narrow(start);
+        RECT r{};
+        SendMessageW(Item(kPeopleList), LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
+        // Each click a little beside the last: two on one spot in a moment are a double click,
+        // which chooses nothing new.
+        clickShift_ = (clickShift_ + 40) % 120;
+        ClickOn(Item(kPeopleList), r.left + 20 + clickShift_, (r.top + r.bottom) / 2);
+        ASSERT_TRUE(WaitUntil([&] { return ChosenLine() == line; }, 3s)) << "the click chose no line";
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(Item(kPeopleChange)) != FALSE; }, 3s));
+    }
+
+    // A left click at a point of a window, the press and the release carrying their point.
+    static void ClickOn(HWND window, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        MouseButtonAt(p, true, false);
+        MouseButtonAt(p, false, false);
+    }
+    // A click on a window's middle (a button of the dialog or of a box).
+    static void Click(HWND window) {
+        RECT r{};
+        GetClientRect(window, &r);
+        ClickOn(window, r.right / 2, r.bottom / 2);
+    }
+
+    // The box over the dialog, its text checked; nullptr when none came.
+    HWND Box(const std::wstring& text) {
+        HWND box = WaitForBoxOver(dialog_, 5s);
+        EXPECT_NE(box, nullptr) << "no box: " << Narrow(text);
+        if (!box) return nullptr;
+        EXPECT_EQ(BoxText(box), text);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), dialog_);
+        return box;
+    }
+    void Gone(HWND box) { EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)); }
+    void NoBox(const char* what) {
+        HWND box = WaitForBoxOver(dialog_, 500ms);
+        EXPECT_EQ(box, nullptr) << what << ": " << Narrow(BoxText(box));
+        if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
+
+    // The field (the name's box types in an edit window of its own) has the keyboard focus.
+    bool Focused(int id) const {
+        HWND focus = FocusIn(dialog_);
+        return focus == Item(id) || (focus && IsChild(Item(id), focus));
+    }
+
+    void Open() {
+        dialog_ = OpenDialog();
+        ASSERT_NE(dialog_, nullptr) << program_->State();
+    }
+
+    void ExpectNobodyChosen(const char* what) {
+        EXPECT_EQ(ChosenLine(), LB_ERR) << what;
+        EXPECT_FALSE(IsWindowEnabled(Item(kPeopleChange))) << what;
+        EXPECT_FALSE(IsWindowEnabled(Item(kPeopleRemove))) << what;
+        EXPECT_EQ(WindowText(Item(kPeopleName)), L"") << what;
+        EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"") << what;
+    }
+
+    // The days list as it shows: its lines, each with "+" when ticked.
+    std::vector<std::wstring> Days() const {
+        std::vector<std::wstring> days;
+        HWND list = Item(kPeopleDays);
+        for (int i = 0; i < SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
+            days.push_back(ListBoxLine(list, i) + (SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 ? L"+" : L""));
+        }
+        return days;
+    }
+
+    // "Importálás…" by its access key, the file chosen, every row ticked, "Hozzáadás": the box's text.
+    std::wstring Import(const std::string& cards) {
+        const std::wstring file = TempFile(L"kurdop-chosen-import.vcf");
+        files_.push_back(file);
+        if (!WriteWhole(file, cards)) return L"<file not written>";
+        PressKey('P', true);
+        HWND open = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
+        if (!open) return L"<no open dialog>";
+        Pump(300ms);
+        AnswerOpenDialog(open, file);
+        HWND importDialog = WaitForWindow(
+            program_->Pid(),
+            [](const WindowInfo& w) {
+                return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
+            },
+            20s);
+        if (!importDialog) return L"<no import list>";
+        WaitUntil([&] { return GetForegroundWindow() == importDialog; }, 2s);
+        HWND list = GetDlgItem(importDialog, kImportList);
+        SetFocus(list);
+        PressKey(VK_HOME);
+        const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < rows; ++row) {
+            WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
+            // A kept person is offered unticked: ticked all the same, to see that it is not added twice.
+            if (!Ticked(list, row)) {
+                PressKey(VK_SPACE);
+                WaitUntil([&] { return Ticked(list, row); }, 2s);
+            }
+            PressKey(VK_DOWN);
+        }
+        PressKey('H', true);
+        if (!WaitUntil([&] { return !IsOpen(importDialog); }, 10s)) return L"<the import list stayed>";
+        HWND box = WaitForBoxOver(dialog_, 10s);
+        if (!box) return L"<no box>";
+        const std::wstring text = BoxText(box);
+        PressOk(box);
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
+        return text;
+    }
+
+    HWND dialog_ = nullptr;
+    std::vector<std::wstring> files_;
+    int clickShift_ = 0;
+};
+
+// Kati néni chosen to look at her, then "Ferenc" and "Feri" typed and Enter: the question, whose
+// default adds Feri and keeps Kati néni as she was; Nem changes her, Mégse goes back. "Új ismerős"
+// empties the fields and the choice; "Módosítás" and "Törlés" wait for someone chosen.
+TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
+    SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
+    Start();
+    Open();
+    ExpectNobodyChosen("opened");
+    EXPECT_TRUE(IsWindowEnabled(Item(kPeopleNew)));
+    EXPECT_EQ(WindowText(Item(kPeopleNew)), L"Ú&j ismerős");
+    Screenshot("people-new-button-" + std::to_string(ScreenDpi()));
+
+    ClickLine(L"Kati néni (Katalin)");
+    EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Kati néni");
+    EXPECT_TRUE(IsWindowEnabled(Item(kPeopleRemove)));
+    TypePerson(L"Ferenc", L"Feri");
+    ASSERT_EQ(WindowText(Item(kPeopleName)), L"Ferenc");
+    PressKey(VK_RETURN);
+    HWND box = Box(L"A beírt név nem a kiválasztott ismerősé.\r\nKiválasztott: Kati néni (Katalin)\r\nBeírt: Feri (Ferenc)"
+                   L"\r\n\r\nÚj ismerősként veszi fel?\r\n\r\n"
+                   L"Igen: új ismerős lesz, a kiválasztott marad, ahogy volt.\r\n"
+                   L"Nem: a kiválasztott ismerős adatai módosulnak.\r\n"
+                   L"Mégse: vissza a beírt adatokhoz.");
+    ASSERT_NE(box, nullptr);
+    Screenshot("people-change-or-add-" + std::to_string(ScreenDpi()));
+    PressKey(VK_RETURN);  // the default
+    Gone(box);
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s)) << "Feri added";
+    std::vector<std::wstring> stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], L"2|k1|Katalin|Kati néni|430,1125") << "Kati néni as she was";
+    EXPECT_NE(stored[1].find(L"|Ferenc|Feri|"), std::wstring::npos) << Joined(stored);
+    ExpectNobodyChosen("after adding");
+
+    // Mégse (a click): back to the fields as typed, nothing stored; then Nem: she is changed.
+    ClickLine(L"Kati néni (Katalin)");
+    TypePerson(L"Ferenc", L"Feri 2");
+    PressKey(VK_RETURN);
+    box = WaitForBoxOver(dialog_, 5s);
+    ASSERT_NE(box, nullptr);
+    Click(GetDlgItem(box, IDCANCEL));
+    Gone(box);
+    EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri 2");
+    EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)")) << "still chosen";
+    EXPECT_EQ(StoredPeopleValues(), stored);
+    PressKey('M', true);
+    PressKey(VK_RETURN);
+    box = WaitForBoxOver(dialog_, 5s);
+    ASSERT_NE(box, nullptr);
+    Click(GetDlgItem(box, IDNO));
+    Gone(box);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Feri 2 (Ferenc)") >= 0; }, 3s));
+    EXPECT_EQ(Lines(), 2);
+    stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_TRUE(StartsWith(stored[0], L"2|k1|Ferenc|Feri 2|")) << "changed, its identity kept: " << Joined(stored);
+
+    // "Új ismerős" by its access key: the fields and the choice emptied, the name's field next.
+    ClickLine(L"Feri (Ferenc)");
+    PressKey('J', true);
+    ExpectNobodyChosen("Alt+J");
+    EXPECT_TRUE(Focused(kPeopleName));
+    // With the chosen person changed, a click on it asks first: Mégse keeps the change, Nem drops it.
+    ClickLine(L"Feri (Ferenc)");
+    PressKey('M', true);
+    TypeText(L"Feri bácsi");
+    Click(Item(kPeopleNew));
+    box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?");
+    ASSERT_NE(box, nullptr);
+    PressKey(VK_ESCAPE);
+    Gone(box);
+    EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri bácsi");
+    EXPECT_GE(ChosenLine(), 0);
+    PressKey('J', true);
+    box = WaitForBoxOver(dialog_, 5s);
+    ASSERT_NE(box, nullptr);
+    Click(GetDlgItem(box, IDNO));
+    Gone(box);
+    ExpectNobodyChosen("Új ismerős, Nem");
+    EXPECT_EQ(StoredPeopleValues(), stored);
+
+    // "Módosítás" with nobody chosen (its command sent, the button being disabled) says so.
+    PostMessageW(dialog_, WM_COMMAND, MAKEWPARAM(kPeopleChange, BN_CLICKED), 0);
+    box = Box(L"Válassza ki a listából az ismerőst, akinek az adatait módosítani szeretné!");
+    if (box) PressOk(box);
+    EXPECT_EQ(StoredPeopleValues(), stored);
+}
+
+// "Törlés" asks, naming the person: the default keeps the person, Igen removes it; the button
+// waits for the next choice.
+TEST_F(ChosenPerson, TorlesAsksNamingThePerson) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004,1203");
+    Start();
+    Open();
+    // Feri from the keyboard: the list's access key, then the arrows.
+    PressKey('I', true);
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN);
+    ASSERT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri");
+    PressKey('T', true);
+    HWND box = Box(L"Törli a listáról ezt az ismerősét?\r\n\r\nFeri (Ferenc)");
+    ASSERT_NE(box, nullptr);
+    Screenshot("people-remove-question");
+    PressKey(VK_RETURN);  // the default: Nem
+    Gone(box);
+    EXPECT_EQ(Lines(), 2);
+    EXPECT_EQ(PeopleValueNames().size(), 2u);
+    Click(Item(kPeopleRemove));
+    box = WaitForBoxOver(dialog_, 5s);
+    ASSERT_NE(box, nullptr);
+    Click(GetDlgItem(box, IDYES));
+    Gone(box);
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 1; }, 3s));
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
+    ExpectNobodyChosen("removed");
+    EXPECT_TRUE(Focused(kPeopleName));
+}
+
+// Kati néni keeps one of Katalin's days and has a birthday. A blank after her name, before it, or
+// one letter in another case: the register's days, ticked as she keeps them, and Módosítás or
+// Enter keeps her exactly as stored. The same through the closing question's Igen; and a new
+// person typed "Katalin " with a birthday keeps both days.
+TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
+    const std::wstring kati = L"3|k1|Katalin|Kati néni|1125|19500308";
+    SetSetting(L"Ismeros001", kati);
+    Start();
+    Open();
+    const std::vector<std::wstring> herDays = {L"április 30.", L"november 25.+"};
+    // One letter typed over in another case: typing a whole name would complete it to the register's.
+    const auto upperA = [] {
+        PressKey(VK_HOME);
+        PressKey(VK_RIGHT);
+        SendKey(VK_SHIFT, true);
+        PressKey(VK_RIGHT);
+        SendKey(VK_SHIFT, false);
+        TypeText(L"A");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> keys;  // after Alt+N
+        const wchar_t* name;
+        bool enter;  // else Módosítás by its access key
+    } cases[] = {
+        {"a blank after", [] { PressKey(VK_END); PressKey(VK_SPACE); }, L"Katalin ", false},
+        {"a blank before", [] { PressKey(VK_HOME); PressKey(VK_SPACE); }, L" Katalin", true},
+        {"a letter in another case", upperA, L"KAtalin", false},
+    };
+    for (const Case& c : cases) {
+        ClickLine(L"Kati néni (Katalin)");
+        ASSERT_EQ(Days(), herDays) << c.what;
+        PressKey('N', true);
+        c.keys();
+        ASSERT_EQ(WindowText(Item(kPeopleName)), c.name) << c.what;
+        EXPECT_EQ(Days(), herDays) << c.what;
+        EXPECT_TRUE(IsWindowEnabled(Item(kPeopleDays))) << c.what;
+        EXPECT_TRUE(IsWindowVisible(Item(kPeopleDays))) << c.what;
+        EXPECT_FALSE(GetDlgItem(dialog_, kPeopleOwnMonth1) && IsWindowVisible(Item(kPeopleOwnMonth1))) << c.what;
+        if (c.enter) PressKey(VK_RETURN);
+        else PressKey('D', true);
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 3s)) << c.what << ": not saved";
+        NoBox(c.what);
+        EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{kati}) << c.what;
+    }
+
+    // Through the closing question: a blank after the name and a new form of address.
+    ClickLine(L"Kati néni (Katalin)");
+    PressKey('N', true);
+    PressKey(VK_END);
+    PressKey(VK_SPACE);
+    PressKey('M', true);
+    TypeText(L"Kati");
+    PressKey(VK_ESCAPE);
+    HWND box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?");
+    ASSERT_NE(box, nullptr);
+    PressKey(VK_RETURN);  // Igen
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati|1125|19500308"});
+
+    // A new person typed "Katalin " with a birthday.
+    Open();
+    PressKey('N', true);
+    TypeText(L"Katalin ");
+    ASSERT_EQ(WindowText(Item(kPeopleName)), L"Katalin ");
+    EXPECT_EQ(Days(), (std::vector<std::wstring>{L"április 30.+", L"november 25.+"}));
+    PressKey('M', true);
+    TypeText(L"Kati 2");
+    PressKey('S', true);
+    PressKey(VK_HOME);
+    for (int i = 0; i < 5; ++i) PressKey(VK_DOWN);
+    PressKey(VK_TAB);
+    PressKey(VK_HOME);
+    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s));
+    const std::vector<std::wstring> stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_NE(stored[1].find(L"|Katalin|Kati 2|430,1125|0503"), std::wstring::npos) << Joined(stored);
+}
+
+// Reni is kept as "Renata" with a day of her own: a change of her asks nothing about the
+// register's "Renáta". A new "renata" is asked about, and Enter (the default) keeps what the user
+// typed and chose.
+TEST_F(ChosenPerson, TheAccentsAreNotAskedAgainAndTheDefaultKeepsWhatWasTyped) {
+    SetSetting(L"Ismeros001", L"3|r1|Renata|Reni|315|");
+    Start();
+    Open();
+    ClickLine(L"Reni (Renata)");
+    EXPECT_EQ(SendMessageW(Item(kPeopleOwnMonth1), CB_GETCURSEL, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(Item(kPeopleOwnDay1), CB_GETCURSEL, 0, 0), 15);
+    PressKey('M', true);
+    TypeText(L"Reni néni");
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return LineOf(L"Reni néni (Renata)") >= 0; }, 3s));
+    NoBox("her form of address changed");
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|r1|Renata|Reni néni|315|"});
+    // Her own day moved from the keyboard, saved with Módosítás.
+    ClickLine(L"Reni néni (Renata)");
+    PressKey('1', true);
+    PressKey(VK_DOWN);
+    PressKey('D', true);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 3s));
+    NoBox("her own day changed");
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|r1|Renata|Reni néni|415|"});
+
+    TypePerson(L"renata", L"Reni 2");
+    PressKey('1', true);
+    PressKey(VK_HOME);
+    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
+    PressKey(VK_TAB);
+    PressKey(VK_HOME);
+    for (int i = 0; i < 16; ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    HWND box = Box(L"A névnaptárban így szerepel: „Renáta”. Erre a névre gondolt?\r\n\r\n"
+                   L"Igen: „Renáta”, a névnaptár napjaival.\r\n"
+                   L"Nem: „Renata”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
+                   L"Mégse: vissza a beírt adatokhoz.");
+    ASSERT_NE(box, nullptr);
+    PressKey(VK_RETURN);  // the default
+    Gone(box);
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s));
+    const std::vector<std::wstring> stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], L"3|r1|Renata|Reni néni|415|");
+    EXPECT_NE(stored[1].find(L"|Renata|Reni 2|316|"), std::wstring::npos) << Joined(stored);
+}
+
+// Kati néni chosen and her form of address changed, not saved; an import adds another person: she
+// stays chosen, found again in the new order, her change in the fields, and Módosítás saves it
+// without a second Kati.
+TEST_F(ChosenPerson, AnImportKeepsThePersonBeingChanged) {
+    SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
+    Start();
+    Open();
+    ClickLine(L"Kati néni (Katalin)");
+    PressKey('M', true);
+    TypeText(L"Kati");
+    // Ágnes's day (21 January) comes first: Kati's line moves down the list.
+    const std::wstring text = Import("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n");
+    EXPECT_EQ(text, L"1 ismerős felkerült a listára.");
+    ASSERT_EQ(Lines(), 2);
+    EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)")) << "the chosen person lost";
+    EXPECT_TRUE(IsWindowEnabled(Item(kPeopleChange)));
+    EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Kati");
+    PressKey('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati (Katalin)") >= 0; }, 3s));
+    const std::vector<std::wstring> stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], L"2|k1|Katalin|Kati|430,1125");
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s)) << "nothing left to ask about";
+}
+
+// Each edit path through the dialog's own fields (the days list, the birthday's boxes and year,
+// the buttons, Enter, the closing question, an import of the same person) stores exactly the
+// change: every other part of the value stays as it was, the identity too.
+TEST_F(ChosenPerson, EachEditPathStoresOnlyItsChange) {
+    SetSetting(L"Ismeros001", L"3|k1|Katalin|Kati néni|1125|19500308");
+    Start();
+    Open();
+    const auto expect = [&](const char* what, const std::wstring& value) {
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleFormOfAddress)).empty(); }, 3s)) << what;
+        NoBox(what);
+        EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{value}) << what;
+    };
+    // Chosen, Módosítás (a click) unchanged.
+    ClickLine(L"Kati néni (Katalin)");
+    Click(Item(kPeopleChange));
+    expect("unchanged", L"3|k1|Katalin|Kati néni|1125|19500308");
+    // Only the form of address, Módosítás by its access key.
+    ClickLine(L"Kati néni (Katalin)");
+    PressKey('M', true);
+    TypeText(L"Kati");
+    PressKey('D', true);
+    expect("the form of address", L"3|k1|Katalin|Kati|1125|19500308");
+    // Only a day: 30 April ticked with Space, Enter in the days list.
+    ClickLine(L"Kati (Katalin)");
+    PressKey('A', true);
+    PressKey(VK_HOME);
+    PressKey(VK_SPACE);
+    PressKey(VK_RETURN);
+    expect("a day", L"3|k1|Katalin|Kati|430,1125|19500308");
+    // Only the birthday: its month one down (the day stays), Enter in the month's box.
+    ClickLine(L"Kati (Katalin)");
+    PressKey('S', true);
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    expect("the birthday's month", L"3|k1|Katalin|Kati|430,1125|19500408");
+    // Only the year, typed over.
+    ClickLine(L"Kati (Katalin)");
+    PressKey('V', true);
+    TypeText(L"1951");
+    PressKey(VK_RETURN);
+    expect("the birthday's year", L"3|k1|Katalin|Kati|430,1125|19510408");
+    // The year removed: the birthday stays without it.
+    ClickLine(L"Kati (Katalin)");
+    PressKey('V', true);
+    PressKey(VK_BACK);
+    PressKey('D', true);
+    expect("the year removed", L"3|k1|Katalin|Kati|430,1125|0408");
+    // An import of the same person (her full name is her form of address): nobody added.
+    const std::wstring text =
+        Import("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Katalin;;;\r\nFN:Kati\r\nBDAY:--0408\r\nEND:VCARD\r\n");
+    EXPECT_EQ(text, L"Egy ismerős sem került fel a listára.\r\nNem került fel 1 ismerős: 1 már szerepel rajta.");
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati|430,1125|0408"});
+    // The closing question's Igen, the form of address changed.
+    ClickLine(L"Kati (Katalin)");
+    PressKey('M', true);
+    TypeText(L"Kati néni");
+    PressKey(VK_ESCAPE);
+    HWND box = WaitForBoxOver(dialog_, 5s);
+    ASSERT_NE(box, nullptr);
+    Click(GetDlgItem(box, IDYES));
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
+    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati néni|430,1125|0408"});
+}
+
+// A person stored by an earlier release (the first form) whose calendar was imported from a
+// file: changed in the dialog (a new form of address, then a birthday), the next file names the
+// person's events as the first did, so a calendar that imports it updates them, never doubles them.
+TEST_F(ChosenPerson, AFirstFormPersonsCalendarEventsKeepTheirNamesThroughChanges) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004");
+    const auto uids = [&](const wchar_t* name) {
+        const std::wstring file = TempFile(name);
+        files_.push_back(file);
+        DeleteFileW(file.c_str());
+        Program p(L"-ics \"" + file + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+        EXPECT_TRUE(p.WaitExit(20s));
+        const std::string ics = ReadFileText(file);
+        std::vector<std::string> found;
+        for (std::size_t at = ics.find("UID:ismeros-"); at != std::string::npos; at = ics.find("UID:ismeros-", at + 1)) {
+            found.push_back(ics.substr(at, ics.find("\r\n", at) - at));
+        }
+        return found;
+    };
+    const std::vector<std::string> before = uids(L"kurdop-events-1.ics");
+    ASSERT_EQ(before.size(), 3u) << "two days of Kati's, one of Feri's";
+    Start();
+    Open();
+    ClickLine(L"Kati (Katalin)");
+    PressKey('M', true);
+    TypeText(L"Kati néni");
+    PressKey('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin)") >= 0; }, 5s));
+    EXPECT_EQ(uids(L"kurdop-events-2.ics"), before) << "a new form of address renamed the events";
+    ClickLine(L"Kati néni (Katalin)");
+    ChooseLine(dialog_, kPeopleBirthMonth, 3);
+    ChooseLine(dialog_, kPeopleBirthDay, 8);
+    PressKey('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin) – március 8., születésnap") >= 0; }, 5s));
+    std::vector<std::string> after = uids(L"kurdop-events-3.ics");
+    std::erase_if(after, [](const std::string& uid) { return uid.find("-szuletesnap@") != std::string::npos; });
+    EXPECT_EQ(after, before) << "a birthday added renamed the name days' events";
+    EXPECT_EQ(StoredPeopleValues().size(), 2u);
+}
+
+}  // namespace
+}  // namespace e2e
