@@ -235,8 +235,9 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     const POINT empty = DialogPoint(dialog, 4300, 6720);
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
+    const std::set<HWND> before = BoxWindows(program_->Pid());
     PressAndSlide(empty, onRemoveButton);
-    ExpectNoBox(dialog, "a press that went down elsewhere");
+    ExpectNoBox(dialog, before, "a press that went down elsewhere");
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
     EXPECT_EQ(PeopleValueNames().size(), 2u);
     // A click on it still deletes, once asked.
