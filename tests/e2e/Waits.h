@@ -1,9 +1,11 @@
 #pragma once
 // Waiting for the program, not for time. The test build answers registered messages: the ticks its
-// main window's timer (every 1.5 s) has handled, the links its dialogs have started, a menu command
-// run without the menu, its clock set to a moment. A test that shows that nothing happens waits
-// for the program's own ticks; one that opens a dialog whose subject is not the tray opens it by
-// its command. The shipped program answers none of these.
+// main window's timer (every 1.5 s) has handled, a timer message of its own asked for, the links
+// its dialogs have started, a menu command run without the menu, its clock set to a moment. A test
+// that shows that nothing happens after what it did waits until the program has handled it (the
+// timer message asked for), one that shows that nothing happens over time counts the program's
+// own ticks, and one that opens a dialog whose subject is not the tray opens it by its command.
+// The shipped program answers none of these.
 
 #include <windows.h>
 
@@ -58,8 +60,7 @@ void SayDayBalloonGone(HWND main);
 
 // Waits until the window shows on the screen as its program has drawn it: the test build has
 // handled what was queued (its repaints among it), and two pictures of the window in a row are
-// alike.
-// For a screenshot or a look at the pixels of a whole window; false after the time-out.
+// alike. For a screenshot or a look at the pixels of a whole window; false after the time-out.
 bool WaitForSteadyPicture(HWND main, HWND window, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // A top-level window of the process that matches, looked for as often as the driver's own loop
