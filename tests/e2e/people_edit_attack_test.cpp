@@ -469,6 +469,63 @@ TEST_F(PeopleEditAttack, ClosingThePeopleDialogUnderItsOpenImportList) {
     EXPECT_NE(dialog_, nullptr) << "the dialog does not open again: " << program_->State();
 }
 
+// The dialog told to close (another program's WM_CLOSE, the taskbar's Close) while one of its own
+// questions is open, the change-or-add question or Törlés's, with the chosen person changed in the
+// fields: the open question decides, no second question is asked over it, and after its Mégse
+// (or Nem) the dialog is there with what was typed, nothing stored, nobody removed.
+TEST_F(PeopleEditAttack, TheDialogToldToCloseWhileItsQuestionIsOpen) {
+    SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
+    Start();
+    Open();
+    const std::vector<std::wstring> stored = StoredPeopleValues();
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        UINT answer;  // the open question's answer that changes nothing
+    } cases[] = {
+        {"the change-or-add question", [] { PressKey(VK_RETURN); }, IDCANCEL},
+        {"Törlés's question", [] { PressKey('T', true); }, IDNO},
+    };
+    for (const Case& c : cases) {
+        if (!IsOpen(dialog_)) Open();
+        ASSERT_TRUE(Hands().ChooseLine(L"Kati néni (Katalin)")) << c.what;
+        TypePerson(L"Ferenc", L"Feri");
+        c.ask();
+        HWND question = Hands().BoxOver(3s);
+        ASSERT_NE(question, nullptr) << c.what;
+        const std::wstring asked = BoxText(question);
+        PostMessageW(dialog_, WM_CLOSE, 0, 0);
+        HWND second = WaitForWindow(
+            program_->Pid(),
+            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog_ && w.handle != question; },
+            1500ms, false);
+        EXPECT_EQ(second, nullptr) << c.what << ": asked over it: " << Narrow(BoxText(second));
+        if (second) {
+            Screenshot("people-attack-close-over-question");
+            PostMessageW(second, WM_COMMAND, IDCANCEL, 0);
+            WaitUntil([&] { return !IsOpen(second); }, 3s);
+        }
+        if (IsOpen(question)) {
+            EXPECT_EQ(BoxText(question), asked);
+            PostMessageW(question, WM_COMMAND, c.answer, 0);
+            WaitUntil([&] { return !IsOpen(question); }, 3s);
+        }
+        Pump(500ms);
+        if (HWND more = Hands().BoxOver(500ms)) {
+            ADD_FAILURE() << c.what << ": then " << Narrow(BoxText(more));
+            PostMessageW(more, WM_COMMAND, IDCANCEL, 0);
+            WaitUntil([&] { return !IsOpen(more); }, 3s);
+        }
+        EXPECT_EQ(StoredPeopleValues(), stored) << c.what;
+        if (IsOpen(dialog_)) {
+            EXPECT_EQ(Hands().Address(), L"Feri") << c.what;
+            PressKey('J', true);  // Új ismerős, the change dropped
+            if (HWND drop = Hands().BoxOver(2s)) PostMessageW(drop, WM_COMMAND, IDNO, 0);
+            WaitUntil([&] { return Hands().Address().empty(); }, 3s);
+        }
+    }
+}
+
 // Each stored form an earlier release wrote ("1|…", "2|…"), and the third of a name of the user's
 // own, chosen and saved along each path a user has: Módosítás unchanged, one field changed with
 // Enter, a day unticked, a birthday added and saved by the closing question's Igen, the name in
