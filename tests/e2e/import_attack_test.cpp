@@ -74,7 +74,7 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
         Card("2.1", "N:;Zoli (munka);;;\r\nFN:Zoli (munka)\r\nBDAY:1979-11-30\r\n") +
         bom + Card("3.0", "N:Szab\xC3\xB3;Istv\xC3\xA1n;;;\r\nFN:Szab\xC3\xB3 Istv\xC3\xA1n\r\n") +
         Card("4.0", "FN;ALTID=1;LANGUAGE=en:Stephen Szabo\r\nFN;ALTID=1;LANGUAGE=hu:Szab\xC3\xB3 Istv\xC3\xA1n\r\n"
-                    "N;ALTID=1;LANGUAGE=en:Szabo;Stephen;;;\r\nN;ALTID=1;LANGUAGE=hu:Szab\xC3\xB3;Istv\xC3\xA1n;;;\r\n"
+                    "N;ALTID=1;LANGUAGE=en:Szabo;Stephen;;;\r\nN;ALTID=1;LANGUAGE=hu:Szab\xC3\xB3;Ist\r\n v\xC3\xA1n;;;\r\n"
                     "BDAY:19700820\r\n") +
         Card("3.0", "N:K\xF5szegi;\xD6" "d\xF6n;;;\r\nFN:K\xF5szegi \xD6" "d\xF6n\r\n");
     HWND dialog = Open(file);
@@ -108,6 +108,36 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)).substr(0, 10), L"7 névjegy,");
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kImportCancel, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+}
+
+// A file that Notepad saved as "Unicode" (UTF-16 with its byte order mark, CR LF, a folded line),
+// in a folder and under a name of letters from other scripts: read as the same file in UTF-8.
+TEST_F(ImportAttack, ANotepadUnicodeFileUnderANameOfOtherScripts) {
+    const std::wstring text = L"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kőszegi;Ödön;;;\r\nFN:Kőszegi \r\n Ödön\r\n"
+                              L"BDAY:1975-05-05\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Éva;;;\r\n"
+                              L"FN:Nagy Éva 😀\r\nEND:VCARD\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (const wchar_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"Névjegyek Ελλάδα 日本";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    file_ = folder + L"\\Телефон – ő.vcf";
+    ASSERT_TRUE(WriteWhole(file_, bytes));
+    HWND dialog = OpenFile(file_);
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_EQ(ListRows(GetDlgItem(dialog, kImportList)),
+              (std::vector<std::wstring>{L"Kőszegi Ödön | Ödön | november 16. | 1975. május 5. |  [x]",
+                                         L"Nagy Éva 😀 | Éva | december 24. |  |  [x]"}));
+    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Ödön|Kőszegi Ödön|1116|19750505\nÉva|Nagy Éva 😀|1224|\n");
+    DeleteFileW(file_.c_str());
+    file_.clear();
+    RemoveDirectoryW(folder.c_str());
 }
 
 // "Kiss Laszlo": the register's "László" offered, the card's spelling beside it. A hand slips: a
