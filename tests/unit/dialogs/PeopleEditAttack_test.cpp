@@ -32,6 +32,18 @@ TEST(PeopleEditAttack, TheAccentsAreNotAskedForTheChosenPersonsOwnSpellingInAnot
     }
 }
 
+// László was imported keeping his card's spelling, "Laszlo", as a name of his own. The user later
+// types the register's spelling to mend it: that is his name with its accents (the one reading
+// of a typed name takes "Laszlo" for László), not another person's, so Enter changes him rather
+// than asking whether he is someone new, whose default would store a second Kiss Laszlo.
+TEST(PeopleEditAttack, TheRegistersSpellingOfAPersonsOwnSpellingIsNoOtherName) {
+    const Person laszlo{"Laszlo", "Kiss Laszlo", {{6, 27}, {8, 8}}, "l1", Birthday{2, 3, 1980}};
+    for (const char* typed : {"László", "lászló", " LÁSZLÓ"}) {
+        const PersonFields fields = WithName(FieldsOf(laszlo), typed, &laszlo);
+        EXPECT_EQ(WayOfSaving(PersonOf(fields), &laszlo), SaveWay::Change) << typed;
+    }
+}
+
 // A form of address with a blank after it (or before it) is the person the list holds already:
 // the dialog refuses it as one listed, as the import takes it for the same person.
 TEST(PeopleEditAttack, AFormOfAddressWithAStrayBlankIsThePersonListedAlready) {
