@@ -1,37 +1,76 @@
 #include "app/DayReminder.h"
 
+#include <vector>
+
 namespace kurdop::app {
 namespace {
 
+std::int64_t DayNumber(const DateTime& now) { return DaysFromCivil(now.year, now.month, now.day); }
+
 DateTime DayOf(const DateTime& now) { return DateTime{now.year, now.month, now.day}; }
 
-std::int64_t Number(const DateTime& day) { return DaysFromCivil(day.year, day.month, day.day); }
+// "YYYYMMDD".
+std::string DayText(const DateTime& day) {
+    std::string text = std::to_string(day.year * 10000 + day.month * 100 + day.day);
+    return std::string(text.size() < 8 ? 8 - text.size() : 0, '0') + text;
+}
+
+bool IsDayText(std::string_view text) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    auto number = [&](std::size_t from, std::size_t count) {
+        int n = 0;
+        for (const char c : text.substr(from, count)) n = n * 10 + (c - '0');
+        return n;
+    };
+    const int month = number(4, 2), day = number(6, 2);
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(number(0, 4), month);
+}
 
 }  // namespace
 
 void DayReminder::Start(const DateTime& now) {
-    latest_ = DayOf(now);
-    pending_.reset();
+    seen_ = DayNumber(now);
+    told_.insert(*seen_);
+    waiting_.reset();
 }
 
 bool DayReminder::Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp) {
-    const DateTime today = DayOf(now);
-    if (!latest_) latest_ = today;  // never started: the first day seen counts as the start's
-    if (Number(today) > Number(*latest_)) {
-        latest_ = today;
-        // A newer day replaces a reminder that still waits: its "today" has passed.
-        pending_.reset();
-        if (someone(today)) pending_ = today;
-    } else if (pending_ && Number(today) != Number(*pending_)) {
-        pending_.reset();  // the clock was set back before the waiting reminder was shown
+    const std::int64_t today = DayNumber(now);
+    if (!seen_) Start(now);  // never started: the first day seen counts as the start's
+    if (today != *seen_) {
+        seen_ = today;
+        // A reminder still waiting is for a day that is no longer today: it comes if that day
+        // comes again.
+        waiting_.reset();
+        if (!told_.contains(today) && someone(DayOf(now))) waiting_ = today;
     }
-    if (!pending_ || balloonUp) return false;
-    pending_.reset();
+    // Today's rule: due from the day's first moment, as soon as no balloon of ours is up.
+    if (!waiting_ || balloonUp) return false;
+    told_.insert(*waiting_);
+    waiting_.reset();
     return true;
 }
 
-void DayReminder::DayBalloonShown(const DateTime& now) {
-    if (pending_ && Number(*pending_) == Number(DayOf(now))) pending_.reset();
+bool DayReminder::DayBalloonShown(const DateTime& now) {
+    if (!waiting_ || *waiting_ != DayNumber(now)) return false;
+    told_.insert(*waiting_);
+    waiting_.reset();
+    return true;
+}
+
+std::optional<std::string> ClaimDay(std::string_view record, const DateTime& day) {
+    const std::string claimed = DayText(day);
+    std::vector<std::string> days{claimed};
+    for (std::size_t at = 0; at <= record.size();) {
+        const std::size_t end = std::min(record.find(',', at), record.size());
+        const std::string_view item = record.substr(at, end - at);
+        at = end + 1;
+        if (item == claimed) return std::nullopt;
+        if (IsDayText(item) && days.size() < kRemindedDaysKept) days.emplace_back(item);
+    }
+    std::string out;
+    for (const std::string& d : days) out += (out.empty() ? "" : ",") + d;
+    return out;
 }
 
 }  // namespace kurdop::app

@@ -1,12 +1,20 @@
 #pragma once
 // The balloon that reminds of the user's people when a new day comes while the program runs: at
-// midnight, when the clock is set forward, when the computer wakes on a later day. It comes once
-// for each day, only where someone has a name day or birthday today or tomorrow, and never over
-// another balloon of ours. The start's own day balloon tells of the day the program started on,
-// and the clock set back brings no day again.
+// midnight, when the clock is set, when the computer wakes on a later day. It comes only where
+// someone has a name day or birthday today or tomorrow, never over another balloon of ours, and
+// once a day for the user: a day reminded of is never reminded of again, whatever the clock does
+// (set far forward by mistake and back, say), and a day that was not is reminded of when it is
+// today, also after the clock was set back. The start's own day balloon tells of the day the
+// program started on. Of several running copies only one reminds of a day: the days reminded of
+// are recorded in the settings (ClaimDay), and a copy that finds today there shows nothing.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "base/Date.h"
 
@@ -14,22 +22,35 @@ namespace kurdop::app {
 
 class DayReminder {
 public:
-    // The program starts on this day: it is not reminded of.
+    // The program starts on this day: its day balloon tells of it.
     void Start(const DateTime& now);
 
     // At each tick of the program's timer, a clock set by hand and a wake from sleep. `someone`
-    // says whether anyone has a day on a date or the one after (asked only when the day is new);
-    // `balloonUp` whether a balloon of ours is on screen. True when the reminder for today is to
-    // be shown now: the caller shows it.
+    // says whether anyone has a day on a date or the one after (asked only when the day changes);
+    // `balloonUp` whether a balloon of ours is on screen. True when today's reminder is due now:
+    // the caller claims the day (ClaimDay) and shows the reminder where the claim is its own.
     bool Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp);
 
     // The day balloon was shown (the user asked for it): it tells of the same people, so a
-    // reminder still waiting for that day is not shown after it.
-    void DayBalloonShown(const DateTime& now);
+    // reminder still waiting for today is not shown after it. True when it took one: the day then
+    // counts as reminded of, and the caller claims it as well.
+    bool DayBalloonShown(const DateTime& now);
 
 private:
-    std::optional<DateTime> latest_;   // the latest day seen
-    std::optional<DateTime> pending_;  // the day whose reminder waits for the balloon on screen
+    std::optional<std::int64_t> seen_;     // the day of the latest check
+    std::optional<std::int64_t> waiting_;  // the day whose reminder waits for the balloon on screen
+    std::set<std::int64_t> told_;          // the days this copy has told of, or found claimed
 };
+
+// The settings value that records the days reminded of, the latest first ("20251125,20251124").
+inline constexpr std::string_view kRemindedDaysValue = "Emlekeztetve";
+// How many days it keeps: enough that a clock set back a few days reminds of none of them again.
+inline constexpr std::size_t kRemindedDaysKept = 7;
+
+// The record with the day claimed for this copy's reminder, or nothing where the record holds the
+// day already (another copy reminded of it). The latest kRemindedDaysKept claims are kept, in the
+// order they were made (not by date: a day claimed under a clock set far forward goes out as the
+// days after it come in); what in the record is no day is dropped.
+std::optional<std::string> ClaimDay(std::string_view record, const DateTime& day);
 
 }  // namespace kurdop::app

@@ -15,6 +15,7 @@
 #include "dialogs/AboutDialog_win.h"
 #include "app/BalloonFlags.h"
 #include "app/DayReminder.h"
+#include "app/DayReminder_win.h"
 #include "namedays/DayTexts.h"
 #include "namedays/BalloonTitle_win.h"
 #include "namedays/DateStatistics.h"
@@ -130,7 +131,9 @@ public:
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
-        g_reminder.DayBalloonShown(today);
+        // It took a reminder that was waiting for the balloon on screen: the user has now been
+        // told of the day, so other copies are not to tell again.
+        if (g_reminder.DayBalloonShown(today)) ClaimReminderDay(today);
     }
     void OpenMenu() override { ShowTrayMenu(); }
     void ShowMeanings() override { ShowMeaningsBox(); }
@@ -159,11 +162,17 @@ void OnTrayTimer() {
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const auto someone = [](const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); };
-        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons()) ShowReminder(now);
+        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
+            ShowReminder(now);
+        }
     });
 }
 
 #ifdef KURDOP_TEST_HOOKS
+// The test build counts the ticks of its timer, so that a test can wait for the program to have
+// looked at the clock again rather than for a while.
+std::uint32_t g_ticks = 0;
+
 // The test build opens the import dialog without the people's dialog, over the stored people,
 // and writes the people it gives into the file KURDOP_IMPORT_RESULT names, a line each
 // ("name|form of address|MMDD,MMDD|YYYYMMDD", the year 0000 where unknown), or "-" alone for none.
@@ -203,7 +212,12 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             OnTrayIconMessage(static_cast<std::uint32_t>(lParam));
             return 0;
         case WM_TIMER:
-            if (wParam == kTrayTimerId) OnTrayTimer();
+            if (wParam == kTrayTimerId) {
+                OnTrayTimer();
+#ifdef KURDOP_TEST_HOOKS
+                ++g_ticks;
+#endif
+            }
             return 0;
         case WM_TIMECHANGE:  // the clock was set: the tip follows at once, not at the next tick
             OnTrayTimer();
@@ -226,8 +240,9 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
 #ifdef KURDOP_TEST_HOOKS
             // The test build answers a long-run test: the live objects of the program's own
-            // handle owners, and a menu command run without the menu.
+            // handle owners, the timer's ticks, and a menu command run without the menu.
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
+            static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
             static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
             static const UINT import = RegisterWindowMessageW(L"Kurdop.TestImport");
@@ -235,6 +250,7 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
+            if (message == ticks) return static_cast<LRESULT>(g_ticks);
             if (message == command) {
                 RunTrayMenuCommand(static_cast<std::int32_t>(wParam));
                 return 0;
@@ -243,8 +259,8 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 RunTestImport();
                 return 0;
             }
-            if (message == jump) {
-                kurdop::JumpClock(static_cast<std::int64_t>(wParam) * 86400);
+            if (message == jump) {  // whole days, forward or (a negative count) back
+                kurdop::JumpClock(static_cast<std::int64_t>(static_cast<std::int32_t>(wParam)) * 86400);
                 return 0;
             }
 #endif

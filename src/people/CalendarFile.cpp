@@ -124,7 +124,7 @@ std::string CalendarFileText(const std::vector<Person>& people, int year, const 
         for (const MonthDay& d : p.days) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
-                   p.formOfAddress + " névnapja (" + p.name + ")", true},
+                   p.formOfAddress + " névnapja" + (SameName(p.formOfAddress, p.name) ? "" : " (" + p.name + ")"), true},
                   year, stamp);
         }
         if (p.birthday) {

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 #include "base/Utf16.h"
 
 namespace kurdop::people {
 namespace {
 
+// The shell counts UTF-16 units, not bytes: an accented letter is one unit and two bytes.
 std::size_t Units(std::string_view text) { return ToUtf16(text).size(); }
+
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+// Forms of address are shortened down to this many units before a person is left out.
+constexpr std::size_t kShortestShared = 10;
+
+// A line's room counts the CR LF before it.
+constexpr std::size_t kBreak = 2;
 
 // A form of address in at most `cap` UTF-16 units: whole, or its beginning and "…" (a
 // character is never cut in two, and blanks before the "…" go).
@@ -25,161 +36,293 @@ std::string Shortened(std::string_view formOfAddress, std::size_t cap) {
     return ToUtf8(kept) + "…";
 }
 
-constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
-
-// Forms of address are shortened down to this many units before a person is left out.
-constexpr std::size_t kShortestShared = 10;
-
-// What a line tells of its people: their name day, their birthday, or both on one day.
-struct Group {
-    bool today;
+// A person in a line: the kind of their day, the age reached (0: not known), whether the
+// register's name goes in brackets beside the form of address (not where the form of address is
+// the name itself, "Hanna" for Hanna, which it would only repeat; such a form of address is a
+// name, short enough never to be shortened), and the form of address's length.
+struct Entry {
+    const Person* person;
     DayKind kind;
-    std::vector<const Person*> people;
-    std::vector<int> ages;  // for each person, the age reached (0: not known)
+    int age;
+    bool nameInBrackets;
+    std::size_t addressUnits;
 };
 
-std::string Ordinal(int age) { return std::to_string(age) + "."; }
-
-// One line for the people of one group: its first `shown`, each form of address in at most `cap`
-// units, the rest counted ("… és még 2"). One person: "Ma Feri névnapja van (Ferenc)!", "Ma Feri
-// 40. születésnapja van!", "Ma Feri névnapja és 40. születésnapja van (Ferenc)!"; several: "Ma
-// Feri (Ferenc), Kati (Katalin) névnapja van!", "Ma Feri (40.), Kati születésnapja van!", "Ma Feri
-// (Ferenc, 40.) névnapja és születésnapja van!".
-std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
-    const std::string start = g.today ? "Ma " : "Holnap ";
-    const std::string verb = g.today ? " van" : " lesz";
-    if (g.people.size() == 1 && shown == 1) {
-        const Person& p = *g.people[0];
-        const std::string age = g.ages[0] > 0 ? Ordinal(g.ages[0]) + " " : "";
-        const std::string who = start + Shortened(p.formOfAddress, cap);
-        switch (g.kind) {
-            case DayKind::NameDay: return who + " névnapja" + verb + " (" + p.name + ")!";
-            case DayKind::Birthday: return who + " " + age + "születésnapja" + verb + "!";
-            case DayKind::Both: return who + " névnapja és " + age + "születésnapja" + verb + " (" + p.name + ")!";
-        }
-    }
-    std::string line = start;
-    for (std::size_t i = 0; i < shown; ++i) {
-        if (i > 0) line += ", ";
-        const Person& p = *g.people[i];
-        line += Shortened(p.formOfAddress, cap);
-        const std::string age = g.ages[i] > 0 ? Ordinal(g.ages[i]) : "";
-        switch (g.kind) {
-            case DayKind::NameDay: line += " (" + p.name + ")"; break;
-            case DayKind::Birthday:
-                if (!age.empty()) line += " (" + age + ")";
-                break;
-            case DayKind::Both: line += " (" + p.name + (age.empty() ? "" : ", " + age) + ")"; break;
-        }
-    }
-    if (shown < g.people.size()) line += " … és még " + std::to_string(g.people.size() - shown);
-    switch (g.kind) {
-        case DayKind::NameDay: line += " névnapja"; break;
-        case DayKind::Birthday: line += " születésnapja"; break;
-        case DayKind::Both: line += " névnapja és születésnapja"; break;
-    }
-    return line + verb + "!";
+Entry MakeEntry(const Person& p, DayKind kind, int age) {
+    return {&p, kind, age, !SameName(p.formOfAddress, p.name), Units(p.formOfAddress)};
 }
 
+std::string Address(const Entry& e, std::size_t cap) {
+    return e.nameInBrackets ? Shortened(e.person->formOfAddress, cap) : e.person->formOfAddress;
+}
 
+// What a line tells of its people: their name day, their birthday, both on one day, or, where a
+// day's people get one line whatever their kind of day, that they celebrate.
+enum class LineKind { NameDay, Birthday, Both, Mixed };
 
-// The line in `room` units, counting the CR LF before it: every person with the whole form of
-// address if it fits; else the forms of address shortened (to no fewer than kShortestShared
-// units while there is someone else to leave out); else fewer people, down to the first one,
-// whose form of address may shrink to a single character. Empty when not even that fits.
+struct Group {
+    bool today;
+    LineKind kind;
+    std::vector<Entry> people;
+};
+
+// The groups of one day (name days, both, birthdays, each in the order the people are listed),
+// all its people in one group, and the room its lines take at best and at least.
+struct Day {
+    bool today;
+    std::vector<Group> groups;
+    Group all;
+    std::vector<std::size_t> groupLeast, groupBest;  // for each group
+    std::size_t best = 0;        // every line whole
+    std::size_t namedLeast = 0;  // the least that names one of its people beside the other day's
+    std::size_t countLeast = 0;  // the count alone
+};
+
+std::string Start(bool today) { return today ? "Ma " : "Holnap "; }
+std::string Verb(bool today) { return today ? " van" : " lesz"; }
+std::string Ordinal(int age) { return std::to_string(age) + "."; }
+
+// "… és még 2": the people of a line not named, counted. After a shortened form of address its
+// "…" says it already.
+std::string Rest(std::string_view before, std::size_t count) {
+    return (before.ends_with("…") ? " és még " : " … és még ") + std::to_string(count);
+}
+
+// A person among others in a line: the form of address and, in brackets, what the line's words
+// do not say (the register's name for a name day, the age reached for a birthday).
+std::string Named(const Entry& e, std::size_t cap) {
+    std::string bracket;
+    if (e.kind != DayKind::Birthday && e.nameInBrackets) bracket = e.person->name;
+    if (e.kind != DayKind::NameDay && e.age > 0) bracket += (bracket.empty() ? "" : ", ") + Ordinal(e.age);
+    return Address(e, cap) + (bracket.empty() ? "" : " (" + bracket + ")");
+}
+
+// One line for the people of one group: its first `shown`, each form of address in at most `cap`
+// units, the rest counted ("… és még 2 ismerőse"). One person: "Ma Feri névnapja van (Ferenc)!",
+// "Ma Feri 40. születésnapja van!", "Ma Feri névnapja és 40. születésnapja van (Ferenc)!";
+// several: "Ma Feri (Ferenc), Kati (Katalin) névnapja van!", "Ma Feri (40.), Kati születésnapja
+// van!", "Ma Feri (Ferenc, 40.) névnapja és születésnapja van!"; of several kinds: "Ma Feri
+// (Ferenc), Zoli (35.) … és még 3 ismerőse ünnepel!".
+std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
+    const std::string verb = Verb(g.today);
+    if (g.people.size() == 1 && shown == 1) {
+        const Entry& e = g.people[0];
+        const std::string age = e.age > 0 ? Ordinal(e.age) + " " : "";
+        const std::string who = Start(g.today) + Address(e, cap);
+        const std::string name = e.nameInBrackets ? " (" + e.person->name + ")" : "";
+        switch (e.kind) {
+            case DayKind::NameDay: return who + " névnapja" + verb + name + "!";
+            case DayKind::Birthday: return who + " " + age + "születésnapja" + verb + "!";
+            case DayKind::Both: return who + " névnapja és " + age + "születésnapja" + verb + name + "!";
+        }
+    }
+    std::string line = Start(g.today);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) line += ", ";
+        line += Named(g.people[i], cap);
+    }
+    if (shown < g.people.size()) line += Rest(line, g.people.size() - shown) + " ismerőse";
+    switch (g.kind) {
+        case LineKind::NameDay: return line + " névnapja" + verb + "!";
+        case LineKind::Birthday: return line + " születésnapja" + verb + "!";
+        case LineKind::Both: return line + " névnapja és születésnapja" + verb + "!";
+        case LineKind::Mixed: return line + " ünnepel!";
+    }
+    return line;
+}
+
+// The least a day can say: how many people have their day ("Holnap 4 ismerőse ünnepel!").
+std::string CountLine(const Day& d) { return Start(d.today) + std::to_string(d.all.people.size()) + " ismerőse ünnepel!"; }
+
+// The longest cap from `low` up to `whole` (exclusive: the caller tried it) whose line fits, or
+// nothing where not even `low` does: a line's length grows with its cap.
+template <typename LineOf, typename Fits>
+std::optional<std::size_t> LongestCap(const LineOf& lineOf, const Fits& fits, std::size_t low, std::size_t whole) {
+    if (low >= whole || !fits(lineOf(low))) return std::nullopt;
+    std::size_t high = whole - 1;
+    while (low < high) {
+        const std::size_t mid = low + (high - low + 1) / 2;
+        if (fits(lineOf(mid))) low = mid;
+        else high = mid - 1;
+    }
+    return low;
+}
+
+// The longest form of address among people that can be shortened (a cap of this keeps them all whole).
+std::size_t LongestAddress(const std::vector<Entry>& people, std::size_t count) {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (people[i].nameInBrackets) longest = std::max(longest, people[i].addressUnits);
+    }
+    return longest;
+}
+
+// The group's line in `room` units: every person with the whole form of address if it fits; else
+// the forms of address shortened (to no fewer than kShortestShared units while there is someone
+// else to leave out); else fewer people, down to the first one, whose form of address may shrink
+// to a single character. Empty when not even that fits.
 std::string Fitting(const Group& g, std::size_t room) {
     const auto& people = g.people;
     if (people.empty()) return {};
-    auto fits = [&](const std::string& line) { return Units(line) + 2 <= room; };
-    // Each person takes at least their register name, the brackets and a separator, so numbers
-    // of people that cannot fit are skipped without building their line; and the longest form
-    // of address among the first ones bounds the cap.
-    std::vector<std::size_t> least(people.size() + 1, 0), longest(people.size() + 1, 0);
+    auto fits = [&](const std::string& line) { return Units(line) + kBreak <= room; };
+    // What each person takes at least (the brackets' words and a separator), so that numbers of
+    // people that cannot fit are skipped without building their line.
+    std::vector<std::size_t> least(people.size() + 1, 0);
     for (std::size_t i = 0; i < people.size(); ++i) {
-        least[i + 1] = least[i] + (g.kind == DayKind::Birthday ? 1 : Units(people[i]->name) + 4);
-        longest[i + 1] = std::max(longest[i], Units(people[i]->formOfAddress));
+        const Entry& e = people[i];
+        least[i + 1] = least[i] + (!e.nameInBrackets               ? e.addressUnits
+                                   : e.kind == DayKind::Birthday ? 1
+                                                                 : Units(e.person->name) + 4);
     }
     for (std::size_t shown = people.size(); shown >= 1; --shown) {
-        if (least[shown] + 2 > room) continue;
+        if (least[shown] + kBreak > room) continue;
         std::string line = Line(g, shown, kWhole);
         if (fits(line)) return line;
-        // The longest cap that fits: a line's length grows with its cap.
-        std::size_t low = shown == 1 ? 2 : kShortestShared;
-        const std::size_t whole = longest[shown];  // a cap that keeps every form of address whole
-        if (low >= whole || !fits(Line(g, shown, low))) continue;
-        std::size_t high = whole - 1;
-        while (low < high) {
-            const std::size_t mid = low + (high - low + 1) / 2;
-            if (fits(Line(g, shown, mid))) low = mid;
-            else high = mid - 1;
-        }
-        return Line(g, shown, low);
+        const auto cap = LongestCap([&](std::size_t c) { return Line(g, shown, c); }, fits,
+                                    shown == 1 ? 2 : kShortestShared, LongestAddress(people, shown));
+        if (cap) return Line(g, shown, *cap);
     }
     return {};
 }
 
-// Today's groups, then tomorrow's: each day the people of the name day, those with both, then
-// those of the birthday.
-std::vector<Group> Groups(const std::vector<Person>& people, const DateTime& today) {
-    std::vector<Group> groups;
+// Shares of the room for parts that each take at least least[i] and at most best[i]: the same
+// share for each, or what a part needs if less, what it leaves going to the others; so that the
+// first parts cannot crowd the later ones out. Empty where even the least do not all fit.
+std::vector<std::size_t> Shares(const std::vector<std::size_t>& least, const std::vector<std::size_t>& best,
+                                std::size_t room) {
+    auto total = [&](std::size_t level) {
+        std::size_t sum = 0;
+        for (std::size_t i = 0; i < least.size(); ++i) sum += std::clamp(level, least[i], std::max(least[i], best[i]));
+        return sum;
+    };
+    if (total(0) > room) return {};
+    std::size_t low = 0, high = room;  // the highest level whose shares fit the room
+    while (low < high) {
+        const std::size_t mid = low + (high - low + 1) / 2;
+        if (total(mid) <= room) low = mid;
+        else high = mid - 1;
+    }
+    std::vector<std::size_t> shares;
+    for (std::size_t i = 0; i < least.size(); ++i) shares.push_back(std::clamp(low, least[i], std::max(least[i], best[i])));
+    return shares;
+}
+
+// Lines in order, each in its share of the room; what a line leaves goes to the lines after it.
+template <typename Part, typename Render>
+std::string InShares(const std::vector<Part>& parts, const std::vector<std::size_t>& shares, std::size_t room,
+                     const Render& render) {
+    std::string out;
+    std::size_t left = room;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t later = std::accumulate(shares.begin() + static_cast<std::ptrdiff_t>(i) + 1, shares.end(), std::size_t{0});
+        const std::string lines = render(parts[i], left > later ? left - later : 0);
+        out += lines;
+        left -= std::min(left, Units(lines));
+    }
+    return out;
+}
+
+std::size_t GroupBest(const Group& g) { return Units(Line(g, g.people.size(), kWhole)) + kBreak; }
+// The least room for the group's line where it is one of several: its first person named, with a
+// form of address of kShortestShared units at the least. (Alone a line names its first person
+// in less.)
+std::size_t GroupLeast(const Group& g) { return Units(Line(g, 1, kShortestShared)) + kBreak; }
+
+// The day's lines in `room` units, each after a CR LF: a line for each kind of day with the room
+// shared among them where they all fit at least their first person; else one line for all of them
+// (as many named as fit, the others counted); else the count alone; else nothing.
+std::string DayLines(const Day& d, std::size_t room) {
+    const std::vector<std::size_t> shares = Shares(d.groupLeast, d.groupBest, room);
+    if (!shares.empty()) {
+        return InShares(d.groups, shares, room, [](const Group& g, std::size_t share) {
+            const std::string line = Fitting(g, share);
+            return line.empty() ? line : "\r\n" + line;
+        });
+    }
+    if (const std::string line = Fitting(d.all, room); !line.empty()) return "\r\n" + line;
+    if (d.countLeast <= room) return "\r\n" + CountLine(d);
+    return {};
+}
+
+// Today's day, then tomorrow's, where they have people: each day the people of the name day,
+// those with both, then those of the birthday.
+std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) {
+    std::vector<Day> days;
     for (const bool isToday : {true, false}) {
         const DateTime date = isToday ? today : AddDays(today, 1);
-        Group nameDay{isToday, DayKind::NameDay, {}, {}}, both{isToday, DayKind::Both, {}, {}},
-            birthday{isToday, DayKind::Birthday, {}, {}};
+        Group nameDay{isToday, LineKind::NameDay, {}}, both{isToday, LineKind::Both, {}},
+            birthday{isToday, LineKind::Birthday, {}};
+        Day day{isToday, {}, {isToday, LineKind::Mixed, {}}, {}, {}};
         for (const Person& p : people) {
             const bool name = NameDayOn(p, date), born = BirthdayOn(p, date);
             Group* g = name && born ? &both : name ? &nameDay : born ? &birthday : nullptr;
             if (!g) continue;
-            g->people.push_back(&p);
-            g->ages.push_back(born ? AgeOn(p, date) : 0);
+            g->people.push_back(MakeEntry(p, name && born ? DayKind::Both : name ? DayKind::NameDay : DayKind::Birthday,
+                                          born ? AgeOn(p, date) : 0));
         }
         for (Group* g : {&nameDay, &both, &birthday}) {
-            if (!g->people.empty()) groups.push_back(std::move(*g));
+            if (g->people.empty()) continue;
+            day.all.people.insert(day.all.people.end(), g->people.begin(), g->people.end());
+            day.groupLeast.push_back(GroupLeast(*g));
+            day.groupBest.push_back(GroupBest(*g));
+            day.groups.push_back(std::move(*g));
         }
+        if (day.groups.empty()) continue;
+        day.best = std::accumulate(day.groupBest.begin(), day.groupBest.end(), std::size_t{0});
+        day.namedLeast = std::min(std::accumulate(day.groupLeast.begin(), day.groupLeast.end(), std::size_t{0}),
+                                  GroupLeast(day.all));
+        day.countLeast = Units(CountLine(day)) + kBreak;
+        days.push_back(std::move(day));
     }
-    return groups;
+    return days;
 }
 
+// Today's people and tomorrow's in one line, the first of each day named without brackets, the
+// others counted: "Ma Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!".
+std::string BothDaysLine(const Day& today, const Day& tomorrow, std::size_t cap) {
+    auto part = [&](const Day& d) {
+        const std::size_t count = d.all.people.size();
+        const std::string who = Address(d.all.people[0], cap);
+        return who + (count > 1 ? Rest(who, count - 1) : "");
+    };
+    const bool restToday = today.all.people.size() > 1, restTomorrow = tomorrow.all.people.size() > 1;
+    return "Ma " + part(today) + (restToday && !restTomorrow ? " ismerőse" : "") + ", holnap " + part(tomorrow) +
+           (restTomorrow ? " ismerőse" : "") + " ünnepel!";
+}
+
+// "Ma 5, holnap 4 ismerőse ünnepel!"
+std::string BothDaysCounted(const Day& today, const Day& tomorrow) {
+    return "Ma " + std::to_string(today.all.people.size()) + ", holnap " + std::to_string(tomorrow.all.people.size()) +
+           " ismerőse ünnepel!";
+}
+
+// Everyone whose day is today or tomorrow, named or counted, as far as the room goes; each day
+// names one of its people where there is room for that. Where both days name people, the room is
+// shared between them, so that today's many people cannot crowd tomorrow's out; where they cannot
+// in lines of their own, they can in one line for both; then one day is named (today first) and
+// the other counted; then both are counted.
 std::string Lines(const std::vector<Person>& people, const DateTime& today, std::size_t used, std::size_t limit) {
-    const std::vector<Group> groups = Groups(people, today);
+    const std::vector<Day> days = Days(people, today);
     const std::size_t room = limit > used ? limit - used : 0;
-    // What each line takes at best and at least (with its CR LF). Where all do not fit whole but
-    // each can have its shortest, the room is shared evenly, so that the first lines cannot crowd
-    // the later ones out: each gets the same share or what it needs, if less, and what one line
-    // leaves goes to the lines after it.
-    std::vector<std::size_t> best, least, share(groups.size(), 0);
-    std::size_t bestSum = 0, leastSum = 0;
-    for (const Group& g : groups) {
-        best.push_back(Units(Line(g, g.people.size(), kWhole)) + 2);
-        least.push_back(Units(Line(g, 1, 2)) + 2);
-        bestSum += best.back();
-        leastSum += least.back();
+    const auto dayLines = [](const Day& d, std::size_t share) { return DayLines(d, share); };
+    if (days.size() < 2) return days.empty() ? std::string() : DayLines(days[0], room);
+    const Day& first = days[0];
+    const Day& second = days[1];
+    if (first.namedLeast + second.namedLeast <= room) {
+        return InShares(days, Shares({first.namedLeast, second.namedLeast}, {first.best, second.best}, room), room,
+                        dayLines);
     }
-    if (bestSum > room && leastSum <= room) {
-        auto total = [&](std::size_t level) {
-            std::size_t sum = 0;
-            for (std::size_t i = 0; i < groups.size(); ++i) sum += std::clamp(level, least[i], best[i]);
-            return sum;
-        };
-        std::size_t low = 0, high = room;  // the highest level whose shares fit the room
-        while (low < high) {
-            const std::size_t mid = low + (high - low + 1) / 2;
-            if (total(mid) <= room) low = mid;
-            else high = mid - 1;
-        }
-        for (std::size_t i = 0; i < groups.size(); ++i) share[i] = std::clamp(low, least[i], best[i]);
+    auto fits = [&](const std::string& line) { return Units(line) + kBreak <= room; };
+    if (fits(BothDaysLine(first, second, kWhole))) return "\r\n" + BothDaysLine(first, second, kWhole);
+    const std::size_t longest = std::max(LongestAddress(first.all.people, 1), LongestAddress(second.all.people, 1));
+    if (const auto cap = LongestCap([&](std::size_t c) { return BothDaysLine(first, second, c); }, fits, 2, longest)) {
+        return "\r\n" + BothDaysLine(first, second, *cap);
     }
-    std::string out;
-    std::size_t left = room;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        std::size_t later = 0;
-        for (std::size_t j = i + 1; j < groups.size(); ++j) later += share[j];
-        const std::string line = Fitting(groups[i], left > later ? left - later : 0);
-        if (line.empty()) continue;
-        out += "\r\n" + line;
-        left -= Units(line) + 2;
-    }
-    return out;
+    const std::size_t firstCount = first.countLeast, secondCount = second.countLeast;
+    if (first.namedLeast + secondCount <= room) return InShares(days, {room - secondCount, secondCount}, room, dayLines);
+    if (firstCount + secondCount <= room) return InShares(days, {firstCount, room - firstCount}, room, dayLines);
+    if (fits(BothDaysCounted(first, second))) return "\r\n" + BothDaysCounted(first, second);
+    return InShares(days, {room, 0}, room, dayLines);
 }
 
 }  // namespace

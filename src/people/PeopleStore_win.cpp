@@ -91,6 +91,11 @@ private:
 
 }  // namespace
 
+void UnderPeopleLock(const std::function<void()>& work) {
+    const SaveLock lock;
+    work();
+}
+
 const std::vector<people::Person>& LoadedPeople() {
     if (!Cache()) ReadPeople();
     return *Cache();

@@ -3,6 +3,7 @@
 // list is read when it is asked for first and again whenever the people's dialog loads or saves;
 // a save writes only what the dialog changed, onto what the store holds at that moment.
 
+#include <functional>
 #include <vector>
 
 #include "people/People.h"
@@ -16,6 +17,11 @@ const std::vector<people::Person>& LoadedPeople();
 // Every person the store holds now, each with its value.
 std::vector<people::StoredPerson> ReadPeople();
 
+
+// Runs the work under the lock that the running copies' saves of the people share, so that what
+// it reads and writes in the settings is not changed by another copy in between. A copy that holds
+// the lock for long (hung) is not waited for without end: after a while the work goes on.
+void UnderPeopleLock(const std::function<void()>& work);
 
 // Saves the list's changes against what it read. A value that this list did not read (another
 // copy's person, a damaged or unknown value) stays as it is, and its number is not reused.

@@ -15,8 +15,8 @@ namespace kurdop::people {
 inline constexpr std::size_t kBalloonTextMax = 255;  // what a balloon's text holds, UTF-16 units
 inline constexpr std::size_t kTipTextMax = 127;      // what the tip holds
 
-// The three days and, where they fit whole, the people of today and tomorrow. Today is given
-// once, so that a midnight passing cannot mix two days in one text.
+// The three days and the people of today and tomorrow, named or counted as far as the room goes
+// (PeopleLines.h). Today is given once, so that a midnight passing cannot mix two days in one text.
 std::string TrayTipText(const std::vector<Person>& people, const DateTime& today);
 
 // The day announcement, "Boldog névnapot!" and the people of today and tomorrow.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,9 +39,28 @@ protected:
         exe_ = Env(L"KURDOP_TEST_EXE");
         if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
         SetSetting(L"Elso", L"1");
+        DeleteSetting(L"Emlekeztetve");  // no day recorded as reminded of by an earlier test
     }
     // Starts the test build with these environment variables and waits for its main window.
     void Launch(const std::map<std::wstring, std::wstring>& env) { RunningCopyTest::Launch(env, L"", exe_); }
+
+    // How often the copy's timer has ticked (the test build counts it).
+    static std::uint32_t Ticks(HWND window) {
+        return static_cast<std::uint32_t>(SendMessageW(window, RegisterWindowMessageW(L"Kurdop.TestTicks"), 0, 0));
+    }
+    // Waits until the copy's timer has ticked `count` more times, and so has looked at its clock
+    // again after whatever the test did; false after the time-out.
+    static bool WaitForTicks(HWND window, std::uint32_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+        const std::uint32_t from = Ticks(window);
+        return WaitUntil([&] { return Ticks(window) >= from + count; }, timeout);
+    }
+    // Waits until a copy started `seconds` before midnight by its clock has looked at the clock
+    // after its midnight, and then twice more: each tick is 1.5 seconds of the program's clock at
+    // the least, and its clock started before its timer.
+    static bool WaitPastMidnight(HWND window, int seconds) {
+        const auto ticks = static_cast<std::uint32_t>((seconds + 1) * 2 / 3 + 4);
+        return WaitUntil([&] { return Ticks(window) >= ticks; }, std::chrono::seconds(3 * seconds + 60));
+    }
 
     std::wstring exe_;
 };

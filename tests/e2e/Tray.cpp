@@ -1,5 +1,7 @@
 #include "Tray.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "../common/TrayPixels.h"
@@ -113,6 +115,36 @@ int MenuNumber(std::string_view caption) {
         if (kurdop::app::kMenuRows[i].caption == caption) return static_cast<int>(i + 1);
     }
     return 0;
+}
+
+std::wstring ReadTrayTip(std::chrono::milliseconds timeout) {
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT r{};
+    GetWindowRect(taskbar, &r);
+    // Away first, so that the tip shows afresh with the text the icon has now; then onto the
+    // icon, where the pointer rests: the tip shows once it has rested a while (every move starts
+    // that while again), so it is moved again only where no tip came.
+    MovePointer(r.left + 5, r.top - 40);
+    const int y = (r.top + r.bottom) / 2;
+    int step = 0;
+    auto moved = Clock::now() - 1h;
+    std::wstring text;
+    WaitUntil(
+        [&] {
+            if (Clock::now() - moved > 1500ms) {
+                MovePointer(r.right - 10 - (step++ % 2), y);
+                moved = Clock::now();
+            }
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.className != L"tooltips_class32" || !w.visible) continue;
+                if (GetWindowLongW(w.handle, GWL_STYLE) & TTS_BALLOON) continue;  // a balloon, not the tip
+                text = WindowText(w.handle);
+                if (!text.empty()) return true;
+            }
+            return false;
+        },
+        timeout);
+    return text;
 }
 
 void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }

@@ -46,6 +46,10 @@ bool ChooseFromTrayMenu(DWORD pid, std::string_view caption);
 // come.
 HWND OpenFromTrayMenu(DWORD pid, std::string_view caption);
 
+// The icon's tip as the shell shows it to a user who points at the icon (the test runs one copy at
+// a time), read from the tip's window once it shows; "" when it does not show in time.
+std::wstring ReadTrayTip(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
 // Sends a tray notification code as the shell would (Wine sends no balloon notifications).
 void PostTrayNotification(HWND mainWindow, UINT code);
 

@@ -407,7 +407,7 @@ TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
     ASSERT_TRUE(WaitUntil([&] { return balloons().size() >= 2; }, 40s)) << "the reminder never came";
     EXPECT_GE(Clock::now() - shown, 12s) << "the reminder came over the balloon still up";
     EXPECT_EQ(balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!", 0), 0u) << balloons()[1];
-    Sleep(8000);
+    ASSERT_TRUE(WaitForTicks(main_, 4));
     EXPECT_EQ(balloons().size(), 2u) << ReadFileText(log);
     program_.reset();
     ClearPeople();

@@ -1,8 +1,13 @@
 // The day balloon's line for a person whose form of address is too long for it: shortened with
 // "…", the register's name kept, never "… és még 1" with nobody named, and the whole text within
-// what the balloon holds.
+// what the balloon holds. Many people today and tomorrow: each named or counted in the reminder,
+// the tip and the day balloon, as a user reads them.
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -23,7 +28,11 @@ using namespace kurdop::dialogs;
 
 class PeopleLines : public TestBuildTest {
 protected:
-    void TearDown() override { DeleteSetting(L"Ismeros001"); }
+    void TearDown() override {
+        program_.reset();
+        DeleteSetting(L"Ismeros001");
+        ClearPeople();
+    }
 };
 
 TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
@@ -45,6 +54,70 @@ TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
     EXPECT_EQ(balloon.find("… és még"), std::string::npos) << balloon;
     PostMessageW(main_, WM_CLOSE, 0, 0);
     program_->WaitExit(10s);
+}
+
+// Five people today (two name days, a name day with a 7th birthday, a 35th and a 50th birthday)
+// and four name days tomorrow, as a user had them: midnight brings the reminder naming everyone;
+// the tip, read as the user points at the icon, names one of each day and counts the rest; the
+// day balloon, asked for with a click, names or counts them all.
+TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
+    const wchar_t* people[] = {
+        L"1|Emma|Emi|1124",
+        L"3|h1|Hanna|Hanna|1124|",
+        L"3|p1|Emma|Pötyike|1124|20181124",
+        L"3|z1|Zoltán|Zoli|308,623|19901124",
+        L"3|g1|Gábor|Gábor bácsi|324|19751124",
+        L"1|Katalin|Kati néni|430,1125",
+        L"1|Katalin|Katica|430,1125",
+        L"1|Katinka|Kata|1125",
+        L"1|Katalin|Kató mama|430,1125",
+    };
+    ClearPeople();
+    for (std::size_t i = 0; i < std::size(people); ++i) {
+        SetSetting(L"Ismeros00" + std::to_wstring(i + 1), people[i]);
+    }
+    const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".many-people";
+    DeleteFileW(log.c_str());
+    SetCursorPos(512, 300);  // away from the icon
+    Launch({{L"KURDOP_TODAY", L"2025-11-23T23:59:52"}, {L"KURDOP_BALLOON_LOG", log}});
+    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 1; }, 10s)) << "the start's day balloon";
+    DayBalloonGone(main_);
+    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 2; }, 40s)) << "no reminder after midnight";
+    EXPECT_EQ(LoggedBalloons(log)[1],
+              "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.), Gábor bácsi (50.) ünnepel!"
+              "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"
+              "\r\n\r\nMa Emma névnapja van.\r\nHolnap Katalin, Katinka névnapja lesz.");
+
+    const std::wstring tip = ReadTrayTip();
+    EXPECT_EQ(Narrow(tip), "Ma:Emma \r\nHolnap:Katalin, Katinka \r\nHolnapután:Virág"
+                           "\r\nMa Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!");
+    EXPECT_LE(tip.size(), 127u);
+    Screenshot("tray-tip-many-people");
+
+    DayBalloonGone(main_);
+    ClickTrayIcon(false);
+    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 3; }, 10s)) << "no day balloon on the click";
+    const std::string balloon = LoggedBalloons(log)[2];
+    EXPECT_EQ(balloon,
+              "Ma Emma névnapja van. \r\nHolnap Katalin, Katinka névnapja lesz. \r\nHolnapután Virág névnapja lesz."
+              "\r\n\r\nBoldog névnapot!\r\nMa Emi (Emma), Hanna … és még 3 ismerőse ünnepel!"
+              "\r\nHolnap Kati néni (Katalin), Katica (Katalin) … és még 2 ismerőse névnapja lesz!");
+    EXPECT_LE(kurdop::ToUtf16(balloon).size(), 255u);
+    // The shell's balloon on screen, for the screenshot.
+    WaitUntil(
+        [] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.className == L"tooltips_class32" && w.visible && (GetWindowLongW(w.handle, GWL_STYLE) & TTS_BALLOON)) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5s);
+    Screenshot("tray-balloon-many-people");
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    program_->WaitExit(10s);
+    ClearPeople();
 }
 
 // A pasted form of address longer than the field's 500 UTF-16 units, whose 500th and 501st units

@@ -115,9 +115,9 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     Close(dialog);
 
     const std::string onTheDay = BalloonOn(L"2025-05-15T09:00:00");
-    EXPECT_NE(onTheDay.find("\r\nMa Hanna névnapja van (Hanna)!"), std::string::npos) << onTheDay;
+    EXPECT_NE(onTheDay.find("\r\nMa Hanna névnapja van!"), std::string::npos) << onTheDay;
     const std::string before = BalloonOn(L"2025-05-14T09:00:00");
-    EXPECT_NE(before.find("\r\nHolnap Hanna névnapja lesz (Hanna)!"), std::string::npos) << before;
+    EXPECT_NE(before.find("\r\nHolnap Hanna névnapja lesz!"), std::string::npos) << before;
 }
 
 // "agnes" differs from the register's "Ágnes" only in its accents: saving asks. Igen takes the

@@ -118,7 +118,7 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("SUMMARY:Kati néni\\, a szomszéd névnapja (Katalin)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Feri\ta könyvelésről névnapja (Ferenc)\r\n"), std::string::npos);
-    EXPECT_NE(ics.find("SUMMARY:Hanna névnapja (Hanna)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Hanna névnapja\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Hanna születésnapja (2000)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Zoé születésnapja (2001)\r\n"), std::string::npos);
 }

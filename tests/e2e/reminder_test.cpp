@@ -1,27 +1,40 @@
 // The reminder that comes by itself: midnight passes while the program runs, and a person of the
 // user's has a name day on the new day: one balloon tells of it; with nobody, none comes. A
 // computer that slept for two days gets it when it wakes, once, however often the clock is set.
+// Two copies running over midnight remind once between them, and a clock set far forward by
+// mistake, then back, does not silence the reminders that follow.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Harness.h"
+#include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
 
 namespace e2e {
 namespace {
 
+// The settings value where the days reminded of are recorded for every running copy.
+const std::wstring kRecord = L"Emlekeztetve";
+
 class Reminder : public TestBuildTest {
 protected:
     void SetUp() override {
         TestBuildTest::SetUp();
+        if (IsSkipped()) return;
         ClearPeople();
         log_ = Env(L"KURDOP_MAIL_RECORD") + L".reminder";
         DeleteFileW(log_.c_str());
     }
-    void TearDown() override { ClearPeople(); }
+    void TearDown() override {
+        program_.reset();
+        ClearPeople();
+        DeleteSetting(kRecord);
+    }
 
     // The balloons the program showed, each text in its order.
     std::vector<std::string> Balloons() const { return LoggedBalloons(log_); }
@@ -32,6 +45,8 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
         DayBalloonGone(main_);
     }
+
+    void Jump(int days) { SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestJumpDays"), static_cast<WPARAM>(days), 0); }
 
     std::wstring log_;
 };
@@ -45,16 +60,17 @@ TEST_F(Reminder, MidnightWithAPersonsNameDayBringsOneBalloon) {
     const std::string reminder = Balloons()[1];
     EXPECT_EQ(reminder.rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\nMa ", 0), 0u)
         << reminder;
+    EXPECT_EQ(Setting(kRecord), L"20251125");
     // Once: the ticks of the new day bring no second one.
-    Sleep(6000);
+    ASSERT_TRUE(WaitForTicks(main_, 3));
     EXPECT_EQ(Balloons().size(), 2u);
 }
 
 TEST_F(Reminder, MidnightWithNobodyBringsNone) {
     StartBeforeMidnight();
-    // Past midnight and several ticks of the new day.
-    Sleep(20000);
+    ASSERT_TRUE(WaitPastMidnight(main_, 12));
     EXPECT_EQ(Balloons().size(), 1u) << ReadFileText(log_);
+    EXPECT_EQ(Setting(kRecord), L"<none>") << "nothing to remind of, nothing recorded";
 }
 
 TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
@@ -62,17 +78,85 @@ TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     Launch({{L"KURDOP_TODAY", L"2025-11-22T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
     DayBalloonGone(main_);
-    Sleep(1000);  // the balloon's time-out is posted: handled before the sent messages below
     // Asleep for three days: the clock jumps, and the wake is told.
-    SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestJumpDays"), 3, 0);
+    Jump(3);
     SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
-    ASSERT_EQ(Balloons().size(), 2u) << "the wake brings it (or the tick just before it did)";
+    // The wake brings it (or the tick just before it did, or the first tick after the balloon
+    // of the start is taken as gone).
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 10s));
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
     // The clock set by hand and the wake told again, on the same day: nothing more.
     SendMessageW(main_, WM_TIMECHANGE, 0, 0);
     SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
-    Sleep(4000);
+    ASSERT_TRUE(WaitForTicks(main_, 3));
     EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
+}
+
+// An installed copy and a portable one, both running over midnight: the user is reminded once,
+// by whichever copy comes first, and the day is recorded.
+TEST_F(Reminder, TwoCopiesOverMidnightRemindOnce) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    const std::wstring otherLog = log_ + L".other";
+    DeleteFileW(otherLog.c_str());
+    const std::wstring start = L"2025-11-24T23:59:46";
+    Launch({{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", log_}});
+    Program other(L"", {{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", otherLog}}, exe_);
+    HWND otherMain = WaitForMainWindow(other.Pid());
+    ASSERT_NE(otherMain, nullptr) << other.State();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(otherLog).size() == 1; }, 10s))
+        << "the day balloons of the starts";
+    DayBalloonGone(main_);
+    DayBalloonGone(otherMain);
+    ASSERT_TRUE(WaitPastMidnight(main_, 14));
+    ASSERT_TRUE(WaitPastMidnight(otherMain, 14));
+    std::vector<std::string> reminders;
+    for (const std::wstring* log : {&std::as_const(log_), &std::as_const(otherLog)}) {
+        const std::vector<std::string> balloons = LoggedBalloons(*log);
+        reminders.insert(reminders.end(), balloons.begin() + 1, balloons.end());
+    }
+    ASSERT_EQ(reminders.size(), 1u) << "reminders of both copies:\n" << ReadFileText(log_) << "\n" << ReadFileText(otherLog);
+    EXPECT_EQ(reminders[0].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << reminders[0];
+    EXPECT_EQ(Setting(kRecord), L"20251125");
+}
+
+// Settings that cannot be written (the user kept out of the key): the day cannot be recorded, and
+// the reminder comes all the same, once.
+TEST_F(Reminder, SettingsThatCannotBeWrittenStillRemindOnce) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    ReadOnlyKey lock(HKEY_CURRENT_USER, kSettingsKey);
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
+    StartBeforeMidnight();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 40s)) << "no reminder after midnight";
+    EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
+    program_.reset();
+    lock.Unlock();
+    EXPECT_EQ(Setting(kRecord), L"<none>");
+}
+
+// The clock set a year forward by mistake and back again: the day of the mistake was reminded
+// of, and is not again; the real next midnight is, although a later day has been seen.
+TEST_F(Reminder, AClockSetFarForwardThenBackKeepsReminding) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:40"}, {L"KURDOP_BALLOON_LOG", log_}});
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
+    DayBalloonGone(main_);
+    Jump(365);  // 24 November 2026: Kati néni's name day tomorrow
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 2; }, 20s)) << "no reminder on the day set by mistake";
+    EXPECT_EQ(Balloons()[1].rfind("Holnap Kati néni névnapja lesz (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+    DayBalloonGone(main_);
+    Jump(-365);  // back: the day the program started on, or the day after where midnight has passed
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 40s)) << "the clock set back silenced the reminder";
+    EXPECT_EQ(Balloons()[2].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[2];
+    EXPECT_EQ(Setting(kRecord), L"20251125,20261124");
+    DayBalloonGone(main_);
+    // The day of the mistake again, and back: both were reminded of.
+    Jump(364);
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    Jump(-364);
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 3u) << ReadFileText(log_);
 }
 
 }  // namespace

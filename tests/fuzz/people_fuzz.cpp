@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bits & 4) own.birthday = Birthday{small(13), small(32), small(2100)};
     if (!CheckPerson(own)) {
         fuzz::Check(PersonFromValue(PersonValue(own)) == own);
-        const std::string lines = BalloonLines({own, typed}, DateTime{2024, 2, 28}, 100, 255);
-        fuzz::Check(ToUtf16(lines).size() <= 155);
+        const std::size_t used = static_cast<std::size_t>(static_cast<std::uint32_t>(in.Number()) % 256);
+        const std::string lines = BalloonLines({own, typed}, DateTime{2024, 2, 28}, used, 255);
+        fuzz::Check(ToUtf16(lines).size() <= 255 - used);
         // The whole calendar is slow to write: for some inputs only, so that the rest runs often.
         if (bits & 8) fuzz::Check(Folded(CalendarFileText({own}, 2027, DateTime{2025, 1, 3, 10, 0, 0})));
     }

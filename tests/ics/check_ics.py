@@ -60,7 +60,7 @@ check("icalendar: the two birthdays, each with a reminder the day before",
       len(birthdays) == 2 and all([a.decoded("TRIGGER") for a in e.walk("VALARM")] == [datetime.timedelta(hours=-15)]
                                   for e in birthdays), str([str(e["SUMMARY"]) for e in birthdays]))
 check("icalendar: Hanna's chosen name day is 15 May",
-      [e.decoded("DTSTART").strftime("%m%d") for e in events if str(e["SUMMARY"]) == "Hanna névnapja (Hanna)"] == ["0515"])
+      [e.decoded("DTSTART").strftime("%m%d") for e in events if str(e["SUMMARY"]) == "Hanna névnapja"] == ["0515"])
 for e in birthdays:
     start = e.decoded("DTSTART")
     rule = dateutil.rrule.rrulestr(e["RRULE"].to_ical().decode(), dtstart=datetime.datetime.combine(start, datetime.time()))

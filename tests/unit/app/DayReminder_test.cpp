@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct Scenario {
 };
 
 TEST(DayReminder, OnceForEachNewDayWithSomeone) {
-    const DateTime d13{2026, 12, 13}, d14{2026, 12, 14}, d15{2026, 12, 15}, d16{2026, 12, 16};
+    const DateTime d13{2026, 12, 13}, d14{2026, 12, 14}, d15{2026, 12, 15}, d16{2026, 12, 16}, far{2027, 12, 13};
     auto at = [](const DateTime& day, int hour, int minute, int second = 0) {
         return DateTime{day.year, day.month, day.day, hour, minute, second};
     };
@@ -53,8 +54,19 @@ TEST(DayReminder, OnceForEachNewDayWithSomeone) {
           {at(d15, 0, 0, 50), false, false}}},
         {"two changes in one minute, the second to nobody's day", at(d13, 23, 59, 30), {d14},
          {{at(d14, 0, 0, 10), true, false}, {at(d15, 0, 0, 20), false, false}}},
-        {"the clock set back before the waiting reminder was shown", at(d13, 23, 59, 30), {d14},
-         {{at(d14, 0, 0, 10), true, false}, {at(d13, 23, 59, 50), false, false}, {at(d14, 0, 0, 5), false, false}}},
+        {"the clock set back before the waiting reminder was shown: the day comes again, and so does it",
+         at(d13, 23, 59, 30), {d14},
+         {{at(d14, 0, 0, 10), true, false}, {at(d13, 23, 59, 50), false, false}, {at(d14, 0, 0, 5), false, true}}},
+        {"the clock set a year forward by mistake, then corrected: the next midnight is reminded", at(d13, 10, 0),
+         {d14, far},
+         {{at(far, 10, 0), false, true}, {at(d13, 10, 0, 4), false, false}, {at(d14, 0, 0, 1), false, true},
+          {at(d14, 0, 0, 3), false, false}}},
+        {"a day reminded is never reminded again, however the clock goes", at(d13, 10, 0), {d14, d15, far},
+         {{at(far, 10, 0), false, true}, {at(d13, 10, 0, 4), false, false}, {at(d14, 0, 0, 1), false, true},
+          {at(d15, 0, 0, 1), false, true}, {at(d14, 9, 0), false, false}, {at(far, 10, 0, 5), false, false},
+          {at(d15, 9, 0), false, false}, {at(d13, 9, 0), false, false}, {at(d16, 0, 0, 1), false, false}}},
+        {"the clock set back to a day before the start, where someone was: reminded", at(d14, 10, 0), {d13},
+         {{at(d13, 10, 0), false, true}, {at(d14, 10, 0, 2), false, false}}},
         {"the clock set back, then midnight again: that day was reminded already", at(d13, 23, 59), {d14},
          {{at(d14, 0, 0, 1), false, true}, {at(d13, 23, 59, 58), false, false}, {at(d14, 0, 0, 1), false, false},
           {at(d15, 0, 0, 1), false, false}}},
@@ -85,9 +97,38 @@ TEST(DayReminder, TheDayBalloonAskedForTakesTheWaitingReminder) {
     reminder.Start({2026, 12, 13, 23, 59, 0});
     const auto someone = [](const DateTime&) { return true; };
     EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 1}, someone, true));
-    reminder.DayBalloonShown({2026, 12, 14, 0, 0, 2});
+    EXPECT_TRUE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 2})) << "it took the waiting one";
+    EXPECT_FALSE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 3})) << "none waits any more";
     EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 30}, someone, false)) << "it told of the same people";
+    EXPECT_FALSE(reminder.Check({2026, 12, 13, 23, 0}, someone, false));
+    EXPECT_FALSE(reminder.Check({2026, 12, 14, 9, 0}, someone, false)) << "the day counts as reminded of";
     EXPECT_TRUE(reminder.Check({2026, 12, 15, 0, 0, 1}, someone, false)) << "the next day comes again";
+}
+
+// The days reminded of, recorded in the settings for every running copy: a day already there is
+// not claimed again, whatever else the record holds.
+TEST(DayReminder, TheRecordOfDaysRemindedOf) {
+    const DateTime nov25{2025, 11, 25};
+    struct Row {
+        const char* what;
+        std::string record;
+        std::optional<std::string> claimed;
+    } rows[] = {
+        {"nothing recorded yet", "", "20251125"},
+        {"yesterday recorded", "20251124", "20251125,20251124"},
+        {"today recorded by another copy", "20251125,20251124", std::nullopt},
+        {"today recorded before a later day (the clock set back)", "20251126,20251125", std::nullopt},
+        {"the latest seven kept", "20251124,20251123,20251122,20251121,20251120,20251119,20251118",
+         "20251125,20251124,20251123,20251122,20251121,20251120,20251119"},
+        {"a day claimed with the clock set far forward stays until seven later ones have come",
+         "20261124,20251124", "20251125,20261124,20251124"},
+        {"what is no day is dropped", "x,2025112,20251124,20251131,20251300,,20251123 ", "20251125,20251124"},
+        {"a damaged record", "\x01\xff|20251125x", "20251125"},
+        {"29 February of a leap year only", "20240229,20250229", "20251125,20240229"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ClaimDay(r.record, nov25), r.claimed) << r.what;
+    EXPECT_EQ(ClaimDay("", {2025, 1, 5}), "20250105") << "months and days with two digits";
+    EXPECT_EQ(ClaimDay("20251125", {2025, 11, 25, 23, 59, 59}), std::nullopt) << "the day, whatever the hour";
 }
 
 }  // namespace

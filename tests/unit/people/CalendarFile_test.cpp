@@ -206,7 +206,7 @@ TEST(CalendarFileBirthdays, BirthdaysAndOwnNamesAreEvents) {
     } expected[] = {
         {"ismeros-f1-1004@kurdop.hu", "20271004", "FREQ=YEARLY", "Feri névnapja (Ferenc)"},
         {"ismeros-f1-szuletesnap@kurdop.hu", "20271004", "FREQ=YEARLY", "Feri születésnapja (1986)"},
-        {"ismeros-h1-0515@kurdop.hu", "20270515", "FREQ=YEARLY", "Hanna névnapja (Hanna)"},
+        {"ismeros-h1-0515@kurdop.hu", "20270515", "FREQ=YEARLY", "Hanna névnapja"},
         {"ismeros-h1-szuletesnap@kurdop.hu", "20270228", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1", "Hanna születésnapja"},
         {"ismeros-z1-szuletesnap@kurdop.hu", "20271224", "FREQ=YEARLY", "Zoé születésnapja (2001)"},
     };

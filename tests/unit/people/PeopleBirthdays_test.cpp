@@ -152,10 +152,10 @@ TEST(PeopleBirthdays, TheLinesOfBirthdays) {
         {"a birthday tomorrow, year unknown", {kati}, {2026, 5, 2}, "\r\nHolnap Kati néni születésnapja lesz!"},
         {"a birthday today, year unknown", {kati}, {2026, 5, 3}, "\r\nMa Kati néni születésnapja van!"},
         {"an own name's name day today and birthday tomorrow", {hanna}, {2026, 5, 3},
-         "\r\nMa Hanna névnapja van (Hanna)!\r\nHolnap Hanna 7. születésnapja lesz!"},
+         "\r\nMa Hanna névnapja van!\r\nHolnap Hanna 7. születésnapja lesz!"},
         {"two birthdays on one day", {kati, anna}, {2026, 5, 3}, "\r\nMa Kati néni, Panni (36.) születésnapja van!"},
         {"name days before birthdays", {kati, hanna, anna}, {2026, 5, 3},
-         "\r\nMa Hanna névnapja van (Hanna)!\r\nMa Kati néni, Panni (36.) születésnapja van!"
+         "\r\nMa Hanna névnapja van!\r\nMa Kati néni, Panni (36.) születésnapja van!"
          "\r\nHolnap Hanna 7. születésnapja lesz!"},
         {"nobody", {feri, kati}, {2026, 6, 1}, ""},
     };

@@ -78,13 +78,16 @@ TEST(People, BalloonAndTipLines) {
     EXPECT_EQ(BalloonLines(people, {2025, 1, 2}, 100, 255),
               "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
     EXPECT_EQ(BalloonLines(people, {2025, 1, 5}, 100, 255), "");
-    // Room for the first person only; then not even for the first one's shortest line.
-    const std::string oneShown = "\r\nMa Beni (Benjámin) … és még 1 névnapja van!";
-    EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 255 - ToUtf16(oneShown).size(), 255), oneShown);
+    // Room for the first person only: the others counted, as the user's people; then too little
+    // for today's line and tomorrow's, and both days share one; then too little for anything.
+    const std::string oneShown = "\r\nHolnap Beni (Benjámin) … és még 1 ismerőse névnapja lesz!";
+    EXPECT_EQ(BalloonLines(people, {2025, 1, 2}, 255 - ToUtf16(oneShown).size(), 255), oneShown);
+    const std::string bothDays = "\r\nMa Beni … és még 1 ismerőse, holnap Titi ünnepel!";
+    EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 255 - ToUtf16(bothDays).size(), 255), bothDays);
     EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 250, 255), "");
     // The tip's lines follow the same rules within its own limit.
     EXPECT_EQ(TipLines(people, {2025, 1, 2}, 60, 127), "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
-    EXPECT_EQ(TipLines(people, {2025, 1, 3}, 127 - ToUtf16(oneShown).size(), 127), oneShown);
+    EXPECT_EQ(TipLines(people, {2025, 1, 3}, 127 - ToUtf16(bothDays).size(), 127), bothDays);
 }
 
 // A form of address too long for the room is shortened, never replaced by a bare count: the
@@ -124,7 +127,8 @@ TEST(People, ShortenedAddressesNeverSplitACharacter) {
 }
 
 // Several people on one day: their forms of address are shortened before anyone is left out, and
-// however little room there is, the first person is named or the line is left out whole.
+// however little room there is, the first person is named, or the day's people are counted, or
+// the line is left out whole.
 TEST(People, SeveralPeopleShortenedBeforeAnyoneIsLeftOut) {
     const std::vector<Person> people{
         {"Katalin", "Kati néni, a szomszéd a harmadikról", {{11, 25}}},
@@ -135,13 +139,19 @@ TEST(People, SeveralPeopleShortenedBeforeAnyoneIsLeftOut) {
     EXPECT_EQ(BalloonLines(people, nov25, 150, 255),
               "\r\nMa Kati néni, a szo… (Katalin), Katica, a kis un… (Katalin), Kata, az osztály… (Katalin) "
               "névnapja van!");
-    EXPECT_EQ(BalloonLines(people, nov25, 190, 255), "\r\nMa Kati néni, a szomszéd a… (Katalin) … és még 2 névnapja van!");
-    bool named = false;
+    EXPECT_EQ(BalloonLines(people, nov25, 190, 255), "\r\nMa Kati néni, a sz… (Katalin) … és még 2 ismerőse névnapja van!");
+    const std::string counted = "\r\nMa 3 ismerőse ünnepel!";
+    bool told = false, named = false;
     for (std::size_t used = 255; used-- > 0;) {
         const std::string line = BalloonLines(people, nov25, used, 255);
         EXPECT_LE(ToUtf16(line).size(), 255 - used);
         if (line.empty()) {
-            EXPECT_FALSE(named) << "more room, and the line went: " << used;
+            EXPECT_FALSE(told) << "more room, and the line went: " << used;
+            continue;
+        }
+        told = true;
+        if (line == counted) {
+            EXPECT_FALSE(named) << "more room, and the people named went: " << used;
             continue;
         }
         named = true;
