@@ -130,8 +130,8 @@ protected:
     }
     DialogHands& Hands() { return *hands_; }
 
-    // The calendar file as "-ics" writes it now: each event of the people, its name (UID) by
-    // its summary's end, the register name in brackets or "születésnapja".
+    // The calendar file as "-ics" writes it now: the names (UIDs) of the people's events, by the
+    // register name their summaries give ("(Katalin)"); a birthday's by its whole summary.
     std::map<std::string, std::set<std::string>> PeoplesEvents() {
         const std::wstring file = TempFile(L"kurdop-edit-attack.ics");
         files_.push_back(file);
@@ -153,8 +153,11 @@ protected:
             const std::string uid = field("UID");
             if (uid.rfind("ismeros-", 0) != 0) continue;
             const std::string summary = field("SUMMARY");
+            // "Kati néni névnapja (Katalin)", or "Hanna névnapja" where the name says it all.
             const std::size_t bracket = summary.rfind('(');
-            events[bracket == std::string::npos ? summary : summary.substr(bracket)].insert(uid);
+            events[bracket != std::string::npos ? summary.substr(bracket)
+                                                : "(" + summary.substr(0, summary.find(" névnapja")) + ")"]
+                .insert(uid);
         }
         return events;
     }
