@@ -57,7 +57,8 @@ protected:
 
 // A phone's export as it is: a 2.1 card of quoted-printable UTF-8 with soft line breaks, people kept
 // only under the words the user calls them by (two given names and no family name, "Kati néni",
-// "Zoli (munka)"), a second export put after the first with its own byte order mark, a 4.0 card
+// "Zoli (munka)"), a 2.1 AGENT's card inside its parent's, a second export put after the first
+// with its own byte order mark, a 4.0 card
 // with its name in two languages and a 3.0 card saved as "ANSI". Each row names the person by the
 // given name in the card: never a kinship word or a note, of two given names the first; and
 // every card of the file is listed.
@@ -72,6 +73,9 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
         Card("2.1", "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;Kati n=C3=A9ni;;;\r\n"
                     "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Kati n=C3=A9ni\r\nBDAY:--0308\r\n") +
         Card("2.1", "N:;Zoli (munka);;;\r\nFN:Zoli (munka)\r\nBDAY:1979-11-30\r\n") +
+        Card("2.1", "N:F\xC5\x91n\xC3\xB6k;Anna;;;\r\nFN:F\xC5\x91n\xC3\xB6k Anna\r\nAGENT:\r\nBEGIN:VCARD\r\n"
+                    "VERSION:2.1\r\nN:Titk\xC3\xA1r;B\xC3\xA9la;;;\r\nFN:Titk\xC3\xA1r B\xC3\xA9la\r\nEND:VCARD\r\n"
+                    "TEL:+3612345678\r\n") +
         bom + Card("3.0", "N:Szab\xC3\xB3;Istv\xC3\xA1n;;;\r\nFN:Szab\xC3\xB3 Istv\xC3\xA1n\r\n") +
         Card("4.0", "FN;ALTID=1;LANGUAGE=en:Stephen Szabo\r\nFN;ALTID=1;LANGUAGE=hu:Szab\xC3\xB3 Istv\xC3\xA1n\r\n"
                     "N;ALTID=1;LANGUAGE=en:Szabo;Stephen;;;\r\nN;ALTID=1;LANGUAGE=hu:Szab\xC3\xB3;Ist\r\n v\xC3\xA1n;;;\r\n"
@@ -86,8 +90,8 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
         const wchar_t* name;
     } const expected[] = {
         {L"Tóth Judit", L"Judit"},   {L"Anna Mária", L"Anna"},       {L"Kati néni", L"Kati"},
-        {L"Zoli (munka)", L"Zoli"},  {L"Szabó István", L"István"},   {L"Szabó István", L"István"},
-        {L"Kőszegi Ödön", L"Ödön"},
+        {L"Zoli (munka)", L"Zoli"},  {L"Főnök Anna", L"Anna"},       {L"Szabó István", L"István"},
+        {L"Szabó István", L"István"}, {L"Kőszegi Ödön", L"Ödön"},
     };
     const std::vector<std::wstring> rows = ListRows(list);
     EXPECT_EQ(rows.size(), std::size(expected)) << "a card of the file is missing: " << Joined(rows);
@@ -95,7 +99,7 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const int at = [&] {
             for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-                if (remote.ItemText(list, r, 0) == expected[i].formOfAddress && (i != 5 || r > 4)) return r;
+                if (remote.ItemText(list, r, 0) == expected[i].formOfAddress && (i != 6 || r > 5)) return r;
             }
             return -1;
         }();
@@ -105,7 +109,8 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
         }
         EXPECT_EQ(remote.ItemText(list, at, 1), expected[i].name) << Narrow(rows[static_cast<std::size_t>(at)]);
     }
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)).substr(0, 10), L"7 névjegy,");
+    for (const std::wstring& row : rows) EXPECT_EQ(row.find(L"Titkár"), std::wstring::npos) << "an AGENT's card listed";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)).substr(0, 10), L"8 névjegy,");
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kImportCancel, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
 }
