@@ -25,11 +25,26 @@ std::vector<std::string_view> Names(std::string_view text) {
     return names;
 }
 
+// Blanks around a name: ASCII blanks and line ends, and the no-break spaces (U+00A0, U+202F) that
+// a name copied from a web page or a document carries.
 std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kNoBreak = "\xC2\xA0";
+    constexpr std::string_view kNarrowNoBreak = "\xE2\x80\xAF";
     constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    bool trimmed = true;
+    while (trimmed) {
+        trimmed = false;
+        for (const std::string_view blank : {kNoBreak, kNarrowNoBreak}) {
+            while (text.starts_with(blank)) text.remove_prefix(blank.size()), trimmed = true;
+            while (text.ends_with(blank)) text.remove_suffix(blank.size()), trimmed = true;
+        }
+        const std::size_t first = text.find_first_not_of(kBlanks);
+        if (first == std::string_view::npos) return {};
+        const std::size_t last = text.find_last_not_of(kBlanks);
+        if (first != 0 || last + 1 != text.size()) trimmed = true;
+        text = text.substr(first, last - first + 1);
+    }
+    return text;
 }
 
 std::u16string Folded(std::string_view name) { return LowerCase(ToUtf16(Trimmed(name))); }

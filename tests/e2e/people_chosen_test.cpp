@@ -517,5 +517,45 @@ TEST_F(ChosenPerson, EachEditPathStoresOnlyItsChange) {
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati néni|430,1125|0408"});
 }
 
+// A person stored by an earlier release (the first form) whose calendar was imported from a
+// file: changed in the dialog (a new form of address, then a birthday), the next file names the
+// person's events as the first did, so a calendar that imports it updates them, never doubles them.
+TEST_F(ChosenPerson, AFirstFormPersonsCalendarEventsKeepTheirNamesThroughChanges) {
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati|430,1125");
+    SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004");
+    const auto uids = [&](const wchar_t* name) {
+        const std::wstring file = TempFile(name);
+        files_.push_back(file);
+        DeleteFileW(file.c_str());
+        Program p(L"-ics \"" + file + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
+        EXPECT_TRUE(p.WaitExit(20s));
+        const std::string ics = ReadFileText(file);
+        std::vector<std::string> found;
+        for (std::size_t at = ics.find("UID:ismeros-"); at != std::string::npos; at = ics.find("UID:ismeros-", at + 1)) {
+            found.push_back(ics.substr(at, ics.find("\r\n", at) - at));
+        }
+        return found;
+    };
+    const std::vector<std::string> before = uids(L"kurdop-events-1.ics");
+    ASSERT_EQ(before.size(), 3u) << "two days of Kati's, one of Feri's";
+    Start();
+    Open();
+    ClickLine(L"Kati (Katalin)");
+    PressKey('M', true);
+    TypeText(L"Kati néni");
+    PressKey('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin)") >= 0; }, 5s));
+    EXPECT_EQ(uids(L"kurdop-events-2.ics"), before) << "a new form of address renamed the events";
+    ClickLine(L"Kati néni (Katalin)");
+    ChooseLine(dialog_, kPeopleBirthMonth, 3);
+    ChooseLine(dialog_, kPeopleBirthDay, 8);
+    PressKey('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin) – március 8., születésnap") >= 0; }, 5s));
+    std::vector<std::string> after = uids(L"kurdop-events-3.ics");
+    std::erase_if(after, [](const std::string& uid) { return uid.find("-szuletesnap@") != std::string::npos; });
+    EXPECT_EQ(after, before) << "a birthday added renamed the name days' events";
+    EXPECT_EQ(StoredPeopleValues().size(), 2u);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -25,6 +25,9 @@ TEST(TypedName, OneReadingOfWhatTheUserTyped) {
         {"Katalin ", NameKind::Register, "Katalin", "", katalin},          // a blank after it
         {"  Katalin", NameKind::Register, "Katalin", "", katalin},         // before it
         {"\tkatalin\r\n", NameKind::Register, "Katalin", "", katalin},     // pasted with its line end
+        {"Katalin\xC2\xA0", NameKind::Register, "Katalin", "", katalin},    // a no-break space copied with it
+        {" \xE2\x80\xAF\xC2\xA0Katalin \xC2\xA0", NameKind::Register, "Katalin", "", katalin},
+        {"Anna\xC2\xA0Mária", NameKind::Own, "Anna\xC2\xA0Mária", "", {}},  // one inside stays
         {"KataLin", NameKind::Register, "Katalin", "", katalin},           // one letter's case
         {"KATALIN", NameKind::Register, "Katalin", "", katalin},
         {"ágnes", NameKind::Register, "Ágnes", "", agnes},
