@@ -20,6 +20,7 @@
 #include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 
@@ -56,7 +57,7 @@ protected:
     void StartOn(const std::wstring& today) {
         Launch({{L"KURDOP_TODAY", today}, {L"KURDOP_BALLOON_LOG", log_}});
         ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
-        DayBalloonGone(main_);
+        SayDayBalloonGone(main_);
     }
 
     static void Jump(HWND window, int days) {
@@ -99,7 +100,7 @@ TEST_F(ReminderAttack, APersonAddedInTheOtherCopyIsTippedAndRemindedOf) {
 TEST_F(ReminderAttack, TheThanksBalloonIsNotCutShortByTheReminder) {
     SetSetting(L"Ismeros001", kKati);
     StartOn(L"2025-11-24T10:00:00");
-    SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(MenuNumber("Köszönet")), 0);
+    RunCommand(main_, "Köszönet");
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 2; }, 10s)) << "no thanks balloon";
     const std::uint32_t thanksShown = Ticks(main_);
     Jump(main_, 1);
@@ -127,13 +128,13 @@ TEST_F(ReminderAttack, TheDayBalloonAskedForTakesTheWaitingReminder) {
         Jump(main_, 1);
         ASSERT_TRUE(WaitForTicks(main_, 1));
         if (Balloons().size() != before + 1) {  // the reminder came already: too slow this time
-            DayBalloonGone(main_);
+            SayDayBalloonGone(main_);
             continue;
         }
         SendMessageW(main_, WM_MOUSEMOVE, 0, WM_LBUTTONUP);
         ASSERT_EQ(Balloons().size(), before + 2) << AllBalloons();
         if (Balloons()[before + 1].find("Ma Hanna névnapja van!") == std::string::npos) {
-            DayBalloonGone(main_);  // the reminder, shown between the tick and the click
+            SayDayBalloonGone(main_);  // the reminder, shown between the tick and the click
             continue;
         }
         tried = true;
@@ -200,8 +201,8 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    DayBalloonGone(main_);
-    DayBalloonGone(mainB);
+    SayDayBalloonGone(main_);
+    SayDayBalloonGone(mainB);
     ASSERT_TRUE(WaitPastMidnight(main_, 14));
     ASSERT_TRUE(WaitPastMidnight(mainB, 14));
 
@@ -211,7 +212,7 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(logC).size() == 1; }, 10s)) << "the third's day balloon";
     EXPECT_NE(LoggedBalloons(logC)[0].find("Boldog névnapot!\r\nMa Kati néni névnapja van (Katalin)!"), std::string::npos)
         << LoggedBalloons(logC)[0];
-    DayBalloonGone(mainC);
+    SayDayBalloonGone(mainC);
     ASSERT_TRUE(WaitForTicks(mainC, 2));
 
     auto reminders = [&] {
@@ -241,8 +242,8 @@ TEST_F(ReminderAttack, PeopleChangedInTheDialogJustBeforeTheDayChanges) {
     SetSetting(L"Ismeros001", kKati);
     Launch({{L"KURDOP_TODAY", L"2025-11-24T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    SayDayBalloonGone(main_);
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kurdop::dialogs::kPeopleList);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
@@ -270,7 +271,7 @@ TEST_F(ReminderAttack, PeopleChangedInTheDialogJustBeforeTheDayChanges) {
 TEST_F(ReminderAttack, NoReminderOfAPersonRemovedWhileItWaits) {
     SetSetting(L"Ismeros001", L"3|h1|Hanna|Hanna|1125,1127,1129|");
     StartOn(L"2025-11-24T10:00:00");
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
     bool tried = false;
     for (int attempt = 0; attempt < 3 && !tried; ++attempt) {
@@ -279,7 +280,7 @@ TEST_F(ReminderAttack, NoReminderOfAPersonRemovedWhileItWaits) {
         Jump(main_, 1);  // 25, 26, 27 November: Hanna's name day today or tomorrow
         ASSERT_TRUE(WaitForTicks(main_, 1));
         if (Balloons().size() != before + 1) {  // the reminder came already: too slow this time
-            DayBalloonGone(main_);
+            SayDayBalloonGone(main_);
             continue;
         }
         HWND list = GetDlgItem(dialog, kurdop::dialogs::kPeopleList);
@@ -294,13 +295,13 @@ TEST_F(ReminderAttack, NoReminderOfAPersonRemovedWhileItWaits) {
             SetSetting(L"Ismeros001", L"3|h1|Hanna|Hanna|1125,1127,1129|");
             PostMessageW(dialog, WM_CLOSE, 0, 0);
             WaitUntil([&] { return !IsOpen(dialog); }, 5s);
-            DayBalloonGone(main_);
-            dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+            SayDayBalloonGone(main_);
+            dialog = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
             ASSERT_NE(dialog, nullptr);
             continue;
         }
         tried = true;
-        DayBalloonGone(main_);
+        SayDayBalloonGone(main_);
         ASSERT_TRUE(WaitForTicks(main_, 3));
         EXPECT_EQ(Balloons().size(), before + 1) << "a reminder naming nobody:\n" << Balloons().back();
     }
@@ -322,8 +323,8 @@ TEST_F(ReminderAttack, TwoCopiesWithSettingsThatCannotBeWrittenRemindOnce) {
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    DayBalloonGone(main_);
-    DayBalloonGone(mainB);
+    SayDayBalloonGone(main_);
+    SayDayBalloonGone(mainB);
     ASSERT_TRUE(WaitPastMidnight(main_, 14));
     ASSERT_TRUE(WaitPastMidnight(mainB, 14));
     const std::size_t reminders = Balloons().size() - 1 + LoggedBalloons(logB).size() - 1;
