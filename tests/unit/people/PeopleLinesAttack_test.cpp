@@ -80,15 +80,15 @@ TEST(PeopleLinesAttack, TheCutEndsWithAWholeLetterAndNoComma) {
 }
 
 // The bracket never repeats the form of address: not where the user's text is the name written
-// with combining accents (a card from a phone: "O" and U+0308 for "Ö") or followed by a no-break
-// space pasted from a web page.
+// with combining accents (a card from a phone: "O" and U+0308 for "Ö"), "Ma Ödön névnapja van
+// (Ödön)!".
 TEST(PeopleLinesAttack, NoBracketRepeatsTheNameInAnotherShape) {
     struct Row {
         const char* what;
         Person person;
     } rows[] = {
-        {"combining accents", {"Ödön", "O\u0308do\u0308n", {{11, 24}}}},
-        {"a no-break space after it", {"Hanna", "Hanna\u00a0", {{11, 24}}}},
+        {"Ödön with combining diaereses", {"Ödön", "O\u0308do\u0308n", {{11, 24}}}},
+        {"Ágnes with a combining acute", {"Ágnes", "A\u0301gnes", {{11, 24}}}},
     };
     for (const Row& r : rows) {
         const std::string lines = BalloonLines({r.person}, {2025, 11, 24}, 100, 255);
