@@ -11,8 +11,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Harness.h"
@@ -133,11 +133,12 @@ TEST_F(ReminderAttack, TheDayBalloonAskedForTakesTheWaitingReminder) {
         }
         SendMessageW(main_, WM_MOUSEMOVE, 0, WM_LBUTTONUP);
         ASSERT_EQ(Balloons().size(), before + 2) << AllBalloons();
-        if (Balloons()[before + 1].find("Ma Hanna névnapja van!") == std::string::npos) {
+        if (Balloons()[before + 1].find("\r\n\r\nBoldog névnapot!\r\n") == std::string::npos) {
             SayDayBalloonGone(main_);  // the reminder, shown between the tick and the click
             continue;
         }
         tried = true;
+        EXPECT_NE(Balloons()[before + 1].find("Hanna névnapja"), std::string::npos) << Balloons()[before + 1];
         EXPECT_EQ(Setting(kRecord).rfind(kurdop::win::Wide(days[attempt]), 0), 0u)
             << Narrow(Setting(kRecord)) << ": the day balloon told of the day, it counts as reminded of";
         // Past the day balloon's 15 seconds: no reminder after it.
