@@ -26,7 +26,7 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
     if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
     if (!chosen) return Unsaved::New;
-    const bool same = KeptName(fields.name) == KeptName(chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
+    const bool same = SameName(fields.name, chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
                       Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday;
     return same ? Unsaved::None : Unsaved::Changed;
 }

@@ -26,7 +26,8 @@ enum class Unsaved {
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
 // Fields whose name and form of address are both blank and that hold no day and no birthday hold
-// nothing, whatever is chosen. A name is compared as it would be kept ("katalin " is Katalin).
+// nothing, whatever is chosen. A name is compared as it would be kept, letter case aside
+// ("katalin " is Katalin, "RENATA" is a person kept as Renata: a change keeps that spelling).
 Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen);
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
