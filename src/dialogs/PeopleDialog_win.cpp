@@ -71,18 +71,16 @@ class PeopleDialog : public DialogFrame {
 
     // Ok, Esc and the close box: a person typed but not added is never dropped without asking.
     bool QueryUnload() override {
-        // Told to close again while a question is open (another program's WM_CLOSE): the open
-        // question decides, no second one is asked over it.
-        if (asking_) return false;
+        // Told to close while one of the dialog's questions is open (another program's WM_CLOSE,
+        // the taskbar's Close): the open question decides, no second one is asked over it.
+        if (asking_ > 0) return false;
         bool close = true;
         RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
             const Unsaved state = UnsavedPerson(PersonOf(fields_.Read()), ChosenPerson());
             if (state == Unsaved::None) return;
-            asking_ = true;
             const int answer = Ask(CloseQuestion(state), MB_YESNOCANCEL);
             // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
             close = answer == IDYES ? Save(WayOfSaving(PersonOf(fields_.Read()), ChosenPerson())) : answer == IDNO;
-            asking_ = false;
         });
         return close;
     }
@@ -152,7 +150,10 @@ class PeopleDialog : public DialogFrame {
     // A box of the dialog, owned by it: a question, or a warning where no other icon is given.
     int Ask(std::string_view text, UINT buttons) {
         if ((buttons & MB_ICONMASK) == 0) buttons |= (buttons & MB_TYPEMASK) == MB_OK ? MB_ICONWARNING : MB_ICONQUESTION;
-        return MessageBoxW(Handle(), Wide(text).c_str(), Wide(kPeopleDialogTitle).c_str(), buttons);
+        ++asking_;
+        const int answer = MessageBoxW(Handle(), Wide(text).c_str(), Wide(kPeopleDialogTitle).c_str(), buttons);
+        --asking_;
+        return answer;
     }
 
     void MonthChosen(int monthId) {
@@ -359,7 +360,7 @@ private:
     std::optional<Person> chosen_;  // the person chosen from the list, as the list last read it
     PersonFieldsView fields_{[this] { return Handle(); }, [this] { MakeLater(); }};
     std::string declined_;   // the name whose register spelling the user declined, as it is kept
-    bool asking_ = false;  // the question before closing is open
+    int asking_ = 0;  // the dialog's boxes open (one may be asked from another's answer)
     DayTimer dayTimer_{kDayTimer};
 };
 
