@@ -136,6 +136,15 @@ std::string_view NewPersonQuestion(Unsaved state) {
     return {};
 }
 
+std::string_view ChooseOtherQuestion(Unsaved state) {
+    switch (state) {
+        case Unsaved::None: return {};
+        case Unsaved::New: return "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt másik ismerőst választ?";
+        case Unsaved::Changed: return "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt másik ismerőst választ?";
+    }
+    return {};
+}
+
 std::string Who(const Person& person) {
     if (Blank(person.formOfAddress)) return person.name;
     if (SameName(person.formOfAddress, person.name)) return person.formOfAddress;

@@ -34,6 +34,9 @@ Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen
 std::string_view CloseQuestion(Unsaved state);
 // The same before "Új ismerős" empties the fields.
 std::string_view NewPersonQuestion(Unsaved state);
+// The same before the fields show another person chosen from the list (Mégse: back to the line
+// chosen before, the fields as they were).
+std::string_view ChooseOtherQuestion(Unsaved state);
 
 // How the dialog's questions name a person: the form of address, and the name in brackets where
 // it says more ("Kati néni (Katalin)", "Hanna").
