@@ -114,7 +114,7 @@ void ImportList::SetDays(std::size_t index, std::vector<MonthDay> days) {
     ImportRow& row = rows_[index];
     const bool hadNone = !HasDay(row.person);
     row.person.days = std::move(days);
-    if (hadNone && !row.duplicate && !row.ticked && HasDay(row.person)) Toggle(index);
+    if (hadNone && !row.duplicate && !row.ticked && NamedAndReadable(row.person) && HasDay(row.person)) Toggle(index);
 }
 
 std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
@@ -154,7 +154,8 @@ ImportChoice ImportList::Chosen() const {
         const ImportRow& row = rows_[i];
         if (!row.ticked) continue;
         std::optional<ImportProblem> problem;
-        if (Blank(row.person.formOfAddress)) problem = ImportProblem::NoFormOfAddress;
+        if (row.person.name.empty()) problem = ImportProblem::NoName;
+        else if (Blank(row.person.formOfAddress)) problem = ImportProblem::NoFormOfAddress;
         else if (UnreadableText(row.person.formOfAddress)) problem = ImportProblem::UnreadableFormOfAddress;
         else if (UnreadableText(row.person.name)) problem = ImportProblem::UnreadableName;
         else if (!HasDay(row.person)) problem = ImportProblem::NoDay;
@@ -186,6 +187,9 @@ std::string ImportProblemText(ImportProblem problem, std::string_view name) {
         case ImportProblem::UnreadableFormOfAddress:
             return who + " megszólításában olvashatatlan vagy vezérlőkarakter áll. Javítsa ki a megszólítást, vagy "
                          "vegye ki a jelölést.";
+        case ImportProblem::NoName:
+            return who + "ből nem derül ki az ismerős neve, így innen nem lehet hozzáadni. Vegye ki a jelölést; az "
+                         "ismerőst az Ismerőseim ablakban veheti fel a nevével együtt.";
         case ImportProblem::UnreadableName:
             return who + " nevében olvashatatlan vagy vezérlőkarakter áll, így nem lehet hozzáadni. Vegye ki a "
                          "jelölést.";
