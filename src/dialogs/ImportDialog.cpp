@@ -126,7 +126,7 @@ std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
         case ImportColumn::Name:
             return row.person.name;
         case ImportColumn::NameDays: {
-            if (row.person.days.empty()) return row.nameDayKnown ? std::string() : std::string(kNoKnownNameDay);
+            if (row.person.days.empty()) return OwnDays(index) ? std::string(kNoKnownNameDay) : std::string();
             std::string text;
             for (const MonthDay& d : row.person.days) {
                 if (!text.empty()) text += ", ";
@@ -139,6 +139,7 @@ std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
         case ImportColumn::Note: {
             std::string note;
             auto add = [&](std::string_view part) { note += (note.empty() ? "" : "; ") + std::string(part); };
+            if (row.person.name.empty()) add(kNoNameNote);
             if (row.duplicate) add(kAlreadyKept);
             if (OffersRegisterSpelling(index) && !KeepsCardSpelling(index)) add("„" + row.cardSpelling + "” helyett");
             if (Unreadable(row.person)) add(kUnreadableNote);

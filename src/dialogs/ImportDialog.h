@@ -25,6 +25,7 @@ inline constexpr std::size_t kImportColumnCount = 5;
 inline constexpr std::string_view kNoKnownNameDay = "nincs ismert névnap – válasszon";
 inline constexpr std::string_view kAlreadyKept = "már szerepel";
 inline constexpr std::string_view kUnreadableNote = "hibás karakter";
+inline constexpr std::string_view kNoNameNote = "nincs név";
 
 using MonthNames = std::array<std::string, 12>;
 

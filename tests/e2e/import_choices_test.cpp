@@ -327,7 +327,8 @@ TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuse) {
     PressKey(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportHint)) == Wide(kNoNameHint); }, 2s))
         << Narrow(WindowText(GetDlgItem(dialog, kImportHint)));
-    EXPECT_EQ(RowWithoutDays(list, 1), L"Nagyi |  | 1950. május 1. |  [ ]");
+    EXPECT_EQ(RowWithoutDays(list, 1), L"Nagyi |  | 1950. május 1. | nincs név [ ]");
+    EXPECT_EQ(Remote(list).ItemText(list, 1, 2), L"") << "no days to choose";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     Screenshot("import-no-name-" + std::to_string(ScreenDpi()));

@@ -267,6 +267,8 @@ TEST(ImportList, ARowWithoutAGivenNameIsNeverTickedByTheProgram) {
         EXPECT_EQ(list.Row(i).person.name, "") << i;
         EXPECT_FALSE(list.Row(i).ticked) << i;
         EXPECT_FALSE(list.OwnDays(i)) << i;
+        EXPECT_EQ(list.CellText(i, ImportColumn::NameDays), "") << i << ": no days to choose";
+        EXPECT_EQ(list.CellText(i, ImportColumn::Note), "nincs név") << i;
         list.SetDayBox(i, 0, MonthDay{3, 15});
         EXPECT_FALSE(list.Row(i).ticked) << i;
         EXPECT_TRUE(list.Row(i).person.days.empty()) << i;
