@@ -295,7 +295,7 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
 // does not tick it; mended, the user ticks it and it is added. A contact named only "Nagyi" has no
 // name in the row: no days to choose, a hint that says where she can be added, and ticked by the
 // user, Hozzáadás names the row and adds nobody.
-TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuse) {
+TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuseAtEveryScale) {
     HWND dialog = Open(Card("FN;CHARSET=UTF-8:K\xF5szegi Noel\r\nN;CHARSET=UTF-8:K\xF5szegi;Noel;;;\r\n") +
                        Card("FN:Nagyi\r\nBDAY:1950-05-01\r\n") + Card("FN:Tóth Anna\r\nN:Tóth;Anna;;;\r\n"));
     ASSERT_NE(dialog, nullptr) << program_->State();
