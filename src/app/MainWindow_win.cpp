@@ -51,6 +51,9 @@ namespace {
 
 constexpr UINT_PTR kTrayTimerId = 1;
 constexpr UINT kTrayTimerMs = 1500;
+#ifdef KURDOP_TEST_HOOKS
+constexpr UINT_PTR kTestProbeTimerId = 2;  // the test build's timer message asked for by a test
+#endif
 
 HWND g_window = nullptr;
 HINSTANCE g_instance = nullptr;
@@ -169,10 +172,6 @@ void OnTrayTimer() {
 }
 
 #ifdef KURDOP_TEST_HOOKS
-// The test build counts the ticks of its timer, so that a test can wait for the program to have
-// looked at the clock again rather than for a while.
-std::uint32_t g_ticks = 0;
-
 // The test build opens the import dialog without the people's dialog, over the stored people,
 // and writes the people it gives into the file KURDOP_IMPORT_RESULT names, a line each
 // ("name|form of address|MMDD,MMDD|YYYYMMDD", the year 0000 where unknown), or "-" alone for none.
@@ -214,10 +213,14 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kTrayTimerId) {
                 OnTrayTimer();
-#ifdef KURDOP_TEST_HOOKS
-                ++g_ticks;
-#endif
+                CountEvent(TestEvent::TimerTick);
             }
+#ifdef KURDOP_TEST_HOOKS
+            if (wParam == kTestProbeTimerId) {
+                KillTimer(window, kTestProbeTimerId);
+                CountEvent(TestEvent::Probe);
+            }
+#endif
             return 0;
         case WM_TIMECHANGE:  // the clock was set: the tip follows at once, not at the next tick
             OnTrayTimer();
@@ -240,9 +243,17 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
 #ifdef KURDOP_TEST_HOOKS
             // The test build answers a long-run test: the live objects of the program's own
-            // handle owners, the timer's ticks, and a menu command run without the menu.
+            // handle owners, and a menu command run without the menu; a test that waits for the
+            // program itself: the ticks of its timer handled so far (it has looked at its clock
+            // again); a timer message of its own asked for with wParam 1 (the answer: those handled
+            // so far), which comes once everything queued before it has been handled; the links it
+            // has started; and its clock set to a moment (wParam YYYYMMDD, lParam HHMMSS; the
+            // answer is the ticks so far, so that the next one is known to read the new time).
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
+            static const UINT probe = RegisterWindowMessageW(L"Kurdop.TestProbe");
+            static const UINT links = RegisterWindowMessageW(L"Kurdop.TestLinks");
+            static const UINT setClock = RegisterWindowMessageW(L"Kurdop.TestSetClock");
             static const UINT command = RegisterWindowMessageW(L"Kurdop.TestCommand");
             static const UINT jump = RegisterWindowMessageW(L"Kurdop.TestJumpDays");
             static const UINT import = RegisterWindowMessageW(L"Kurdop.TestImport");
@@ -250,8 +261,24 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
-            if (message == ticks) return static_cast<LRESULT>(g_ticks);
+            if (message == ticks) return EventsCounted(TestEvent::TimerTick);
+            if (message == probe) {
+                if (wParam) SetTimer(window, kTestProbeTimerId, USER_TIMER_MINIMUM, nullptr);
+                return EventsCounted(TestEvent::Probe);
+            }
+            if (message == links) return EventsCounted(TestEvent::LinkStarted);
+            if (message == setClock) {
+                const auto date = static_cast<int>(wParam), time = static_cast<int>(lParam);
+                const kurdop::DateTime moment{date / 10000, date / 100 % 100, date % 100,
+                                              time / 10000, time / 100 % 100, time % 100};
+                if (!kurdop::IsValid(moment)) return -1;
+                kurdop::SetClock(moment);
+                return EventsCounted(TestEvent::TimerTick);
+            }
             if (message == command) {
+                // As from the menu, which takes the foreground before it opens: a dialog the
+                // command shows comes up active.
+                SetForegroundWindow(window);
                 RunTrayMenuCommand(static_cast<std::int32_t>(wParam));
                 return 0;
             }

@@ -90,6 +90,13 @@ void JumpClock(std::int64_t seconds) {
     ClockStart& s = Started();
     s.shifted = FromSeconds(ToSeconds(s.shifted.value_or(s.real)) + seconds);
 }
+
+// A clock started now at that moment.
+void SetClock(const DateTime& moment) {
+    ClockStart& s = Started();
+    s.real = SystemLocalNow();
+    s.shifted = moment;
+}
 #endif
 
 }  // namespace kurdop

@@ -36,6 +36,9 @@ std::optional<DateTime> UtcNow();
 #ifdef KURDOP_TEST_HOOKS
 // The test build's jump of the clock (a computer asleep for days, a date set by hand).
 void JumpClock(std::int64_t seconds);
+// The test build's clock set to a moment while the program runs; it runs on from there, so that a
+// test can have midnight come within seconds.
+void SetClock(const DateTime& moment);
 #endif
 
 }  // namespace kurdop

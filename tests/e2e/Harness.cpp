@@ -442,13 +442,19 @@ void ClearStartLists() {
 
 std::wstring SaveSettingsAndReadWarning(DWORD pid, HWND dialog) {
     PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    // The box has the dialog's title: the dialog itself does not count.
-    HWND box = WaitForWindow(
-        pid,
-        [&](const WindowInfo& w) {
-            return w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások";
-        },
-        5s, false);
+    // The box has the dialog's title: the dialog itself does not count. Saving shows it before
+    // the dialog closes, so a dialog closed without it has shown none.
+    const auto warning = [&] {
+        for (const WindowInfo& w : TopLevelWindows()) {
+            if (w.pid == pid && w.handle != dialog && w.visible && w.className == L"#32770" && w.title == L"Beállítások") {
+                return w.handle;
+            }
+        }
+        return HWND{};
+    };
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = warning()) != nullptr || !IsOpen(dialog); }, 10s);
+    if (!box) box = warning();
     if (!box) return L"";
     const std::wstring text = BoxText(box);
     PressOk(box);

@@ -94,7 +94,7 @@ void SetRegValue(HKEY root, const std::wstring& keyPath, const std::wstring& nam
 // Both start lists without an entry of the program.
 void ClearStartLists();
 // Presses "Ok" in the settings dialog of the copy and returns the text of the warning box that
-// saving shows ("" without one), after closing the box.
+// saving shows ("" when the dialog closes without one), after closing the box.
 std::wstring SaveSettingsAndReadWarning(DWORD pid, HWND dialog);
 // The same under HKEY_CURRENT_USER.
 void SetUserValue(const std::wstring& keyPath, const std::wstring& name, const std::wstring& value);

@@ -15,6 +15,7 @@
 
 #include "Harness.h"
 #include "Tray.h"
+#include "Waits.h"
 
 namespace e2e {
 
@@ -44,15 +45,16 @@ protected:
     // Starts the test build with these environment variables and waits for its main window.
     void Launch(const std::map<std::wstring, std::wstring>& env) { RunningCopyTest::Launch(env, L"", exe_); }
 
-    // How often the copy's timer has ticked (the test build counts it).
+    // How often the copy's timer has ticked (the test build counts it); 0 from a copy that does not
+    // answer.
     static std::uint32_t Ticks(HWND window) {
-        return static_cast<std::uint32_t>(SendMessageW(window, RegisterWindowMessageW(L"Kurdop.TestTicks"), 0, 0));
+        const int ticks = e2e::Ticks(window);
+        return ticks < 0 ? 0u : static_cast<std::uint32_t>(ticks);
     }
     // Waits until the copy's timer has ticked `count` more times, and so has looked at its clock
     // again after whatever the test did; false after the time-out.
     static bool WaitForTicks(HWND window, std::uint32_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-        const std::uint32_t from = Ticks(window);
-        return WaitUntil([&] { return Ticks(window) >= from + count; }, timeout);
+        return e2e::WaitForTicks(window, static_cast<int>(count), timeout);
     }
     // Waits until a copy started `seconds` before midnight by its clock has looked at the clock
     // after its midnight, and then twice more: each tick is 1.5 seconds of the program's clock at
@@ -89,6 +91,17 @@ protected:
         if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
         return dialog;
     }
+    // The same without the tray, for the tests whose subject is not the tray: the day balloon's
+    // hold said gone at once (the program takes it after its start), the dialog opened by the test
+    // build's command.
+    void StartAt(const std::wstring& today = L"2025-01-03T10:00:00",
+                 const std::map<std::wstring, std::wstring>& more = {}) {
+        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
+        env.insert(more.begin(), more.end());
+        Launch(env);
+        SayDayBalloonGone(main_);
+    }
+    HWND OpenPeopleByCommand() { return OpenByCommand(program_->Pid(), main_, "Ismerőseim"); }
     // A box of the program other than the dialog itself (the boxes carry the dialog's title).
     HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
         return WaitForWindow(

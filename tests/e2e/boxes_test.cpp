@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/Date.h"
 #include "namedays/DayTexts.h"
 #include "namedays/DateStatistics.h"
@@ -41,57 +42,66 @@ bool SameDay(const kurdop::DateTime& a, const kurdop::DateTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-// One copy running with the first-run question answered, the start's balloon gone.
-class OneCopy : public RunningCopyTest {
+// One copy of the test build running with the first-run question answered, the start's balloon
+// gone; its commands are run without the menu, and it says when it has handled what it was given.
+class OneCopy : public TestBuildTest {
 protected:
-    void SetUp() override { SetSetting(L"Elso", L"1"); }
     void Start(const std::map<std::wstring, std::wstring>& env = kJanuary3) {
         Launch(env);
-        DayBalloonGone(main_);
+        SayDayBalloonGone(main_);
     }
     std::vector<DWORD> Pid() const { return {program_->Pid()}; }
+    // The process's boxes with this title, hidden ones too (a box just made shows only when its
+    // loop first waits).
+    int BoxesMade(const std::wstring& title) const {
+        int n = 0;
+        for (HWND box : BoxWindows(program_->Pid())) n += WindowText(box) == title && IsWindow(box);
+        return n;
+    }
 };
 
 using BoxesOnce = OneCopy;
 
 // Statisztika chosen again while its box is open: still one box, and closing it leaves none.
+// The second time from the menu itself, which works inside the box's loop.
 TEST_F(BoxesOnce, StatisticsChosenTwice) {
     Start();
-    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
+    RunCommand(main_, "Statisztika");
     HWND box = WaitForBox(program_->Pid(), kMainTitle, 10s);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika")) << "the menu while the box is open";
-    Pump(2s);
+    // The menu's command has been taken: the menu is gone, and the program has handled it.
+    ASSERT_TRUE(WaitUntil([&] { return !WaitForMenu(program_->Pid(), 0ms); }, 5s));
+    ASSERT_TRUE(WaitForProgram(main_));
+    EXPECT_EQ(BoxesMade(kMainTitle), 1);
     EXPECT_EQ(Boxes(Pid(), kMainTitle), 1);
     EXPECT_EQ(GetForegroundWindow(), box) << "the open box comes forward";
+    WaitForSteadyPicture(main_, box);
     Screenshot("statistics-chosen-twice");
     PressOk(box);
-    Pump(1500ms);
-    EXPECT_EQ(Boxes(Pid(), kMainTitle), 0) << "closing the box left another one";
+    EXPECT_TRUE(WaitUntil([&] { return Boxes(Pid(), kMainTitle) == 0; }, 5s)) << "closing the box left another one";
     EXPECT_TRUE(program_->Running());
 }
 
 // The day balloon clicked again while its meanings box is open (a new balloon shown by a left
 // click, then clicked): still one box.
+// Posted, the click on the icon shows the balloon before the balloon's click is taken.
 TEST_F(BoxesOnce, BalloonClickedTwice) {
     Start();
     PostTrayNotification(main_, 514);
-    Pump(300ms);
     PostTrayNotification(main_, 1029);
     HWND box = WaitForBox(program_->Pid(), kMeaningsTitle, 10s);
     ASSERT_NE(box, nullptr);
     PostTrayNotification(main_, 514);
-    Pump(300ms);
     PostTrayNotification(main_, 1029);
-    Pump(2s);
+    ASSERT_TRUE(WaitForProgram(main_));
+    EXPECT_EQ(BoxesMade(kMeaningsTitle), 1);
     EXPECT_EQ(Boxes(Pid(), kMeaningsTitle), 1);
     EXPECT_EQ(GetForegroundWindow(), box) << "the open box comes forward";
     PressOk(box);
-    Pump(1500ms);
-    EXPECT_EQ(Boxes(Pid(), kMeaningsTitle), 0) << "closing the box left another one";
+    EXPECT_TRUE(WaitUntil([&] { return Boxes(Pid(), kMeaningsTitle) == 0; }, 5s)) << "closing the box left another one";
     // The balloon's click is answered again once the box has gone.
     PostTrayNotification(main_, 514);
-    Pump(300ms);
     PostTrayNotification(main_, 1029);
     box = WaitForBox(program_->Pid(), kMeaningsTitle, 10s);
     ASSERT_NE(box, nullptr) << "no meanings after the box was closed";
@@ -102,26 +112,25 @@ TEST_F(BoxesOnce, BalloonClickedTwice) {
 // meanings box.
 TEST_F(BoxesOnce, OwnedByTheDialogInFront) {
     Start();
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Keresés");
     ASSERT_NE(dialog, nullptr);
-    Pump(500ms);
+    ASSERT_EQ(GetForegroundWindow(), dialog);
 
-    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
+    RunCommand(main_, "Statisztika");
     HWND box = WaitForBox(program_->Pid(), kMainTitle, 10s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the statistics box";
     PressOk(box);
-    Pump(1500ms);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box) && IsWindowEnabled(dialog); }, 5s));
 
     PostTrayNotification(main_, 514);
-    Pump(300ms);
     PostTrayNotification(main_, 1029);
     box = WaitForBox(program_->Pid(), kMeaningsTitle, 10s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the meanings box";
     PressOk(box);
-    Pump(1500ms);
-    EXPECT_TRUE(IsWindowEnabled(dialog)) << "the dialog is back once the box is closed";
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box) && IsWindowEnabled(dialog); }, 5s))
+        << "the dialog is back once the box is closed";
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
@@ -130,16 +139,15 @@ class ErrorBoxOwner : public TestBuildTest {};
 
 TEST_F(ErrorBoxOwner, OwnedByTheDialogInFront) {
     Launch({{L"KURDOP_FAULT", L"Statisztika"}, {L"KURDOP_TODAY", L"2025-01-03"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Keresés");
     ASSERT_NE(dialog, nullptr);
-    Pump(500ms);
-    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
+    ASSERT_EQ(GetForegroundWindow(), dialog);
+    RunCommand(main_, "Statisztika");
     HWND box = WaitForBox(program_->Pid(), kErrorTitle, 10s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
     PressOk(box);
-    Pump(1500ms);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box) && IsWindowEnabled(dialog); }, 5s));
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
@@ -147,11 +155,12 @@ TEST_F(ErrorBoxOwner, OwnedByTheDialogInFront) {
 class FirstRun : public testing::Test {
 protected:
     void SetUp() override { DeleteSetting(L"Elso"); }
-    // No copy asks at this start.
+    // No copy asks at this start: its start ends (the question's box would hold it up).
     void ExpectNoQuestion() {
+        DeleteSetting(L"Verzio");
         Program again(L"", kJanuary3);
         ASSERT_NE(WaitForMainWindow(again.Pid()), nullptr) << again.State();
-        Pump(4s);
+        EXPECT_TRUE(WaitForStartDone()) << "the start did not end";
         EXPECT_EQ(Boxes({again.Pid()}, kPromptTitle), 0) << "the question came again";
     }
 };
@@ -169,14 +178,16 @@ TEST_F(FirstRun, QuestionBelongsToTheDialogInFront) {
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(prompt) && IsWindowEnabled(dialog); }, 5s));
 }
 
+// The copy that does not ask ends its start (writing "Verzio") while the other's question is open.
 TEST_F(FirstRun, TwoCopiesStartedTogetherAskOnce) {
+    DeleteSetting(L"Verzio");
     Program first(L"", kJanuary3);
     Program second(L"", kJanuary3);
     const std::vector<DWORD> pids{first.Pid(), second.Pid()};
     ASSERT_TRUE(WaitUntil([&] { return Boxes(pids, kPromptTitle) > 0; }, 30s)) << first.State() << second.State();
     ASSERT_NE(WaitForMainWindow(first.Pid()), nullptr);
     ASSERT_NE(WaitForMainWindow(second.Pid()), nullptr);
-    Pump(4s);
+    EXPECT_TRUE(WaitForStartDone()) << "neither start ended";
     EXPECT_EQ(Boxes(pids, kPromptTitle), 1);
     EXPECT_EQ(Setting(L"Elso"), L"1") << "recorded while the question is open";
 }
@@ -242,7 +253,7 @@ TEST_F(TodayWithTz, AnnouncementNamesTheLocalDay) {
 
 TEST_F(TodayWithTz, StatisticsNameTheLocalDay) {
     Start(env_);
-    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
+    RunCommand(main_, "Statisztika");
     HWND box = WaitForBox(program_->Pid(), kMainTitle, 10s);
     ASSERT_NE(box, nullptr);
     const std::wstring text = BoxText(box);

@@ -1,7 +1,8 @@
 // The program's own controls in a small window of the test's own, driven with real mouse and
 // keyboard input: the flat button's looks as the screen shows them, the hover look going when
 // the pointer leaves, the check and option buttons, the link, Tab and the access keys, what a
-// screen reader is told, and that an open window nobody touches costs no processor time.
+// screen reader is told, and that an open window nobody touches gets no message and costs no
+// processor time.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "Harness.h"
+#include "Waits.h"
 #include "ui/controls/ChoiceButton_win.h"
 #include "dialogs/DialogFrame_win.h"
 #include "ui/controls/LinkLabel_win.h"
@@ -78,6 +80,9 @@ private:
     }
 };
 
+// The window is the driver's own: it has done what was asked once the driver's queue is empty.
+bool Settle() { return SettleDriver(); }
+
 class Controls : public testing::Test {
 protected:
     void SetUp() override {
@@ -86,17 +91,16 @@ protected:
         window_ = host_.Handle();
         SetForegroundWindow(window_);
         Away();
-        Pump(300ms);
     }
     void TearDown() override {
         host_.Unload();
-        Pump(200ms);
+        Settle();
     }
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     // The pointer far from the window.
     void Away() {
         MovePointer(5, 5);
-        Pump(150ms);
+        Settle();
     }
     void PointAt(int id, int x, int y) {
         POINT p{x, y};
@@ -183,7 +187,7 @@ TEST_F(Controls, CheckButtonByClickAndBySpace) {
 
 TEST_F(Controls, OptionButtonsByArrowKeyAndByClickInTheirOwnContainer) {
     SetFocus(Item(kFirst));
-    Pump(100ms);
+    Settle();
     PressKey(VK_DOWN);
     EXPECT_EQ(GetFocus(), Item(kSecond));
     EXPECT_EQ(Checked(kSecond), BST_CHECKED);
@@ -211,7 +215,7 @@ TEST_F(Controls, LinkTurnsBlueWhileHovered) {
 
 TEST_F(Controls, TabAndAccessKeysReachEveryControl) {
     SetFocus(Item(kButton));
-    Pump(100ms);
+    Settle();
     std::vector<int> order;
     for (int i = 0; i < 6; ++i) {
         PressKey(VK_TAB);
@@ -232,7 +236,7 @@ TEST_F(Controls, TabAndAccessKeysReachEveryControl) {
     PressKey('T', true);
     EXPECT_EQ(host_.clicks[kDisabled], 0) << "a disabled button takes no access key";
     SetFocus(Item(kLink));
-    Pump(50ms);
+    Settle();
     PressKey(VK_RETURN);
     EXPECT_EQ(host_.clicks[kLink], 2) << "Enter on the link";
 }
@@ -254,27 +258,72 @@ double CpuMs() {
     return ms(kernel) + ms(user);
 }
 
+// What the window (the host and its controls) took from the driver's queue while it was watched:
+// every message is a wake-up of its thread, a timer's among them.
+HWND g_watched = nullptr;
+int g_messages = 0;
+int g_timers = 0;
+
+LRESULT CALLBACK CountMessages(int code, WPARAM removed, LPARAM message) {
+    if (code == HC_ACTION && removed == PM_REMOVE) {
+        const MSG& m = *reinterpret_cast<const MSG*>(message);
+        // A timer of the thread (no window) counts too: a control may set one.
+        const bool ours = m.hwnd ? g_watched && (m.hwnd == g_watched || IsChild(g_watched, m.hwnd))
+                                 : m.message == WM_TIMER;
+        if (ours) {
+            ++g_messages;
+            g_timers += m.message == WM_TIMER;
+        }
+    }
+    return CallNextHookEx(nullptr, code, removed, message);
+}
+
+struct Watched {
+    double cpuMs = 0;
+    int messages = 0;
+    int timers = 0;
+};
+
+// Pumps the driver's messages for the span with nobody touching anything: the processor time the
+// driver used, and the messages the window took.
+Watched Watch(HWND window, std::chrono::milliseconds span) {
+    g_watched = window;
+    g_messages = g_timers = 0;
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CountMessages, nullptr, GetCurrentThreadId());
+    const double before = CpuMs();
+    Pump(span);
+    Watched seen{CpuMs() - before, g_messages, g_timers};
+    if (hook) UnhookWindowsHookEx(hook);
+    g_watched = nullptr;
+    return seen;
+}
+
+// The span is itself the subject: long enough that one control waking on a 25 ms timer shows as
+// some 200 timer messages, beside the processor time of the same span with no window and with it.
 TEST(ControlsIdle, AnOpenWindowThatNobodyTouchesCostsNoProcessorTime) {
     MovePointer(5, 5);
-    Pump(500ms);
-    double before = CpuMs();
-    Pump(30s);
-    const double closed = CpuMs() - before;
+    ASSERT_TRUE(Settle());
+    const Watched closed = Watch(nullptr, 5s);
     Host host;
     host.Open();
-    Pump(1s);
-    before = CpuMs();
-    Pump(30s);
-    const double open = CpuMs() - before;
+    ASSERT_TRUE(host.IsOpen());
+    // Shown and painted: what it does from here on it does with nobody touching it.
+    ASSERT_TRUE(Settle());
+    const Watched open = Watch(host.Handle(), 5s);
     host.Unload();
-    Pump(200ms);
-    RecordProperty("cpu_ms_closed", static_cast<int>(closed));
-    RecordProperty("cpu_ms_open", static_cast<int>(open));
-    std::printf("CPU time over 30 s: %.0f ms with no window, %.0f ms with the window open\n", closed, open);
+    Settle();
+    RecordProperty("cpu_ms_closed", static_cast<int>(closed.cpuMs));
+    RecordProperty("cpu_ms_open", static_cast<int>(open.cpuMs));
+    RecordProperty("messages_open", open.messages);
+    std::printf("over 5 s: %.0f ms of processor time with no window, %.0f ms with the window open; "
+                "the window took %d messages, %d of them a timer's\n",
+                closed.cpuMs, open.cpuMs, open.messages, open.timers);
     // Wine counts process time in 10 ms steps, and a window of standard controls alone now and
-    // then costs a step or two over 30 s; a control that wakes on a timer costs far more (one
-    // 25 ms timer left running: some 300 ms).
-    EXPECT_LE(open, closed + 50.0);
+    // then costs a step or two; a control that wakes on a timer costs far more, and each of its
+    // wake-ups is a message of the window.
+    EXPECT_LE(open.cpuMs, closed.cpuMs + 50.0);
+    EXPECT_EQ(open.timers, 0) << "a timer runs while nobody touches the window";
+    EXPECT_EQ(open.messages, 0) << "the window wakes while nobody touches it";
 }
 
 }  // namespace

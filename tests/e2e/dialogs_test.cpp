@@ -1,4 +1,4 @@
-// The three dialogs as a user reaches them from the tray menu: the search by date and by name,
+// The three dialogs, opened by the test build's menu commands: the search by date and by name,
 // the settings with the start list, and the about box with its links. Screenshots of each are
 // taken at the screen's scale (the test run repeats them at 144 dots per inch).
 
@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/SearchDialogIds.h"
@@ -36,16 +37,17 @@ std::wstring LogonName() {
     return name;
 }
 
-// The start-list value the program writes for itself.
-std::wstring StartValue() { return StartListValue(Env(L"KURDOP_EXE")); }
+// The start-list value the program (the test build) writes for itself.
+std::wstring StartValue() { return StartListValue(Env(L"KURDOP_TEST_EXE")); }
 
 // Which program opens HTML files.
 void SetClassOfHtm(const std::wstring& progId) { SetRegValue(HKEY_CLASSES_ROOT, L".htm", L"", progId); }
 
-class Dialogs : public RunningCopyTest {
+class Dialogs : public TestBuildTest {
 protected:
     void SetUp() override {
-        SetSetting(L"Elso", L"1");
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
         WindowsVersionForKurdop(L"winxp");
     }
     void TearDown() override {
@@ -54,11 +56,16 @@ protected:
         RecordMail(false);
     }
     void Start(const std::wstring& today, const std::wstring& arguments = L"") {
-        Launch({{L"KURDOP_TODAY", today}}, arguments);
-        DayBalloonGone(main_);
-        Pump(200ms);
+        RunningCopyTest::Launch({{L"KURDOP_TODAY", today}}, arguments, exe_);
+        SayDayBalloonGone(main_);
     }
-    HWND FromMenu(std::string_view caption) { return OpenFromTrayMenu(program_->Pid(), caption); }
+    HWND FromMenu(std::string_view caption) { return OpenByCommand(program_->Pid(), main_, caption); }
+    // The command of a dialog that is open already, once taken: the same dialog in front.
+    HWND Again(std::string_view caption) {
+        RunCommand(main_, caption);
+        EXPECT_TRUE(WaitForProgram(main_));
+        return WaitForBox(program_->Pid(), kurdop::win::Wide(caption), 0ms);
+    }
     HWND WaitForDialog(const std::wstring& title) { return WaitForBox(program_->Pid(), title, 10s); }
     bool Closed(HWND dialog) {
         return WaitUntil([&] { return !IsOpen(dialog); }, 5s);
@@ -97,8 +104,7 @@ TEST_F(Dialogs, SearchOnTheLeapDay) {
     EXPECT_EQ(adam, L"Héber eredetű bibliai név. Jelentése: vörös, ill. vörös földből való.");
 
     // A second "Keresés" brings the same window forward.
-    PostTrayNotification(main_, 1028);
-    HWND again = FromMenu("Keresés");
+    HWND again = Again("Keresés");
     EXPECT_EQ(again, dialog);
     EXPECT_EQ(GetForegroundWindow(), dialog);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), adam) << "not loaded again";
@@ -119,7 +125,7 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
     PressKey('N', true);
     PressKey(VK_DOWN);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Héber eredetű név. Jelentése: az apa öröme.") << "Abigél";
-    Pump(300ms);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-keres-" + std::to_string(ScreenDpi()));
     PressKey('O', true);
     EXPECT_TRUE(Closed(dialog)) << "Alt+O closes it";
@@ -128,10 +134,8 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
 // Settings -------------------------------------------------------------------------------------
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-void Click(HWND dialog, int id) {
-    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-    Pump(100ms);
-}
+// Sent: the click has been handled when it returns.
+void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
 class Settings : public Dialogs {
 protected:
@@ -170,7 +174,6 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"1");
 
-    PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
@@ -183,7 +186,6 @@ TEST_F(Settings, ChoicesAreSavedToTheStartList) {
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
     EXPECT_EQ(Setting(L"Auto"), L"2");
 
-    PostTrayNotification(main_, 1028);
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
@@ -217,10 +219,10 @@ TEST_F(Settings, ParOpensTheDialogAndStartUpGoesOnAtEveryScale) {
     Start(L"2025-01-03T10:00:00", L"-par");
     HWND dialog = WaitForDialog(L"Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    EXPECT_TRUE(IconInTray());
+    EXPECT_TRUE(WaitForIcon(true)) << "the start went on: the icon";
     EXPECT_TRUE(program_->Running());
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsJustMeOption)), L"Csak nekem [" + LogonName() + L"]");
-    Pump(500ms);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-beallit-" + std::to_string(ScreenDpi()));
 }
 
@@ -252,11 +254,10 @@ TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
     const std::wregex block(L"Kurdop 3\\.6\\.0\\.502-es verzió\r\n\\[Windows XP / 1038\\]\r\nBetöltve: [0-9]+ ms\r\n\r\n"
                             L"[^\r]+");
     EXPECT_TRUE(std::regex_search(text, block, std::regex_constants::match_continuous)) << kurdop::win::Narrow(text);
-    Pump(500ms);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-nevjegy-" + std::to_string(ScreenDpi()));
 
-    PostTrayNotification(main_, 1028);
-    EXPECT_EQ(FromMenu("Névjegy"), dialog);
+    EXPECT_EQ(Again("Névjegy"), dialog);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kAboutLicenceText)), text) << "no second version block";
     // Read-only: typing changes nothing.
     SendMessageW(GetDlgItem(dialog, kAboutLicenceText), WM_CHAR, 'x', 0);

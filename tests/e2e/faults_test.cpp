@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/SearchDialogIds.h"
 
@@ -27,30 +28,31 @@ int ErrorBoxes(DWORD pid) {
 
 class Faults : public TestBuildTest {
 protected:
-    // Starts the test build with the place to fail, and waits for its window and the day
-    // balloon's hold on the menu to go.
+    // Starts the test build with the place to fail, and waits for its window; the day balloon's
+    // hold on the menu goes.
     void Start(const std::wstring& place) {
         Launch({{L"KURDOP_FAULT", place}, {L"KURDOP_TODAY", L"2025-01-03"}});
-        DayBalloonGone(main_);
+        SayDayBalloonGone(main_);
     }
-    // The one error box: its text names the place; no second box follows while it is open.
+    // The one error box: its text names the place; no second box follows while it is open (two
+    // more ticks of the timer, which run in the box's loop), nor once it is closed.
     void ExpectOneBox(const std::wstring& location) {
         HWND box = WaitForBox(program_->Pid(), kErrorTitle, 15s);
         ASSERT_NE(box, nullptr) << "no error box";
         const std::wstring text = BoxText(box);
         EXPECT_NE(text.find(L"Hiba helye: " + location), std::wstring::npos) << kurdop::win::Narrow(text);
-        Pump(3500ms);  // two more ticks of the timer
+        ASSERT_TRUE(WaitForTicks(main_, 2)) << "the timer stopped with the box open";
         EXPECT_EQ(ErrorBoxes(program_->Pid()), 1);
         PressOk(box);
         EXPECT_TRUE(WaitUntil([&] { return ErrorBoxes(program_->Pid()) == 0; }, 5s));
-        Pump(2s);
+        ASSERT_TRUE(WaitForTicks(main_, 2)) << "the timer stopped";
         EXPECT_EQ(ErrorBoxes(program_->Pid()), 0) << "the failure came back";
         EXPECT_TRUE(program_->Running());
     }
     // The program still answers: the balloon's click shows today's meanings.
     void ExpectWorking() {
+        // Posted: the click on the icon shows the balloon before its click is taken.
         PostTrayNotification(main_, 514);
-        Pump(300ms);
         PostTrayNotification(main_, 1029);
         HWND meanings = WaitForBox(program_->Pid(), L"Genovéva, Benjámin", 10s);
         ASSERT_NE(meanings, nullptr) << "the program stopped working";
@@ -79,12 +81,11 @@ TEST_F(Faults, MenuCommand) {
 TEST_F(Faults, DialogHandler) {
     Start(L"cmbDatum");
     // Its loading chooses today's date, and that handler fails.
-    ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Keresés"));
+    RunCommand(main_, "Keresés");
     ExpectOneBox(L"frmKeres.cmbDatum_Click()");
     HWND dialog = WaitForBox(program_->Pid(), L"Keresés", 5s);
     ASSERT_NE(dialog, nullptr) << "the dialog stays open";
     ChooseLine(dialog, kSearchDateList, 19);
-    Pump(100ms);
     wchar_t names[128] = {};
     GetWindowTextW(GetDlgItem(dialog, kSearchDateNames), names, 128);
     EXPECT_STREQ(names, L"Fábián, Sebestyén") << "20 January, chosen after the failure";
@@ -103,15 +104,13 @@ TEST_F(Faults, TwoDaysLaterAfterAClockChangeOrAWakeUp) {
         } else {
             SendMessageW(main_, WM_TIMECHANGE, 0, 0);
         }
-        Pump(500ms);
-        PostTrayNotification(main_, 1028);
-        ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
+        RunCommand(main_, "Statisztika");
         HWND stat = WaitForBox(program_->Pid(), kMainTitle, 10s);
         ASSERT_NE(stat, nullptr);
         EXPECT_NE(BoxText(stat).find(L"Ma van az év 5. napja"), std::wstring::npos) << kurdop::win::Narrow(BoxText(stat));
         PressOk(stat);
-        Pump(300ms);
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Keresés");
+        ASSERT_TRUE(WaitUntil([&] { return !IsOpen(stat); }, 5s));
+        HWND dialog = OpenByCommand(program_->Pid(), main_, "Keresés");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSearchDateList), CB_GETCURSEL, 0, 0), 4) << "5 January";
         PostMessageW(dialog, WM_CLOSE, 0, 0);

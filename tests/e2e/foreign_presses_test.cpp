@@ -13,6 +13,7 @@
 #include "TestBuild.h"
 #include "Version.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -32,30 +33,30 @@ void RightClickOn(HWND control) {
     PointerTo(CentreOf(control));
     MouseButton(true, true);
     MouseButton(false, true);
-    Pump(300ms);
 }
 
-// The middle button, which the harness's MouseButton does not give.
+// The middle button, which the harness's MouseButton does not give: down and up where the pointer
+// was sent, each carrying its point (see MouseButtonAt).
 void MiddleClickOn(HWND control) {
-    PointerTo(CentreOf(control));
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
-    SendInput(1, &input, sizeof input);
-    Pump(50ms);
-    input.mi.dwFlags = MOUSEEVENTF_MIDDLEUP;
-    SendInput(1, &input, sizeof input);
-    Pump(300ms);
+    const POINT at = CentreOf(control);
+    PointerTo(at);
+    INPUT input[2] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = ::MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        i.mi.dy = ::MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MIDDLEDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MIDDLEUP;
+    SendInput(2, input, sizeof(INPUT));
 }
 
-void Key(WORD vk, bool down) {
-    SendKey(vk, down);
-    Pump(150ms);
-}
+// One key down or up; the keys go into the program's queue in their order.
+void Key(WORD vk, bool down) { SendKey(vk, down); }
 
 void FocusOn(HWND dialog, int id) {
     PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
-    Pump(200ms);
+    WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, id); }, 5s);
 }
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
@@ -66,21 +67,6 @@ int Starts(const std::wstring& suffix) {
     int lines = 0;
     for (char c : log) lines += c == '\n';
     return lines;
-}
-// The starts once they stop coming: none for three seconds.
-int SettledStarts(const std::wstring& suffix) {
-    int seen = Starts(suffix);
-    auto last = Clock::now();
-    const auto end = Clock::now() + 30s;
-    while (Clock::now() < end && Clock::now() - last < 3s) {
-        Pump(250ms);
-        const int now = Starts(suffix);
-        if (now != seen) {
-            seen = now;
-            last = Clock::now();
-        }
-    }
-    return seen;
 }
 
 class ForeignPresses : public TestBuildTest {
@@ -102,15 +88,9 @@ protected:
     }
     void Start() {
         Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-        DayBalloonGone(main_);
-        Pump(200ms);
+        SayDayBalloonGone(main_);
     }
-    HWND Open(std::string_view caption) {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), caption);
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        Pump(200ms);
-        return dialog;
-    }
+    HWND Open(std::string_view caption) { return OpenByCommand(program_->Pid(), main_, caption); }
     // The settings dialog with "Automatikus indulás" checked by a click and "Az összes
     // felhasználónak is" chosen (the first opening's choice), nothing saved.
     HWND SettingsWithTheCheckOn() {
@@ -119,11 +99,14 @@ protected:
         PointerTo(CentreOf(GetDlgItem(dialog, kSettingsStartCheck)));
         MouseButton(true, false);
         MouseButton(false, false);
-        Pump(300ms);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, kSettingsStartCheck) == BST_CHECKED; }, 5s))
+            << "the click on the check box";
         return dialog;
     }
-    // The settings dialog is as SettingsWithTheCheckOn left it, and nothing was written.
+    // Once the program has handled the presses given before: the settings dialog is as
+    // SettingsWithTheCheckOn left it, and nothing was written.
     void ExpectUntouched(HWND dialog, const std::string& what) {
+        ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
         EXPECT_TRUE(IsOpen(dialog)) << what << ": the dialog closed";
         EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED) << what;
         EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED) << what;
@@ -205,9 +188,9 @@ TEST_F(ForeignPresses, AKeyReleasedOnAnotherControlThanItsPressActsOnNeither) {
         Key(c.key, true);
         Key(VK_TAB, true);
         Key(VK_TAB, false);
-        EXPECT_NE(FocusIn(dialog), GetDlgItem(dialog, c.from)) << c.what << ": Tab took the focus on";
+        EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog) != GetDlgItem(dialog, c.from); }, 5s))
+            << c.what << ": Tab took the focus on";
         Key(c.key, false);
-        Pump(300ms);
         ExpectUntouched(dialog, c.what);
         if (!IsOpen(dialog)) return;
     }
@@ -227,7 +210,6 @@ TEST_F(ForeignPresses, EscFromEveryKindOfControlClosesWithoutSaving) {
         EXPECT_EQ(Setting(L"Auto"), L"<none>") << id;
         EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>") << id;
         EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kBalloonKey, L"EnableBalloonTips"), L"<none>") << id;
-        Pump(300ms);
     }
 }
 
@@ -237,19 +219,19 @@ TEST_F(ForeignPresses, SettingsChosenAgainWhileOpenKeepTheUnsavedChoice) {
     RunningCopyTest::Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}}, L"-par", exe_);
     HWND dialog = WaitForBox(program_->Pid(), L"Beállítások", 10s);
     ASSERT_NE(dialog, nullptr) << program_->State();
-    DayBalloonGone(main_);
+    SayDayBalloonGone(main_);
     PointerTo(CentreOf(GetDlgItem(dialog, kSettingsStartCheck)));
     MouseButton(true, false);
     MouseButton(false, false);
-    Pump(300ms);
-    ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, kSettingsStartCheck) == BST_CHECKED; }, 5s));
     PointerTo(CentreOf(GetDlgItem(dialog, kSettingsJustMeOption)));
     MouseButton(true, false);
     MouseButton(false, false);
-    Pump(300ms);
-    ASSERT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, kSettingsJustMeOption) == BST_CHECKED; }, 5s));
     SetSetting(L"Auto", L"0");  // another copy saves meanwhile
-    HWND again = Open("Beállítások");
+    RunCommand(main_, "Beállítások");
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    HWND again = WaitForBox(program_->Pid(), L"Beállítások", 0ms);
     EXPECT_EQ(again, dialog) << "a second dialog";
     int count = 0;
     for (const WindowInfo& w : TopLevelWindows()) count += w.pid == program_->Pid() && w.visible && w.title == L"Beállítások";
@@ -273,20 +255,29 @@ TEST_F(ForeignPresses, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     RecordBrowser(true);
     DeleteFileW(StartLog(L"").c_str());
     DeleteFileW(StartLog(L".browser").c_str());
+    const int before = LinksStarted(main_);
+    // Once the program has handled the presses: the links it started (its own count, which
+    // knows at once), and the mail program and browser started by them.
+    const auto started = [&] {
+        EXPECT_TRUE(WaitForProgram(main_)) << program_->State();
+        return LinksStarted(main_) - before;
+    };
 
     RightClickOn(GetDlgItem(dialog, kAboutMailLink));
     RightClickOn(GetDlgItem(dialog, kAboutHomeLink));
     RightClickOn(GetDlgItem(dialog, kAboutOk));
     MiddleClickOn(GetDlgItem(dialog, kAboutMailLink));
     MiddleClickOn(GetDlgItem(dialog, kAboutOk));
-    EXPECT_EQ(SettledStarts(L""), 0) << "a right or middle click on the mail link";
-    EXPECT_EQ(SettledStarts(L".browser"), 0) << "a right click on the home-page link";
+    EXPECT_EQ(started(), 0) << "a right or middle click on a link";
+    EXPECT_EQ(Starts(L""), 0) << "a right or middle click on the mail link";
+    EXPECT_EQ(Starts(L".browser"), 0) << "a right click on the home-page link";
     EXPECT_TRUE(IsOpen(dialog)) << "a right or middle click on Ok";
 
     PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutMailLink)), CentreOf(GetDlgItem(dialog, kAboutHomeLink)));
     PressAndSlide(CentreOf(GetDlgItem(dialog, kAboutOk)), CentreOf(GetDlgItem(dialog, kAboutMailLink)));
-    EXPECT_EQ(SettledStarts(L""), 0) << "a press slid onto or off the mail link";
-    EXPECT_EQ(SettledStarts(L".browser"), 0) << "a press slid onto the home-page link";
+    EXPECT_EQ(started(), 0) << "a press slid onto or off a link";
+    EXPECT_EQ(Starts(L""), 0) << "a press slid onto or off the mail link";
+    EXPECT_EQ(Starts(L".browser"), 0) << "a press slid onto the home-page link";
     EXPECT_TRUE(IsOpen(dialog)) << "a press slid off Ok";
 
     FocusOn(dialog, kAboutMailLink);
@@ -295,15 +286,19 @@ TEST_F(ForeignPresses, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     Key(VK_TAB, true);
     Key(VK_TAB, false);
     Key(VK_SPACE, false);
-    EXPECT_EQ(SettledStarts(L""), 0) << "Space went down on the mail link, came up elsewhere";
-    EXPECT_EQ(SettledStarts(L".browser"), 0) << "Space came up on the next control";
+    EXPECT_EQ(started(), 0) << "Space went down on one link, came up elsewhere";
+    EXPECT_EQ(Starts(L""), 0) << "Space went down on the mail link, came up elsewhere";
+    EXPECT_EQ(Starts(L".browser"), 0) << "Space came up on the next control";
 
     PointerTo(CentreOf(GetDlgItem(dialog, kAboutMailLink)));
     MouseButton(true, false);
     MouseButton(false, false);
     MouseButton(true, false);
     MouseButton(false, false);
-    EXPECT_EQ(SettledStarts(L""), 1) << "a double click on the mail link";
+    EXPECT_EQ(started(), 1) << "a double click on the mail link";
+    EXPECT_TRUE(WaitUntil([] { return Starts(L"") >= 1; }, 30s)) << "the mail program was not started";
+    EXPECT_EQ(Starts(L""), 1) << "a double click on the mail link";
+    EXPECT_EQ(Starts(L".browser"), 0) << "a double click on the mail link";
 }
 
 // The people dialog's buttons with a person chosen (whose fields are filled, so that a click on
@@ -321,7 +316,7 @@ TEST_F(ForeignPresses, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    Pump(200ms);
+    const std::set<HWND> known = BoxWindows(program_->Pid());
     auto otherBoxes = [&] {
         int n = 0;
         for (const WindowInfo& w : TopLevelWindows()) {
@@ -330,9 +325,12 @@ TEST_F(ForeignPresses, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
         return n;
     };
     auto expectNothing = [&](const std::string& what) {
-        Pump(500ms);
+        ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
         EXPECT_TRUE(IsOpen(dialog)) << what << ": the dialog closed";
         EXPECT_EQ(otherBoxes(), 0) << what << ": a box or the file dialog came";
+        for (HWND made : BoxWindows(program_->Pid())) {
+            if (!known.count(made)) ADD_FAILURE() << what << ": a box or the file dialog was made";
+        }
         EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << what;
         EXPECT_EQ(PeopleValueNames().size(), 2u) << what;
         EXPECT_EQ(Setting(L"Ismeros001"), L"1|Katalin|Kati néni|430,1125") << what;
@@ -370,8 +368,10 @@ TEST_F(ForeignPresses, SearchOkActsOnlyOnItsOwnLeftClickOrKey) {
     HWND ok = GetDlgItem(dialog, kSearchOk);
     RightClickOn(ok);
     MiddleClickOn(ok);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog)) << "a right or middle click on Ok";
     PressAndSlide(CentreOf(ok), CentreOf(GetDlgItem(dialog, kSearchCountLine)));
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog)) << "a press slid off Ok";
     FocusOn(dialog, kSearchOk);
     ASSERT_EQ(FocusIn(dialog), ok);
@@ -379,7 +379,7 @@ TEST_F(ForeignPresses, SearchOkActsOnlyOnItsOwnLeftClickOrKey) {
     Key(VK_TAB, true);
     Key(VK_TAB, false);
     Key(VK_SPACE, false);
-    Pump(300ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog)) << "Space went down on Ok and came up elsewhere";
     FocusOn(dialog, kSearchOk);
     Key(VK_SPACE, true);
@@ -421,15 +421,16 @@ TEST_F(IcsSwitch, AFileThatCannotBeWrittenIsSaidInABoxWithNoIconInTheTray) {
     HWND box = WaitForBox(ics.Pid(), Wide(KURDOP_PRODUCT), 30s);
     ASSERT_NE(box, nullptr) << ics.State();
     EXPECT_NE(BoxText(box).find(target), std::wstring::npos) << Narrow(BoxText(box));
-    EXPECT_FALSE(IconInTray()) << "an icon in the tray while the box is open";
+    EXPECT_FALSE(IconShowsNow()) << "an icon in the tray while the box is open";
+    // The question would come before this box or after it, from the same thread: not beside it.
     EXPECT_EQ(WaitForWindow(ics.Pid(), [](const WindowInfo& w) { return w.visible && w.title.find(L"véleménye") != std::wstring::npos; },
-                            1s, false),
+                            0ms, false),
               nullptr)
         << "the first-run question came with -ics";
     PressOk(box);
     ASSERT_TRUE(ics.WaitExit(10s)) << ics.State();
     EXPECT_EQ(ics.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    EXPECT_TRUE(WaitForIcon(false)) << "an icon left in the tray";
     EXPECT_EQ(Setting(L"Elso"), L"<none>");
     EXPECT_EQ(Setting(L"Helye"), L"<none>");
 }
@@ -440,7 +441,7 @@ TEST_F(IcsSwitch, AGoodFileHoldsTheStoredPeopleAndNothingElseHappens) {
     Program ics(L"-ics \"" + target + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(ics.WaitExit(30s)) << ics.State();
     EXPECT_EQ(ics.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray()) << "an icon left in the tray";
+    EXPECT_TRUE(WaitForIcon(false)) << "an icon left in the tray";
     const std::string text = ReadFileText(target);
     EXPECT_NE(text.find("SUMMARY:Kati néni névnapja (Katalin)\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("SUMMARY:Feri névnapja (Ferenc)\r\n"), std::string::npos) << text;

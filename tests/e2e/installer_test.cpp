@@ -13,6 +13,7 @@
 
 #include "Harness.h"
 #include "Tray.h"
+#include "Waits.h"
 
 
 namespace e2e {
@@ -56,9 +57,11 @@ std::vector<HANDLE> Children(DWORD parent) {
 
 // Runs a program with arguments and waits for it, and with `andChildren` for the processes it
 // started too (the uninstaller hands its work to a copy of itself in the temporary folder and
-// ends at once; the setup program starts Kurdop, which stays); the program's exit code, or -1.
+// ends at once; the setup program ends running copies with "kurdop.exe -un", and the one a user
+// runs starts Kurdop, which stays); the program's exit code, or -1. `childrenEnded`, when given,
+// says whether every process it started has ended within the time-out.
 long RunAndWait(const std::wstring& exe, const std::wstring& arguments, std::chrono::milliseconds timeout,
-                bool andChildren = false) {
+                bool andChildren = false, bool* childrenEnded = nullptr) {
     std::wstring line = L"\"" + exe + L"\" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -83,8 +86,10 @@ long RunAndWait(const std::wstring& exe, const std::wstring& arguments, std::chr
     collect();
     DWORD code = static_cast<DWORD>(-1);
     if (ended) GetExitCodeProcess(pi.hProcess, &code);
+    if (childrenEnded) *childrenEnded = true;
     for (HANDLE child : children) {
-        WaitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, timeout);
+        const bool gone = WaitUntil([&] { return WaitForSingleObject(child, 0) == WAIT_OBJECT_0; }, timeout);
+        if (childrenEnded) *childrenEnded = *childrenEnded && gone;
         CloseHandle(child);
     }
     CloseHandle(pi.hThread);
@@ -128,7 +133,11 @@ protected:
 };
 
 TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
-    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
+    bool childrenEnded = false;
+    // A silent install starts nothing that stays (nobody is there to answer the first-run
+    // question): whatever it started has ended with it.
+    ASSERT_EQ(RunAndWait(setup_, L"/S", 120s, true, &childrenEnded), 0);
+    EXPECT_TRUE(childrenEnded) << "a silent install started the program";
     const std::wstring dir = InstallDir();
     EXPECT_TRUE(Exists(dir + L"\\kurdop.exe"));
     EXPECT_TRUE(Exists(dir + L"\\OLVASSEL.txt"));
@@ -146,18 +155,16 @@ TEST_F(Installer, SilentInstallOverARunningCopyAndSilentUninstall) {
     // The same start-list value and "Auto" that the settings dialog writes.
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(dir + L"\\kurdop.exe"));
     EXPECT_EQ(Setting(L"Auto"), L"1");
-    // A silent install starts nothing (nobody is there to answer the first-run question).
-    Pump(3s);
     EXPECT_TRUE(Copies().empty()) << "a silent install started the program";
     Program started(L"", {}, dir + L"\\kurdop.exe");
     ASSERT_TRUE(WaitUntil([] { return Copies().size() == 1; }, 20s));
-    EXPECT_TRUE(IconInTray());
+    EXPECT_TRUE(WaitForIcon(true));
 
     // Over the running copy: it is ended, and the settings stay.
     SetSetting(L"Auto", L"0");
-    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s), 0);
+    ASSERT_EQ(RunAndWait(setup_, L"/S /NOAUTOSTART", 120s, true, &childrenEnded), 0);
     EXPECT_TRUE(started.WaitExit(10s)) << "the setup ends the running copy";
-    Pump(2s);
+    EXPECT_TRUE(childrenEnded) << "a silent install started the program";
     EXPECT_TRUE(Copies().empty()) << Copies().size() << " copies after a silent install";
     EXPECT_EQ(Setting(L"Auto"), L"0");
     EXPECT_EQ(Setting(L"Elso"), L"1");
@@ -233,20 +240,22 @@ TEST_F(Installer, SetupOverAHungCopy) {
     SetUserValue(kRunKey, L"Kurdop", L"");
     SetSetting(L"Auto", L"0");
     const FILETIME before = WriteTime(exe);
+    DeleteSetting(L"Verzio");
     Program hung(L"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe);
     const HWND window = WaitForMainWindow(hung.Pid());
     ASSERT_NE(window, nullptr) << hung.State();
-    Pump(2s);
+    ASSERT_TRUE(WaitForStartDone()) << "its start did not end";
     {
         Frozen frozen(hung.Pid());
-        const long code = RunAndWait(setup_, L"/S", 120s);
+        bool childrenEnded = false;
+        const long code = RunAndWait(setup_, L"/S", 120s, true, &childrenEnded);
         EXPECT_NE(code, 0) << "the setup reported success with the old program in place";
         EXPECT_NE(code, -1) << "the setup did not end";
         const FILETIME after = WriteTime(exe);
         EXPECT_EQ(CompareFileTime(&before, &after), 0) << "the program file was changed";
         EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>");
         EXPECT_EQ(Setting(L"Auto"), L"0");
-        Pump(2s);
+        EXPECT_TRUE(childrenEnded) << "the setup started another copy";
         const std::vector<HWND> copies = Copies();
         EXPECT_EQ(copies.size(), 1u) << "the setup started another copy";
         EXPECT_TRUE(hung.Running());
@@ -262,20 +271,30 @@ TEST_F(Installer, SetupOverAHungCopy) {
 TEST_F(Installer, SetupOverAHungCopyAsksToRetry) {
     ASSERT_EQ(RunAndWait(setup_, L"/S", 120s), 0);
     const std::wstring exe = InstallDir() + L"\\kurdop.exe";
+    DeleteSetting(L"Verzio");
     Program hung(L"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe);
     const HWND window = WaitForMainWindow(hung.Pid());
     ASSERT_NE(window, nullptr) << hung.State();
-    Pump(2s);
+    ASSERT_TRUE(WaitForStartDone()) << "its start did not end";
     auto frozen = std::make_unique<Frozen>(hung.Pid());
     Program setup(L"", {}, setup_);
-    // The components page, then the folder page, whose button installs.
+    // The components page, then the folder page, whose button installs: each page is a dialog of
+    // its own inside the setup's window, made when the page comes.
+    HWND wizard = WaitForWindow(
+        setup.Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770"; }, 20s);
+    ASSERT_NE(wizard, nullptr);
+    HWND shown = nullptr;
     for (int page = 0; page < 2; ++page) {
-        HWND wizard = WaitForWindow(
-            setup.Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770"; }, 20s);
-        ASSERT_NE(wizard, nullptr) << "page " << page;
-        Pump(500ms);
+        HWND inner = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                inner = FindWindowExW(wizard, nullptr, L"#32770", nullptr);
+                return inner && inner != shown && IsWindowVisible(inner) && IsWindowEnabled(GetDlgItem(wizard, IDOK));
+            },
+            20s))
+            << "page " << page;
+        shown = inner;
         PostMessageW(GetDlgItem(wizard, IDOK), BM_CLICK, 0, 0);
-        Pump(1s);
     }
     const auto notClosedBox = [&](HWND before) {
         return WaitForWindow(
@@ -354,7 +373,6 @@ TEST_F(Installer, UninstallerSaysThePeopleAreInTheSettings) {
     Program uninstaller(L"", {}, InstallDir() + L"\\Eltavolitas.exe");
     HWND confirm = shown([](HWND w) { return GetDlgItem(w, IDOK) && IsWindowEnabled(GetDlgItem(w, IDOK)); });
     ASSERT_NE(confirm, nullptr);
-    Pump(500ms);
     PostMessageW(GetDlgItem(confirm, IDOK), BM_CLICK, 0, 0);
     HWND question = shown([](HWND w) { return GetDlgItem(w, IDYES) != nullptr; });
     ASSERT_NE(question, nullptr) << "no question about the settings";

@@ -15,6 +15,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -55,7 +56,7 @@ HWND WaitForOtherBox(DWORD pid, HWND dialog, std::chrono::milliseconds timeout) 
 // Gives a control of the dialog the focus, as Tab would.
 void FocusOn(HWND dialog, int id) {
     PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
-    Pump(200ms);
+    WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, id); }, 5s);
 }
 
 // A point of the dialog given in twips of its client area, on the screen.
@@ -89,11 +90,10 @@ void HoldKey(WORD vk, int repeats) {
     input.ki.wVk = vk;
     for (int i = 0; i <= repeats; ++i) {
         SendInput(1, &input, sizeof input);
-        Pump(70ms);
+        Pump(70ms);  // a keyboard's repeat rate: the keys are given, not waited for
     }
     input.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &input, sizeof input);
-    Pump(200ms);
 }
 
 // How many times the mail program (or, with ".browser", the browser) was started: the recorder
@@ -102,21 +102,6 @@ std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_REC
 int Starts(const std::wstring& suffix) {
     const std::string log = ReadFileText(StartLog(suffix));
     return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
-}
-// Waits until the starts stop coming: none for three seconds.
-int SettledStarts(const std::wstring& suffix) {
-    int seen = Starts(suffix);
-    auto last = Clock::now();
-    const auto end = Clock::now() + 40s;
-    while (Clock::now() < end && Clock::now() - last < 3s) {
-        Pump(250ms);
-        const int now = Starts(suffix);
-        if (now != seen) {
-            seen = now;
-            last = Clock::now();
-        }
-    }
-    return seen;
 }
 
 class Keys : public TestBuildTest {
@@ -136,20 +121,28 @@ protected:
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
         env.insert(more.begin(), more.end());
         Launch(env);
-        DayBalloonGone(main_);
-        Pump(200ms);
+        SayDayBalloonGone(main_);
     }
-    HWND Open(std::string_view caption) {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), caption);
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        Pump(200ms);
-        return dialog;
-    }
-    // No box comes (back) within two seconds.
-    void ExpectNoBox(HWND dialog, const char* what) {
-        HWND box = WaitForOtherBox(program_->Pid(), dialog, 2s);
+    HWND Open(std::string_view caption) { return OpenByCommand(program_->Pid(), main_, caption); }
+    // No box comes (back): once the program has handled what was queued, the keys are handled,
+    // and no box was made but those it had before the keys (`before`, which it may still keep
+    // hidden for a moment after closing them).
+    void ExpectNoBox(HWND dialog, const std::set<HWND>& before, const char* what) {
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+        for (HWND made : BoxWindows(program_->Pid())) {
+            if (!before.count(made)) ADD_FAILURE() << what << ": \"" << kurdop::win::Narrow(BoxText(made)) << "\"";
+        }
+        HWND box = WaitForOtherBox(program_->Pid(), dialog, 0ms);
         EXPECT_EQ(box, nullptr) << what << ": \"" << kurdop::win::Narrow(BoxText(box)) << "\"";
         if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
+    // The link has been started `times` since `before` (the test build's count), and the program
+    // it starts has been started as often (the recorder's log, which has had `logged` lines).
+    void ExpectStarts(int before, const std::wstring& suffix, int logged, int times, const std::string& what) {
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+        EXPECT_EQ(LinksStarted(main_) - before, times) << what;
+        EXPECT_TRUE(WaitUntil([&] { return Starts(suffix) >= logged + times; }, 30s)) << what;
+        EXPECT_EQ(Starts(suffix) - logged, times) << what;
     }
 };
 
@@ -164,9 +157,10 @@ TEST_F(Keys, EnterClosingTheWarningOfTheAddButtonDoesNotBringItBack) {
     HWND box = WaitForOtherBox(program_->Pid(), dialog, 5s);
     ASSERT_NE(box, nullptr) << "the warning for a person with no name";
     EXPECT_EQ(kurdop::win::Narrow(BoxText(box)).empty(), false);
+    const std::set<HWND> before = BoxWindows(program_->Pid());
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
-    ExpectNoBox(dialog, "the warning came back");
+    ExpectNoBox(dialog, before, "the warning came back");
     EXPECT_TRUE(IsOpen(dialog));
 }
 
@@ -185,9 +179,9 @@ TEST_F(Keys, EnterClosingTheCalendarBoxDoesNotOpenTheFileDialogAgain) {
     PressKey(VK_RETURN);
     HWND save = WaitForOtherBox(program_->Pid(), dialog, 10s);
     ASSERT_NE(save, nullptr) << "the file dialog";
-    Pump(500ms);
     // The file name field holds the offered name: the test's own file instead.
-    HWND name = FileNameField(save);
+    HWND name = nullptr;
+    WaitUntil([&] { return (name = FileNameField(save)) != nullptr; }, 10s);
     ASSERT_NE(name, nullptr) << "the file name field";
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
     PressKey(VK_RETURN);
@@ -200,9 +194,10 @@ TEST_F(Keys, EnterClosingTheCalendarBoxDoesNotOpenTheFileDialogAgain) {
         },
         10s));
     EXPECT_EQ(kurdop::win::Narrow(BoxText(done)).rfind("A naptár elkészült", 0), 0u) << kurdop::win::Narrow(BoxText(done));
+    const std::set<HWND> before = BoxWindows(program_->Pid());
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(done); }, 5s));
-    ExpectNoBox(dialog, "the file dialog came again");
+    ExpectNoBox(dialog, before, "the file dialog came again");
     DeleteFileW(file.c_str());
 }
 
@@ -221,7 +216,6 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     auto choose = [&] {
         SendMessageW(list, LB_SETCURSEL, 0, 0);
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-        Pump(100ms);
     };
     // Törlés asks first; Igen removes the person.
     const auto answerYes = [&] {
@@ -241,8 +235,9 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     const POINT empty = DialogPoint(dialog, 4300, 6720);
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
+    const std::set<HWND> before = BoxWindows(program_->Pid());
     PressAndSlide(empty, onRemoveButton);
-    ExpectNoBox(dialog, "a press that went down elsewhere");
+    ExpectNoBox(dialog, before, "a press that went down elsewhere");
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "deleted by a press that went down elsewhere";
     EXPECT_EQ(PeopleValueNames().size(), 2u);
     // A click on it still deletes, once asked.
@@ -272,8 +267,9 @@ TEST_F(Keys, AHeldKeyOpensALinkOnce) {
         DeleteFileW(StartLog(c.suffix).c_str());
         FocusOn(dialog, c.id);
         ASSERT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.id));
+        const int before = LinksStarted(main_);
         HoldKey(c.key, 11);
-        EXPECT_EQ(SettledStarts(c.suffix), 1) << kurdop::win::Narrow(c.suffix) << " started once per press";
+        ExpectStarts(before, c.suffix, 0, 1, kurdop::win::Narrow(c.suffix) + " started once per press");
         c.record(false);
     }
 }
@@ -319,10 +315,10 @@ TEST_F(Keys, ADialogClosedWhileItsLinkStartsTheMailProgramWaitsForIt) {
     PostMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 10s)) << "Esc closes the dialog";
     EXPECT_NE(WaitForMailLink(30s), "") << "the mail program is started all the same";
-    Pump(1s);
+    // The link's handler has returned into the program's loop, which goes on.
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(program_->Running()) << program_->State();
     // The dialog opens again as new.
-    PostTrayNotification(main_, 1028);
     dialog = Open("Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
     PostMessageW(dialog, WM_CLOSE, 0, 0);

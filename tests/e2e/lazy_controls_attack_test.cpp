@@ -18,6 +18,7 @@
 #include "ImportFiles.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -84,8 +85,8 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
     } cases[] = {{"scale-then-rows", true}, {"rows-then-scale", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
-        HWND dialog = OpenDialog();
+        StartAt();
+        HWND dialog = OpenPeopleByCommand();
         ASSERT_NE(dialog, nullptr) << program_->State();
         const int from = ScreenDpi();
         const int to = from == 96 ? 144 : 96;
@@ -100,7 +101,7 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
         if (!c.scaleFirst) {
             ASSERT_TRUE(ChangeScale(dialog, from, to));
         }
-        Pump(300ms);
+        EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
         Screenshot(std::string("attack-own-rows-") + c.name + "-" + std::to_string(from));
 
         const RECT birthMonth = ScreenRect(GetDlgItem(dialog, kPeopleBirthMonth));
@@ -169,8 +170,8 @@ TEST_F(AttackOwnRows, RowsMatchTheDialogAfterAScaleChangeBeforeOrAfterTheyAreMad
 // closes; removed, the rows start empty for the next name of one's own and hide for a register
 // name.
 TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter) {
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypeName(L"Hanna");
     PressKey('M', true);
@@ -188,13 +189,13 @@ TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter)
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
 
     // A new dialog: its rows are not made until she is chosen.
-    dialog = OpenDialog();
+    dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
     PressKey('I', true);
     PressKey(VK_HOME);  // the list's first line chosen from the keyboard
-    Pump(200ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Hanna");
     HWND month1 = GetDlgItem(dialog, kPeopleOwnMonth1);
     ASSERT_NE(month1, nullptr);
@@ -217,7 +218,7 @@ TEST_F(AttackOwnRows, AListedOwnNameChosenFirstShowsHerDaysAndTheRowsResetAfter)
     ASSERT_NE(question, nullptr) << "a half chosen own day closed without a word";
     PostMessageW(GetDlgItem(question, IDCANCEL), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(question); }, 5s));
-    Pump(200ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(IsOpen(dialog));
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnMonth2), CB_GETCURSEL, 0, 0), 1);
 
@@ -291,9 +292,9 @@ int BlackShare(HWND control) {
     return all ? 100 * CountPixels(control, RGB(0, 0, 0)) / all : 0;
 }
 
-class AttackFirstPaint : public RunningCopyTest {
+// The test build, whose dialogs are opened by their commands.
+class AttackFirstPaint : public TestBuildTest {
 protected:
-    void SetUp() override { SetSetting(L"Elso", L"1"); }
     void TearDown() override { program_.reset(); }
     // Each of our controls of the dialog shows its caption, and is not a black or empty block.
     void CheckDrawn(HWND dialog, const std::string& what) {
@@ -319,18 +320,15 @@ protected:
 // link shows its caption at once.
 TEST_F(AttackFirstPaint, EveryDialogsControlsAreDrawnAtFirstSightAndAtTheSecondOpening) {
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
-    Pump(200ms);
     int shown = 0;
     for (const char* caption : {"Keresés", "Beállítások", "Névjegy", "Ismerőseim"}) {
         ++shown;
         for (int opening = 1; opening <= 2; ++opening) {
             const std::string what = std::string(caption) + " #" + std::to_string(opening);
-            HWND dialog = OpenFromTrayMenu(program_->Pid(), caption);
+            HWND dialog = OpenByCommand(program_->Pid(), main_, caption);
             ASSERT_NE(dialog, nullptr) << what << program_->State();
-            // The first sight: before the dialog has had time for a second round of painting.
-            WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-            Pump(100ms);
+            // The first sight: the dialog in front, its first round of painting on the screen.
+            EXPECT_TRUE(WaitForSteadyPicture(main_, dialog)) << what;
             CheckDrawn(dialog, what);
             if (opening == 1) Screenshot("attack-first-paint-" + std::to_string(shown) + "-" + std::to_string(ScreenDpi()));
             PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -343,11 +341,9 @@ TEST_F(AttackFirstPaint, EveryDialogsControlsAreDrawnAtFirstSightAndAtTheSecondO
 // shows again, at every scale; a colour change of the system while hidden too.
 TEST_F(AttackFirstPaint, AButtonChangedWhileHiddenShowsTheChange) {
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForSteadyPicture(main_, dialog));
     HWND button = GetDlgItem(dialog, kPeopleCalendar);
     ASSERT_NE(button, nullptr);
     const int inkBefore = InkInside(button);
@@ -356,26 +352,26 @@ TEST_F(AttackFirstPaint, AButtonChangedWhileHiddenShowsTheChange) {
     ShowWindow(button, SW_HIDE);
     SendMessageW(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     ShowWindow(button, SW_SHOW);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForSteadyPicture(main_, button));
     EXPECT_EQ(InkInside(button), 0) << "the old caption still shows";
 
     ShowWindow(button, SW_HIDE);
     SendMessageW(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Naptár&ba…"));
     ShowWindow(button, SW_SHOW);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForSteadyPicture(main_, button));
     EXPECT_EQ(InkInside(button), inkBefore) << "the caption back";
 
     // Disabled while hidden: the pale face and grey caption, not the navy one.
     ShowWindow(button, SW_HIDE);
     EnableWindow(button, FALSE);
     ShowWindow(button, SW_SHOW);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForSteadyPicture(main_, button));
     EXPECT_EQ(ScreenPixel(button, 5, 5), RGB(245, 244, 234)) << "disabled: the pale face";
     Screenshot("attack-hidden-change-" + std::to_string(ScreenDpi()));
     ShowWindow(button, SW_HIDE);
     EnableWindow(button, TRUE);
     ShowWindow(button, SW_SHOW);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForSteadyPicture(main_, button));
     EXPECT_NE(ScreenPixel(button, 5, 5), RGB(245, 244, 234)) << "enabled again";
     EXPECT_EQ(InkInside(button), inkBefore);
 }
@@ -384,11 +380,10 @@ TEST_F(AttackFirstPaint, AButtonChangedWhileHiddenShowsTheChange) {
 // ticks are drawn at first sight.
 TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
     const std::wstring file = TempFile(L"kurdop-first-paint-import.vcf");
     ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ferenc;;;\r\nFN:Nagy Ferenc\r\nEND:VCARD\r\n"
                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kiss;Hanna;;;\r\nFN:Kiss Hanna\r\nEND:VCARD\r\n"));
-    HWND people = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    HWND people = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
     ASSERT_NE(people, nullptr) << program_->State();
     PostMessageW(people, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
     const std::wstring title = L"Névjegyek importálása";
@@ -399,7 +394,8 @@ TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
         },
         10s);
     ASSERT_NE(open, nullptr) << "no open dialog";
-    Pump(300ms);
+    ASSERT_TRUE(WaitUntil([&] { return GetDlgItem(open, 0x480) || GetDlgItem(open, 0x47C); }, 10s))
+        << "no file name field";
     AnswerOpenDialog(open, file);
     HWND dialog = WaitForWindow(
         program_->Pid(),
@@ -409,7 +405,7 @@ TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
         20s);
     ASSERT_NE(dialog, nullptr) << "no import list";
     WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-    Pump(100ms);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     CheckDrawn(dialog, "import");
     Screenshot("attack-first-paint-import-" + std::to_string(ScreenDpi()));
     PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -421,10 +417,8 @@ TEST_F(AttackFirstPaint, TheImportListsControlsAreDrawnAtFirstSight) {
 // pointer asks for it, its caption still on it; the release over Ok closes the dialog.
 TEST_F(AttackFirstPaint, HoverAndPressFacesInADialogJustOpened) {
     Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
-    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
     HWND ok = GetDlgItem(dialog, IDOK);
     ASSERT_NE(ok, nullptr);
     POINT at = CentreOf(ok);

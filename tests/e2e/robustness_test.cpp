@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/SettingsDialogIds.h"
@@ -50,12 +51,13 @@ void WriteRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
     RegCloseKey(key);
 }
 
-class Around : public RunningCopyTest {
+// The test build, whose dialogs are opened by their commands; the copies started by the tests
+// themselves are the program that ships.
+class Around : public TestBuildTest {
 protected:
-    void SetUp() override { SetSetting(L"Elso", L"1"); }
     void Start() {
         Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
-        DayBalloonGone(main_);
+        SayDayBalloonGone(main_);
     }
 };
 
@@ -79,7 +81,7 @@ TEST_F(Around, DamagedAutoValues) {
         WriteRaw(L"Auto", c.type, c.data, c.size);
         const RawValue before = ReadRaw(L"Auto");
         Start();
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+        HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED) << c.what;
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsAllUsersOption), BM_GETCHECK, 0, 0), BST_CHECKED) << c.what;
@@ -130,7 +132,7 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
         GTEST_SKIP() << "this system does not keep the user out of the key";
     }
     Start();
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingsStartCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -146,11 +148,13 @@ TEST_F(Around, SettingsKeyWithoutTheRightToReadIt) {
 // The shell started again: the icon comes back once (one icon, not two), with the program alive.
 TEST_F(Around, TaskbarCreatedBringsTheIconBackOnce) {
     Start();
-    ASSERT_TRUE(IconInTray());
+    ASSERT_TRUE(WaitForIcon(true));
     const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     SendMessageW(main_, taskbarCreated, 0, 0);
-    Pump(2s);
-    EXPECT_TRUE(IconInTray());
+    // Sent: the icon has been added (or not) when it returns; the task bar has drawn it once its
+    // picture holds still.
+    ASSERT_TRUE(WaitForSteadyPicture(main_, FindWindowW(L"Shell_TrayWnd", nullptr)));
+    EXPECT_TRUE(IconShowsNow());
     EXPECT_EQ(TrayIconCount(), 1);
     EXPECT_TRUE(program_->Running());
 }
@@ -162,14 +166,14 @@ TEST_F(Around, UnEndsTwoCopiesStartedTogether) {
     for (const Program* p : {&a, &b}) {
         ASSERT_NE(WaitForMainWindow(p->Pid()), nullptr);
     }
-    EXPECT_EQ(TrayIconCount(), 2) << "two copies, two icons";
+    EXPECT_TRUE(WaitUntil([] { return TrayIconCount() == 2; }, 10s)) << "two copies, two icons";
     Program un(L"-un");
     EXPECT_TRUE(un.WaitExit(20s));
     EXPECT_TRUE(a.WaitExit(10s));
     EXPECT_TRUE(b.WaitExit(10s));
     EXPECT_EQ(a.ExitCode(), 0u);
     EXPECT_EQ(b.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray());
+    EXPECT_TRUE(WaitForIcon(false)) << "an icon stays in the tray";
 }
 
 // No mail program and no browser: both links of the about box fail quietly, and the program
@@ -178,11 +182,14 @@ TEST_F(Around, NoMailProgramAndNoBrowser) {
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Mailers", L"kurdop-no-such-mailer");
     SetUserValue(L"Software\\Wine\\WineBrowser", L"Browsers", L"kurdop-no-such-browser");
     Start();
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Névjegy");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Névjegy");
     ASSERT_NE(dialog, nullptr) << program_->State();
+    const int before = LinksStarted(main_);
     SendMessageW(GetDlgItem(dialog, kAboutMailLink), BM_CLICK, 0, 0);
     SendMessageW(GetDlgItem(dialog, kAboutHomeLink), BM_CLICK, 0, 0);
-    Pump(3s);
+    // Sent, the clicks have been handled when they return; whatever they left queued is handled.
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    EXPECT_EQ(LinksStarted(main_) - before, 2) << "both links were tried";
     EXPECT_TRUE(program_->Running());
     EXPECT_TRUE(IsOpen(dialog));
     for (const WindowInfo& w : TopLevelWindows()) {

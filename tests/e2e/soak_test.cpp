@@ -10,6 +10,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "dialogs/AboutDialogIds.h"
 #include "dialogs/SearchDialogIds.h"
 #include "dialogs/SettingsDialogIds.h"
@@ -40,10 +41,12 @@ protected:
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03"}};
         if (!leak.empty()) env[L"KURDOP_LEAK"] = leak;
         Launch(env);
-        Pump(1500ms);
+        // The start's balloon no longer holds the menu back (taken after the start, which shows it).
+        SayDayBalloonGone(main_);
     }
     Counts Read() {
-        Pump(300ms);
+        // What was asked before has been done: the dialogs closed, the menus gone.
+        EXPECT_TRUE(WaitForProgram(main_)) << program_->State();
         Counts c;
         const LRESULT live = SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCounts"), 0, 0);
         c.gdi = static_cast<short>(LOWORD(live));
@@ -62,8 +65,8 @@ protected:
     }
     // Runs a menu command as the test build takes it, and waits for the dialog it opens.
     HWND Open(int row, const std::wstring& title) {
-        SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(row), 0);
-        return WaitForBox(program_->Pid(), title, 5s);
+        PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestCommand"), static_cast<WPARAM>(row), 0);
+        return WaitForTitled(program_->Pid(), title, 5s);
     }
     void Close(HWND dialog) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -94,25 +97,29 @@ protected:
             Close(about);
         }
     }
+    // The pointer over the control until its caption turns blue (the dialogs' hover colour), then
+    // away until the blue has gone.
     void Hover(HWND control) {
         RECT r{};
         GetWindowRect(control, &r);
+        const COLORREF blue = RGB(0, 0, 255);
         MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         MovePointer((r.left + r.right) / 2 + 1, (r.top + r.bottom) / 2);
-        Pump(60ms);
+        EXPECT_TRUE(WaitUntil([&] { return CountPixels(control, blue) > 0; }, 3s)) << "no hover look";
         MovePointer(5, 5);
-        Pump(60ms);
+        EXPECT_TRUE(WaitUntil([&] { return CountPixels(control, blue) == 0; }, 3s)) << "the hover look stays";
     }
     void BalloonsAndMenus(int rounds) {
         for (int i = 0; i < rounds; ++i) {
+            // Posted, they are taken in this order: the balloon shown, gone, then the menu.
             PostTrayNotification(main_, 514);  // the day balloon
-            Pump(20ms);
             PostTrayNotification(main_, 1028);
             PostTrayNotification(main_, 516);  // the menu, closed with Esc
-            HWND menu = WaitForMenu(program_->Pid(), 3s);
+            HWND menu = WaitForPopupMenu(program_->Pid(), 3s);
             ASSERT_NE(menu, nullptr) << "menu " << i;
-            PressKey(VK_ESCAPE);
-            WaitUntil([&] { return !IsOpen(menu); }, 3s);
+            SendKey(VK_ESCAPE, true);
+            SendKey(VK_ESCAPE, false);
+            ASSERT_TRUE(WaitUntil([&] { return !IsOpen(menu); }, 3s)) << "menu " << i;
         }
     }
 

@@ -17,6 +17,7 @@
 #include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/System_win.h"
 #include "dialogs/SettingsDialogIds.h"
 
@@ -30,15 +31,15 @@ using namespace kurdop::dialogs;
 
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-void Click(HWND dialog, int id) {
-    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-    Pump(100ms);
-}
+// Sent: the click has been handled when it returns.
+void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
-class OwnListLocked : public RunningCopyTest {
+// The test build, whose settings dialog is opened by its command.
+class OwnListLocked : public TestBuildTest {
 protected:
     void SetUp() override {
-        SetSetting(L"Elso", L"1");
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
         ClearStartLists();
     }
     void TearDown() override {
@@ -58,7 +59,7 @@ constexpr const wchar_t* kOwnListUnchanged =
 // chosen, the user is told, at most one entry starts the program at logon (two would start two
 // copies), and "Auto" names the list that really starts it.
 TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
-    const std::wstring entry = StartListValue(Env(L"KURDOP_EXE"));
+    const std::wstring entry = StartListValue(exe_);
     struct Case {
         const char* what;
         const wchar_t* autoBefore;
@@ -76,8 +77,7 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
         ReadOnlyKey lock(HKEY_CURRENT_USER, kRunKey);
         if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
         Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
-        DayBalloonGone(main_);
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+        HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
         ASSERT_NE(dialog, nullptr) << c.what << ": " << program_->State();
         if (c.choose == kSettingsStartCheck) {
             Click(dialog, kSettingsStartCheck);
@@ -103,14 +103,13 @@ TEST_F(OwnListLocked, EveryChoiceLeavesOneEntryAndAutoSaysWhich) {
 // machine-wide list opens the settings, which show that choice, and presses "Ok" without changing
 // anything. Nothing needs saving, so no box may say that the choice cannot be saved.
 TEST_F(OwnListLocked, OkOverAnUnchangedMachineEntryTheUserMayNotWrite) {
-    const std::wstring entry = StartListValue(Env(L"KURDOP_EXE"));
+    const std::wstring entry = StartListValue(exe_);
     SetRegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop", entry);
     SetSetting(L"Auto", L"2");
     ReadOnlyKey lock(HKEY_LOCAL_MACHINE, kRunKey);
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
     Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
     ASSERT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_CHECKED);
@@ -130,11 +129,10 @@ TEST_F(StartEntryPath, FolderWithBlanksAndForeignLetters) {
     const std::wstring folder = L"C:\\Kurdop próba ŐŰ ΣΑΣ Жук \u201Eidéző\u201D \uFF02x\uFF02 \u00B4";
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring exe = folder + L"\\kurdop.exe";
-    ASSERT_TRUE(CopyFileW(Env(L"KURDOP_EXE").c_str(), exe.c_str(), FALSE)) << GetLastError();
+    ASSERT_TRUE(CopyFileW(exe_.c_str(), exe.c_str(), FALSE)) << GetLastError();
     SetSetting(L"Auto", L"0");
-    Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe);
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    RunningCopyTest::Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe);
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_EQ(Setting(L"Helye"), folder);
     Click(dialog, kSettingsStartCheck);
@@ -168,7 +166,7 @@ TEST_F(StartEntryPath, ProfileCopyStartedByItsShortName) {
     CreateDirectoryW(outer.c_str(), nullptr);
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring exe = folder + L"\\kurdop.exe";
-    ASSERT_TRUE(CopyFileW(Env(L"KURDOP_EXE").c_str(), exe.c_str(), FALSE)) << GetLastError();
+    ASSERT_TRUE(CopyFileW(exe_.c_str(), exe.c_str(), FALSE)) << GetLastError();
     wchar_t shortPath[MAX_PATH] = {};
     const DWORD n = GetShortPathNameW(exe.c_str(), shortPath, MAX_PATH);
     if (n == 0 || n >= MAX_PATH || lstrcmpiW(shortPath, exe.c_str()) == 0) GTEST_SKIP() << "no short names here";
@@ -179,8 +177,7 @@ TEST_F(StartEntryPath, ProfileCopyStartedByItsShortName) {
         ASSERT_TRUE(started.Started()) << "status " << std::hex << started.Status();
         HWND main = WaitForMainWindow(started.Pid());
         ASSERT_NE(main, nullptr);
-        DayBalloonGone(main);
-        HWND dialog = OpenFromTrayMenu(started.Pid(), "Beállítások");
+        HWND dialog = OpenByCommand(started.Pid(), main, "Beállítások");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Setting(L"Helye"), folder) << "the folder in the short names' form";
         if (Checked(dialog, kSettingsStartCheck) != BST_CHECKED) Click(dialog, kSettingsStartCheck);

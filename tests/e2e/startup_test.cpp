@@ -17,6 +17,7 @@
 #include "ReadOnlyKey.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/System_win.h"
 #include "dialogs/SettingsDialogIds.h"
 
@@ -28,19 +29,19 @@ namespace {
 
 using namespace kurdop::dialogs;
 
-std::wstring Exe() { return Env(L"KURDOP_EXE"); }
+// The test build, whose settings dialog is opened by its command.
+std::wstring Exe() { return Env(L"KURDOP_TEST_EXE"); }
 
 
 LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-void Click(HWND dialog, int id) {
-    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-    Pump(100ms);
-}
+// Sent: the click has been handled when it returns.
+void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
-class StartWithWindows : public RunningCopyTest {
+class StartWithWindows : public TestBuildTest {
 protected:
     void SetUp() override {
-        SetSetting(L"Elso", L"1");
+        TestBuildTest::SetUp();
+        if (IsSkipped()) return;
         DeleteSetting(L"Auto");
         ClearStartLists();
     }
@@ -51,9 +52,8 @@ protected:
     }
     // The settings dialog of a started copy (of the program named, or of the one under test).
     HWND OpenSettings(const std::wstring& exe = L"") {
-        Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe);
-        DayBalloonGone(main_);
-        return OpenFromTrayMenu(program_->Pid(), "Beállítások");
+        RunningCopyTest::Launch({{L"KURDOP_TODAY", L"2025-01-03"}}, L"", exe.empty() ? exe_ : exe);
+        return OpenByCommand(program_->Pid(), main_, "Beállítások");
     }
     // Saves with "Ok" and returns the text of the warning box it shows ("" without one).
     std::wstring SaveAndReadWarning(HWND dialog) { return SaveSettingsAndReadWarning(program_->Pid(), dialog); }
@@ -115,8 +115,7 @@ TEST_F(StartWithWindows, LockedMachineListWithoutAnEntry) {
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(Exe()));
     EXPECT_EQ(Setting(L"Auto"), L"1");
 
-    PostTrayNotification(main_, 1028);
-    dialog = OpenFromTrayMenu(program_->Pid(), "Beállítások");
+    dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
     ASSERT_NE(dialog, nullptr);
     Click(dialog, kSettingsStartCheck);
     EXPECT_EQ(SaveAndReadWarning(dialog), L"");
@@ -165,8 +164,7 @@ TEST_F(StartWithWindows, ProgramInAFolderPastMaxPath) {
     ASSERT_TRUE(deep.Started()) << "the process was not made: status " << std::hex << deep.Status();
     HWND main = WaitForMainWindow(deep.Pid());
     ASSERT_NE(main, nullptr);
-    DayBalloonGone(main);
-    HWND dialog = OpenFromTrayMenu(deep.Pid(), "Beállítások");
+    HWND dialog = OpenByCommand(deep.Pid(), main, "Beállítások");
     ASSERT_NE(dialog, nullptr);
     std::wstring helye = Setting(L"Helye");
     if (helye.starts_with(L"\\\\?\\")) helye.erase(0, 4);

@@ -1,11 +1,14 @@
 // The tray program as a user meets it: the first start with its feedback prompt, what it
 // records in its settings, the icon, clicks on it and on its balloon, the menu and its commands.
+// Where nothing may happen the test build is run, which says when it has handled what it was
+// given and counts its own ticks.
 
 #include <gtest/gtest.h>
 
 #include "../unit/diagnostics/PercentDecode.h"
 #include "Harness.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 
 using namespace kurdop::win;
@@ -37,6 +40,18 @@ bool AnyBox(DWORD pid) {
     return false;
 }
 
+// The boxes of the process, shown or about to show, that were not among `before`.
+std::set<HWND> NewBoxes(DWORD pid, const std::set<HWND>& before) {
+    std::set<HWND> made;
+    for (HWND box : BoxWindows(pid)) {
+        if (!before.count(box)) made.insert(box);
+    }
+    return made;
+}
+
+// The test build, which answers a test's questions and takes its clock from it.
+std::wstring TestExe() { return Env(L"KURDOP_TEST_EXE"); }
+
 class TrayProgram : public testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +73,7 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         HWND prompt = WaitForBox(p.Pid(), kPromptTitle, 30s);
         ASSERT_NE(prompt, nullptr) << p.State();
         EXPECT_EQ(BoxText(prompt), kPromptText);
-        EXPECT_TRUE(IconInTray());
+        EXPECT_TRUE(WaitForIcon(true));
         Screenshot("first-start");
         EXPECT_EQ(Setting(L"Helye"), L"<none>") << "written only after the prompt";
         Press(prompt, IDNO);
@@ -70,12 +85,14 @@ TEST_F(TrayProgram, FirstStartAsksOnceAndRecordsFolderAndVersion) {
         PostMessageW(main, WM_CLOSE, 0, 0);
         ASSERT_TRUE(p.WaitExit(10s));
         EXPECT_EQ(p.ExitCode(), 0u);
-        EXPECT_FALSE(IconInTray());
+        EXPECT_TRUE(WaitForIcon(false));
     }
+    DeleteSetting(L"Verzio");
     Program again(L"", kJanuary3);
     HWND main = WaitForMainWindow(again.Pid());
     ASSERT_NE(main, nullptr);
-    Pump(5s);
+    // The prompt would hold the start up while it is open.
+    EXPECT_TRUE(WaitForStartDone()) << "the start did not end";
     EXPECT_FALSE(AnyBox(again.Pid())) << "the prompt shows only once";
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_TRUE(again.WaitExit(10s));
@@ -118,31 +135,62 @@ TEST_F(TrayProgram, NevWritesNoSettings) {
     EXPECT_EQ(Setting(L"Verzio"), L"<none>");
 }
 
+// The shell's balloon, shown by Wine's explorer as a visible tool-tip window of its own.
+HWND Balloon() {
+    for (const WindowInfo& w : TopLevelWindows()) {
+        if (w.className == L"tooltips_class32" && w.visible) {
+            RECT r{};
+            GetWindowRect(w.handle, &r);
+            if (r.bottom - r.top > 70) return w.handle;  // a balloon, not the icon's three-line tip
+        }
+    }
+    return nullptr;
+}
+
+bool BalloonUp() { return Balloon() != nullptr; }
+
+// A file in the temporary folder for the test build's balloon log, removed beforehand.
+std::wstring BalloonLog(const wchar_t* name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring path = std::wstring(temp) + name;
+    DeleteFileW(path.c_str());
+    return path;
+}
+
 TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     SetSetting(L"Elso", L"1");
-    Program p(L"", kJanuary3);
+    const std::wstring log = BalloonLog(L"kurdop-tray-clicks.log");
+    Program p(L"", {{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_BALLOON_LOG", log}}, TestExe());
     HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr) << p.State();
-    Pump(1500ms);
-    ASSERT_TRUE(IconInTray());
+    ASSERT_TRUE(WaitForStartDone()) << p.State();
+    ASSERT_TRUE(WaitForIcon(true));
 
     // The day balloon of the start is up: the right button opens no menu.
     ClickTrayIcon(true);
-    EXPECT_EQ(WaitForMenu(p.Pid(), 2s), nullptr);
+    ASSERT_TRUE(WaitForTicks(main, 2));
+    EXPECT_EQ(WaitForMenu(p.Pid(), 0ms), nullptr);
 
     // A click on the balloon shows today's meanings and clears both flags.
     PostTrayNotification(main, 1029);
     HWND meanings = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
     ASSERT_NE(meanings, nullptr);
     PressOk(meanings);
-    Pump(1s);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(meanings); }, 5s));
+    const std::set<HWND> boxes = BoxWindows(p.Pid());
     PostTrayNotification(main, 1029);  // nothing now: the flags are clear
-    Pump(2s);
+    ASSERT_TRUE(WaitForProgram(main));
+    EXPECT_TRUE(NewBoxes(p.Pid(), boxes).empty());
     EXPECT_FALSE(AnyBox(p.Pid()));
 
     // A real left click brings the day balloon back, and with it the meanings on its click.
+    std::size_t logged = LoggedBalloons(log).size();
     ClickTrayIcon(false);
-    Pump(2s);
+    EXPECT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() > logged; }, 10s)) << "no balloon";
+    // The click hides the shell's balloon; Wine's shell shows the new one a moment later.
+    EXPECT_TRUE(WaitUntil(BalloonUp, 10s)) << "the shell shows no balloon";
+    if (HWND balloon = Balloon()) WaitForSteadyPicture(main, balloon);
     Screenshot("day-balloon");
     PostTrayNotification(main, 1029);
     meanings = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
@@ -150,14 +198,20 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     PressOk(meanings);
 
     // Another left click: the balloon holds the menu back until its time-out has passed.
+    logged = LoggedBalloons(log).size();
     ClickTrayIcon(false);
+    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() > logged; }, 10s)) << "no balloon";
+    const int shown = Ticks(main);
     ClickTrayIcon(true);
-    EXPECT_EQ(WaitForMenu(p.Pid(), 2s), nullptr);
-    Pump(16500ms);  // 15 s of balloon and a tick of the program's timer
+    ASSERT_TRUE(WaitForTicks(main, 2));
+    EXPECT_EQ(WaitForMenu(p.Pid(), 0ms), nullptr);
+    // 15 s of balloon: the thirteenth tick after it was shown is due more than 16.5 s later, and
+    // the program's timer finds the time-out passed by then.
+    ASSERT_TRUE(WaitForTick(main, shown + 13, 40s));
     ClickTrayIcon(true);
     HWND menu = WaitForMenu(p.Pid(), 10s);
     ASSERT_NE(menu, nullptr) << "no menu after the balloon's time-out";
-    Pump(500ms);
+    WaitForSteadyPicture(main, menu);
     Screenshot("menu");
 
     ChooseMenuItem(MenuDowns("Statisztika"));
@@ -167,9 +221,10 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
                              L"Most tél van és a 1. hónapot írjuk.\r\n"
                              L"Ma van az év 3. napja és az év 1. hete.\r\n"
                              L"A hét 5. napja van ma és a hónap 3. napja.");
+    WaitForSteadyPicture(main, stat);
     Screenshot("statistics");
     PressOk(stat);
-    Pump(1s);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(stat); }, 5s));
 
     ClickTrayIcon(true);
     menu = WaitForMenu(p.Pid(), 10s);
@@ -177,20 +232,7 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
     ChooseMenuItem(-1);  // the last item: Kilépés
     ASSERT_TRUE(p.WaitExit(10s));
     EXPECT_EQ(p.ExitCode(), 0u);
-    EXPECT_FALSE(IconInTray());
-}
-
-
-// The shell's balloon, shown by Wine's explorer as a visible tool-tip window of its own.
-bool BalloonUp() {
-    for (const WindowInfo& w : TopLevelWindows()) {
-        if (w.className == L"tooltips_class32" && w.visible) {
-            RECT r{};
-            GetWindowRect(w.handle, &r);
-            if (r.bottom - r.top > 70) return true;  // a balloon, not the icon's three-line tip
-        }
-    }
-    return false;
+    EXPECT_TRUE(WaitForIcon(false)) << "the icon stays in the tray";
 }
 
 // On the Windows 95 family the program talks to the shell through the narrow calls and
@@ -201,52 +243,85 @@ TEST_F(TrayProgram, NarrowShellCallsOnWindowsMeAnd98) {
         const bool balloons = std::wstring(version) == L"winme";
         WindowsVersionForKurdop(version);
         SetCursorPos(512, 300);  // away from the icon, so that no tip is up
-        Program p(L"", kJanuary3);
+        DeleteSetting(L"Verzio");
+        Program p(L"", kJanuary3, TestExe());
         HWND main = WaitForMainWindow(p.Pid());
         ASSERT_NE(main, nullptr) << p.State();
-        Pump(2s);
-        EXPECT_TRUE(IconInTray()) << kurdop::win::Narrow(version);
+        ASSERT_TRUE(WaitForStartDone()) << kurdop::win::Narrow(version);
+        EXPECT_TRUE(WaitForIcon(true)) << kurdop::win::Narrow(version);
+        // The start's balloon was asked for (or not) before the start ended.
+        if (balloons) {
+            EXPECT_TRUE(WaitUntil(BalloonUp, 10s)) << kurdop::win::Narrow(version);
+        } else {
+            ASSERT_TRUE(WaitForProgram(main));
+        }
         EXPECT_EQ(BalloonUp(), balloons) << kurdop::win::Narrow(version);
+        WaitForSteadyPicture(main, balloons && Balloon() ? Balloon() : FindWindowW(L"Shell_TrayWnd", nullptr));
         Screenshot(std::string("narrow-") + (balloons ? "winme" : "win98"));
         // Without balloons nothing holds the menu back.
         ClickTrayIcon(true);
-        HWND menu = WaitForMenu(p.Pid(), 3s);
+        HWND menu = nullptr;
+        if (balloons) {
+            ASSERT_TRUE(WaitForTicks(main, 2));
+            menu = WaitForMenu(p.Pid(), 0ms);
+        } else {
+            menu = WaitForMenu(p.Pid(), 3s);
+        }
         EXPECT_EQ(menu != nullptr, !balloons) << kurdop::win::Narrow(version);
         if (menu) ChooseMenuItem(-1);  // Kilépés
         else PostMessageW(main, WM_CLOSE, 0, 0);
         ASSERT_TRUE(p.WaitExit(10s)) << kurdop::win::Narrow(version);
-        EXPECT_FALSE(IconInTray()) << kurdop::win::Narrow(version);
+        EXPECT_TRUE(WaitForIcon(false)) << kurdop::win::Narrow(version);
     }
 }
 
-
-// Midnight passes while the program runs: what is asked afterwards speaks of the new day, and
-// no balloon comes by itself (the tip follows the date; the day balloon waits for the user).
+// Midnight passes while the program runs (its clock set to a second before it): what is asked
+// afterwards speaks of the new day, and no balloon comes by itself (the tip follows the date; the
+// day balloon waits for the user).
 TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     SetSetting(L"Elso", L"1");
-    Program p(L"", {{L"KURDOP_TODAY", L"2025-01-02T23:59:55"}});
+    const std::wstring log = BalloonLog(L"kurdop-tray-midnight.log");
+    Program p(L"", {{L"KURDOP_TODAY", L"2025-01-02T10:00:00"}, {L"KURDOP_BALLOON_LOG", log}}, TestExe());
     HWND main = WaitForMainWindow(p.Pid());
     ASSERT_NE(main, nullptr) << p.State();
-    Pump(1500ms);
     PostTrayNotification(main, 1029);  // the start-up balloon (2 January) clicked away
     HWND before = WaitForBox(p.Pid(), L"Ábel", 10s);
     ASSERT_NE(before, nullptr);
     PressOk(before);
-    Pump(8s);  // past midnight
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(before); }, 5s));
+    // Three seconds before midnight on the program's clock, and a tick that reads the old day
+    // (the first after the setting, when it comes within two seconds: on a machine too busy for
+    // that the clock is set again). Midnight comes within three seconds of the setting; the fourth
+    // tick after it is due more than three seconds later, so it reads the new day and the fifth
+    // is the second past midnight.
+    int set = -1;
+    for (int attempt = 0; attempt < 3 && set < 0; ++attempt) {
+        const auto asked = Clock::now();
+        set = SetProgramClock(main, {2025, 1, 2, 23, 59, 57});
+        ASSERT_GE(set, 0) << "the test build did not take the clock";
+        ASSERT_TRUE(WaitForTick(main, set + 1)) << p.State();
+        if (Clock::now() - asked >= 2s) set = -1;
+    }
+    ASSERT_GE(set, 0) << "no tick came before midnight";
+    ASSERT_TRUE(WaitForTick(main, set + 5)) << p.State();
+    const std::set<HWND> boxes = BoxWindows(p.Pid());
     PostTrayNotification(main, 1029);
-    Pump(2s);
+    ASSERT_TRUE(WaitForProgram(main));
+    EXPECT_TRUE(NewBoxes(p.Pid(), boxes).empty()) << "no balloon came by itself";
     EXPECT_FALSE(AnyBox(p.Pid())) << "no balloon came by itself";
-    ASSERT_TRUE(ChooseFromTrayMenu(p.Pid(), "Statisztika"));
+    EXPECT_EQ(LoggedBalloons(log).size(), 1u) << "a balloon came by itself";
+    RunCommand(main, "Statisztika");
     HWND stat = WaitForBox(p.Pid(), kMainTitle, 10s);
     ASSERT_NE(stat, nullptr);
     EXPECT_NE(BoxText(stat).find(L"Ma van az év 3. napja"), std::wstring::npos) << kurdop::win::Narrow(BoxText(stat));
     PressOk(stat);
-    Pump(500ms);
-    ClickTrayIcon(false);  // the day balloon, asked for: 3 January
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(stat); }, 5s));
+    RunCommand(main, "Buborék");  // the day balloon, asked for: 3 January
     PostTrayNotification(main, 1029);
     HWND after = WaitForBox(p.Pid(), L"Genovéva, Benjámin", 10s);
     ASSERT_NE(after, nullptr);
     PressOk(after);
+    DeleteFileW(log.c_str());
 }
 
 }  // namespace

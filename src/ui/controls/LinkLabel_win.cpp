@@ -130,11 +130,13 @@ void LinkLabelWindow::Render() {
 }
 
 void LinkLabelWindow::Email(std::string_view recipient, std::string_view subject, std::string_view body) {
+    CountEvent(TestEvent::LinkStarted);
     ShellPumpsMessages();
     OpenMailLink(recipient, subject, body);
 }
 
 void LinkLabelWindow::OpenInBrowser(std::string_view url, HWND form) {
+    CountEvent(TestEvent::LinkStarted);
     BrowserPlatform platform{
         [] { return WriteTemporaryPage(); },
         [](const std::string& file) -> std::optional<std::string> {
