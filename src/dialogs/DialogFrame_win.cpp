@@ -88,6 +88,7 @@ DialogFrame::~DialogFrame() { Destroy(); }
 
 void DialogFrame::Open() {
     SetPreTranslate(&DialogFrame::PreTranslate);
+    MarkHeldKeys();
     if (window_) {
         // Closed, but not gone yet (a control's handler still ran): it stays, as it was.
         unloadPosted_ = false;

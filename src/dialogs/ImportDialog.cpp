@@ -114,7 +114,7 @@ void ImportList::SetDays(std::size_t index, std::vector<MonthDay> days) {
     ImportRow& row = rows_[index];
     const bool hadNone = !HasDay(row.person);
     row.person.days = std::move(days);
-    if (hadNone && !row.duplicate && !row.ticked && HasDay(row.person)) Toggle(index);
+    if (hadNone && !row.duplicate && !row.ticked && NamedAndReadable(row.person) && HasDay(row.person)) Toggle(index);
 }
 
 std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
@@ -126,7 +126,7 @@ std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
         case ImportColumn::Name:
             return row.person.name;
         case ImportColumn::NameDays: {
-            if (row.person.days.empty()) return row.nameDayKnown ? std::string() : std::string(kNoKnownNameDay);
+            if (row.person.days.empty()) return OwnDays(index) ? std::string(kNoKnownNameDay) : std::string();
             std::string text;
             for (const MonthDay& d : row.person.days) {
                 if (!text.empty()) text += ", ";
@@ -139,6 +139,7 @@ std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
         case ImportColumn::Note: {
             std::string note;
             auto add = [&](std::string_view part) { note += (note.empty() ? "" : "; ") + std::string(part); };
+            if (row.person.name.empty()) add(kNoNameNote);
             if (row.duplicate) add(kAlreadyKept);
             if (OffersRegisterSpelling(index) && !KeepsCardSpelling(index)) add("„" + row.cardSpelling + "” helyett");
             if (Unreadable(row.person)) add(kUnreadableNote);
@@ -154,7 +155,8 @@ ImportChoice ImportList::Chosen() const {
         const ImportRow& row = rows_[i];
         if (!row.ticked) continue;
         std::optional<ImportProblem> problem;
-        if (Blank(row.person.formOfAddress)) problem = ImportProblem::NoFormOfAddress;
+        if (row.person.name.empty()) problem = ImportProblem::NoName;
+        else if (Blank(row.person.formOfAddress)) problem = ImportProblem::NoFormOfAddress;
         else if (UnreadableText(row.person.formOfAddress)) problem = ImportProblem::UnreadableFormOfAddress;
         else if (UnreadableText(row.person.name)) problem = ImportProblem::UnreadableName;
         else if (!HasDay(row.person)) problem = ImportProblem::NoDay;
@@ -186,6 +188,9 @@ std::string ImportProblemText(ImportProblem problem, std::string_view name) {
         case ImportProblem::UnreadableFormOfAddress:
             return who + " megszólításában olvashatatlan vagy vezérlőkarakter áll. Javítsa ki a megszólítást, vagy "
                          "vegye ki a jelölést.";
+        case ImportProblem::NoName:
+            return who + "ből nem derül ki az ismerős neve, így innen nem lehet hozzáadni. Vegye ki a jelölést; az "
+                         "ismerőst az Ismerőseim ablakban veheti fel a nevével együtt.";
         case ImportProblem::UnreadableName:
             return who + " nevében olvashatatlan vagy vezérlőkarakter áll, így nem lehet hozzáadni. Vegye ki a "
                          "jelölést.";

@@ -25,6 +25,7 @@ inline constexpr std::size_t kImportColumnCount = 5;
 inline constexpr std::string_view kNoKnownNameDay = "nincs ismert névnap – válasszon";
 inline constexpr std::string_view kAlreadyKept = "már szerepel";
 inline constexpr std::string_view kUnreadableNote = "hibás karakter";
+inline constexpr std::string_view kNoNameNote = "nincs név";
 
 using MonthNames = std::array<std::string, 12>;
 
@@ -34,8 +35,9 @@ std::string MonthDayText(const MonthNames& months, int month, int day);
 std::string BirthdayText(const MonthNames& months, const std::optional<people::Birthday>& birthday);
 
 // What "Hozzáadás" finds: the ticked people, or the first ticked row that cannot be added and why
-// (a name or form of address that people::UnreadableText finds is never added).
-enum class ImportProblem { NoFormOfAddress, NoDay, UnreadableFormOfAddress, UnreadableName };
+// (a row without a given name, or with a name or form of address that people::UnreadableText
+// finds, is never added).
+enum class ImportProblem { NoFormOfAddress, NoDay, UnreadableFormOfAddress, UnreadableName, NoName };
 using DayBoxes = std::array<std::optional<people::MonthDay>, people::kOwnDaysMax>;
 struct ImportChoice {
     std::vector<people::Person> people;
@@ -60,7 +62,8 @@ public:
     // One box's day (none: "–"); the other boxes stay as they are, so that each key in a box
     // changes that box alone. The row's days are the boxes' days in calendar order, each once; a
     // day of no calendar (29 February has no names) leaves its box empty. A row that had no day
-    // at all and was offered unticked for that alone is ticked once it has one.
+    // at all and was offered unticked for that alone is ticked once it has one: never one that
+    // people::NamedAndReadable refuses, which "Hozzáadás" would refuse in its turn.
     void SetDayBox(std::size_t index, std::size_t box, std::optional<people::MonthDay> day);
     // The row is left (or added): its boxes show its days in calendar order, each once.
     void TidyDays(std::size_t index);
@@ -74,8 +77,11 @@ public:
     }
     bool KeepsCardSpelling(std::size_t index) const;
     void KeepCardSpelling(std::size_t index, bool keep);
-    // Whether the row's days are the user's to choose.
-    bool OwnDays(std::size_t index) const { return index < rows_.size() && !rows_[index].nameDayKnown; }
+    // Whether the row's days are the user's to choose: a name outside the register (a row without
+    // a given name has no days to choose).
+    bool OwnDays(std::size_t index) const {
+        return index < rows_.size() && !rows_[index].nameDayKnown && !rows_[index].person.name.empty();
+    }
 
     std::string CellText(std::size_t index, ImportColumn column) const;
     ImportChoice Chosen() const;
@@ -102,6 +108,8 @@ inline constexpr std::string_view kRegisterDaysHint = "A név névnapjait a név
 inline constexpr std::string_view kOwnDaysHint =
     "Ez a név nincs a névnaptárban: válasszon neki legfeljebb három névnapot (a naptárból vagy tőle tudhatja).";
 inline constexpr std::string_view kNoRowHint = "Válasszon egy sort a listából.";
+inline constexpr std::string_view kNoNameHint =
+    "A névjegyből nem derül ki az ismerős neve, csak a megszólítása: őt az Ismerőseim ablakban veheti fel a nevével.";
 // The choice of a name the card wrote without its accents: the two option buttons' captions (with
 // their access keys) and the hint under them.
 std::string RegisterSpellingCaption(std::string_view registerName);

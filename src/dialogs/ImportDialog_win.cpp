@@ -399,7 +399,9 @@ private:
                 Box(Handle(), ImportProblemText(choice.problem, p.formOfAddress.empty() ? p.name : p.formOfAddress));
                 int field = kImportFormOfAddress;
                 if (choice.problem == ImportProblem::NoDay && list_.OwnDays(*choice.badRow)) field = kImportDay1;
-                if (choice.problem == ImportProblem::UnreadableName) field = kImportList;
+                if (choice.problem == ImportProblem::UnreadableName || choice.problem == ImportProblem::NoName) {
+                    field = kImportList;
+                }
                 SetFocus(Item(field));
                 return;
             }

@@ -151,6 +151,8 @@ void ImportRowFields::ShowHint() {
         const ImportRow& row = list_.Row(*shown_);
         if (list_.OffersRegisterSpelling(*shown_) && !list_.KeepsCardSpelling(*shown_)) {
             hint = SpellingHint(row.cardSpelling, row.person.name);
+        } else if (row.person.name.empty()) {
+            hint = kNoNameHint;
         } else {
             hint = list_.OwnDays(*shown_) ? kOwnDaysHint : kRegisterDaysHint;
         }

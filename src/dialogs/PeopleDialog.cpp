@@ -26,7 +26,7 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
     if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
     if (!chosen) return Unsaved::New;
-    const bool same = KeptName(fields.name) == KeptName(chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
+    const bool same = SameName(fields.name, chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
                       Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday;
     return same ? Unsaved::None : Unsaved::Changed;
 }
@@ -132,6 +132,15 @@ std::string_view NewPersonQuestion(Unsaved state) {
         case Unsaved::None: return {};
         case Unsaved::New: return "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt új ismerőst vesz fel?";
         case Unsaved::Changed: return "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?";
+    }
+    return {};
+}
+
+std::string_view ChooseOtherQuestion(Unsaved state) {
+    switch (state) {
+        case Unsaved::None: return {};
+        case Unsaved::New: return "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt másik ismerőst választ?";
+        case Unsaved::Changed: return "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt másik ismerőst választ?";
     }
     return {};
 }

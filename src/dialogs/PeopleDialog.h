@@ -26,13 +26,17 @@ enum class Unsaved {
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
 // Fields whose name and form of address are both blank and that hold no day and no birthday hold
-// nothing, whatever is chosen. A name is compared as it would be kept ("katalin " is Katalin).
+// nothing, whatever is chosen. A name is compared as it would be kept, letter case aside
+// ("katalin " is Katalin, "RENATA" is a person kept as Renata: a change keeps that spelling).
 Unsaved UnsavedPerson(const people::Person& fields, const people::Person* chosen);
 
 // The question asked before closing (answered Igen, Nem or Mégse); empty for Unsaved::None.
 std::string_view CloseQuestion(Unsaved state);
 // The same before "Új ismerős" empties the fields.
 std::string_view NewPersonQuestion(Unsaved state);
+// The same before the fields show another person chosen from the list (Mégse: back to the line
+// chosen before, the fields as they were).
+std::string_view ChooseOtherQuestion(Unsaved state);
 
 // How the dialog's questions name a person: the form of address, and the name in brackets where
 // it says more ("Kati néni (Katalin)", "Hanna").

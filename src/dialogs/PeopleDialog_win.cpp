@@ -71,18 +71,16 @@ class PeopleDialog : public DialogFrame {
 
     // Ok, Esc and the close box: a person typed but not added is never dropped without asking.
     bool QueryUnload() override {
-        // Told to close again while a question is open (another program's WM_CLOSE): the open
-        // question decides, no second one is asked over it.
-        if (asking_) return false;
+        // Told to close while one of the dialog's questions is open (another program's WM_CLOSE,
+        // the taskbar's Close): the open question decides, no second one is asked over it.
+        if (asking_ > 0) return false;
         bool close = true;
         RunHandler("frmIsmerosok.Form_QueryUnload()", [&] {
             const Unsaved state = UnsavedPerson(PersonOf(fields_.Read()), ChosenPerson());
             if (state == Unsaved::None) return;
-            asking_ = true;
             const int answer = Ask(CloseQuestion(state), MB_YESNOCANCEL);
             // Igen whose saving fails (a name outside the register) leaves the dialog open with its warning.
             close = answer == IDYES ? Save(WayOfSaving(PersonOf(fields_.Read()), ChosenPerson())) : answer == IDNO;
-            asking_ = false;
         });
         return close;
     }
@@ -152,7 +150,10 @@ class PeopleDialog : public DialogFrame {
     // A box of the dialog, owned by it: a question, or a warning where no other icon is given.
     int Ask(std::string_view text, UINT buttons) {
         if ((buttons & MB_ICONMASK) == 0) buttons |= (buttons & MB_TYPEMASK) == MB_OK ? MB_ICONWARNING : MB_ICONQUESTION;
-        return MessageBoxW(Handle(), Wide(text).c_str(), Wide(kPeopleDialogTitle).c_str(), buttons);
+        ++asking_;
+        const int answer = MessageBoxW(Handle(), Wide(text).c_str(), Wide(kPeopleDialogTitle).c_str(), buttons);
+        --asking_;
+        return answer;
     }
 
     void MonthChosen(int monthId) {
@@ -281,13 +282,49 @@ class PeopleDialog : public DialogFrame {
         EnableWindow(Item(kPeopleRemove), any);
     }
 
+    // The list's line of a person (an index into people_), or no line.
+    void ChooseLine(std::optional<std::size_t> person) {
+        const auto at = person ? std::find(order_.begin(), order_.end(), *person) : order_.end();
+        const WPARAM line = at != order_.end() ? static_cast<WPARAM>(at - order_.begin()) : static_cast<WPARAM>(-1);
+        SendMessageW(Item(kPeopleList), LB_SETCURSEL, line, 0);
+    }
+
+    // A person chosen from the list (a click, an arrow key) fills the fields. What they hold
+    // unsaved (a person typed, the change of the person chosen before) is asked about first, as
+    // "Új ismerős" asks: Igen saves it, Nem drops it, Mégse goes back to the line chosen before
+    // with the fields as they were. The person's own line chosen again keeps what was typed.
     void PersonChosen() {
-        const auto chosen = Chosen();
-        if (!chosen) return;
-        chosen_ = people_.All()[*chosen];
-        fields_.Show(FieldsOf(*chosen_));
-        declined_.clear();
-        ChoiceShown();
+        RunHandler("frmIsmerosok.lstIsmerosok_Click()", [&] {
+            const auto now = Chosen();
+            if (!now) return;
+            const std::optional<std::size_t> was = chosen_ ? FindAgain(people_.All(), *chosen_) : std::nullopt;
+            if (was == now) return;
+            const Person wanted = people_.All()[*now];
+            const Person* before = was ? &people_.All()[*was] : nullptr;
+            const Unsaved state = UnsavedPerson(PersonOf(fields_.Read()), before);
+            if (state != Unsaved::None) {
+                // While asking, the list shows whom the fields are about: Save works on that one.
+                ChooseLine(was);
+                const SaveWay way = WayOfSaving(PersonOf(fields_.Read()), before);
+                const int answer = Ask(ChooseOtherQuestion(state), MB_YESNOCANCEL);
+                if (answer == IDCANCEL) return;
+                if (answer == IDYES) {
+                    if (!Save(way)) return;
+                    SetFocus(Item(kPeopleList));  // where the user chose
+                }
+            }
+            // Found again: a save reads the list anew (another copy's changes too).
+            const auto at = FindAgain(people_.All(), wanted);
+            ChooseLine(at);
+            if (!at) {
+                ClearFields();
+                return;
+            }
+            chosen_ = people_.All()[*at];
+            fields_.Show(FieldsOf(*chosen_));
+            declined_.clear();
+            ChoiceShown();
+        });
     }
 
     // Soonest day first, name day or birthday: the words the user calls the person by, the name,
@@ -359,7 +396,7 @@ private:
     std::optional<Person> chosen_;  // the person chosen from the list, as the list last read it
     PersonFieldsView fields_{[this] { return Handle(); }, [this] { MakeLater(); }};
     std::string declined_;   // the name whose register spelling the user declined, as it is kept
-    bool asking_ = false;  // the question before closing is open
+    int asking_ = 0;  // the dialog's boxes open (one may be asked from another's answer)
     DayTimer dayTimer_{kDayTimer};
 };
 

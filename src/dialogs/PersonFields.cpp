@@ -25,6 +25,14 @@ std::string ListedName(const TypedName& read, const Person* chosen) {
     return {};
 }
 
+// Whether a name is the chosen person's: the same letter case aside, or the register's spelling of
+// a person kept under that name without its accents ("László" for one kept as "Laszlo").
+bool ChosensName(std::string_view name, const Person& chosen) {
+    if (SameName(name, chosen.name)) return true;
+    const TypedName kept = ReadTypedName(chosen.name);
+    return kept.kind == NameKind::WithoutAccents && SameName(name, kept.registerName);
+}
+
 }  // namespace
 
 PersonFields FieldsOf(const Person& person) {
@@ -50,9 +58,13 @@ PersonFields WithName(PersonFields fields, std::string_view typed, const Person*
     if (listed == fields.listedName) return fields;
     fields.listedName = std::move(listed);
     fields.listed = DaysOfName(fields.listedName);
-    const bool theChosensName = chosen && !fields.listedName.empty() && SameName(chosen->name, fields.listedName);
     fields.ticked.assign(fields.listed.size(), true);
-    if (theChosensName) {
+    if (!chosen || fields.listedName.empty() || !ChosensName(fields.listedName, *chosen)) return fields;
+    // The person's days as kept; a person kept under a spelling of the user's own whose days are
+    // none of the register name's gets all of them, as a new name would.
+    const bool keepsAny = std::any_of(fields.listed.begin(), fields.listed.end(),
+                                      [&](const MonthDay& d) { return Kept(chosen->days, d); });
+    if (keepsAny || SameName(chosen->name, fields.listedName)) {
         for (std::size_t i = 0; i < fields.listed.size(); ++i) fields.ticked[i] = Kept(chosen->days, fields.listed[i]);
     }
     return fields;
@@ -82,14 +94,14 @@ bool AsksAccents(const PersonFields& fields, const Person* chosen, std::string_v
     if (!fields.listedName.empty()) return false;
     const TypedName read = ReadTypedName(fields.name);
     if (read.kind != NameKind::WithoutAccents) return false;
-    if (chosen && chosen->name == read.name) return false;
+    if (chosen && SameName(chosen->name, read.name)) return false;
     return read.name != declined;
 }
 
 SaveWay WayOfSaving(const Person& fields, const Person* chosen) {
     if (!chosen) return SaveWay::Add;
     const std::string name = KeptName(fields.name);
-    if (name.empty() || SameName(name, KeptName(chosen->name))) return SaveWay::Change;
+    if (name.empty() || ChosensName(name, *chosen)) return SaveWay::Change;
     return SaveWay::AskChangeOrAdd;
 }
 

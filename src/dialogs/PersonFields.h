@@ -44,8 +44,9 @@ PersonFields FieldsOf(const people::Person& person);
 // name the typed one is (blanks around it and letter case aside), or of the chosen person's own
 // register name typed without its accents; a name of the user's own shows the own rows instead.
 // While the name read stays the same, the ticks stay as they were; a name that becomes the chosen
-// person's ticks the days the person keeps; any other register name ticks all its days. The own
-// rows keep what is chosen in them.
+// person's (also the register's spelling of a person kept under the name without its accents)
+// ticks the days the person keeps; any other register name ticks all its days. The own rows keep
+// what is chosen in them.
 PersonFields WithName(PersonFields fields, std::string_view typed, const people::Person* chosen);
 
 // The person the fields hold: the name as it is kept (the register's spelling, the list's ticked
@@ -55,12 +56,14 @@ PersonFields WithName(PersonFields fields, std::string_view typed, const people:
 people::Person PersonOf(const PersonFields& fields);
 
 // Whether the save asks to take the register's spelling of a name typed without its accents:
-// not for a chosen person already kept under the typed spelling, nor after the user declined
-// the offer for it (`declined`: the name as it would be kept).
+// not for a chosen person already kept under the typed spelling (letter case aside), nor after
+// the user declined the offer for it (`declined`: the name as it would be kept).
 bool AsksAccents(const PersonFields& fields, const people::Person* chosen, std::string_view declined);
 
 // What saving the fields does with a person chosen from the list (nullptr: none). A chosen
 // person whose name was changed to another name is asked about: the user may mean someone new.
+// The same name in another letter case, and the register's spelling typed over a person kept
+// under the name without its accents ("László" over "Laszlo"), are the person, changed.
 enum class SaveWay { Add, Change, AskChangeOrAdd };
 SaveWay WayOfSaving(const people::Person& fields, const people::Person* chosen);
 

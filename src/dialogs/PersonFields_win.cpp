@@ -81,6 +81,17 @@ void FillDays(HWND box, int month, bool birthday) {
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(was <= last ? was : 0), 0);
 }
 
+// The days list ticks and unticks a day at each Space key-down, and a held key repeats its
+// key-down: the day would end ticked or not by how long the key happened to be held. Only the
+// key's first key-down reaches the list.
+constexpr const wchar_t* kDaysProc = L"Kurdop.DaysProc";
+LRESULT CALLBACK DaysProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(list, kDaysProc));
+    if (message == WM_NCDESTROY) RemovePropW(list, kDaysProc);
+    if (message == WM_KEYDOWN && wParam == VK_SPACE && (lParam & (1L << 30))) return 0;
+    return original ? CallWindowProcW(original, list, message, wParam, lParam) : DefWindowProcW(list, message, wParam, lParam);
+}
+
 }  // namespace
 
 PersonFieldsView::PersonFieldsView(std::function<HWND()> dialog, std::function<void()> makeOwnRows)
@@ -100,6 +111,11 @@ void PersonFieldsView::Prepare() {
         if (e.name == last) continue;  // a doubled name once
         last = std::string(e.name);
         SendMessageW(names, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e.name).c_str()));
+    }
+    HWND days = Item(kPeopleDays);
+    if (!GetPropW(days, kDaysProc)) {
+        SetPropW(days, kDaysProc,
+                 reinterpret_cast<HANDLE>(SetWindowLongPtrW(days, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DaysProc))));
     }
     SendMessageW(Item(kPeopleFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
     SendMessageW(Item(kPeopleBirthYear), EM_LIMITTEXT, 4, 0);

@@ -10,22 +10,63 @@
 namespace kurdop::people {
 namespace {
 
-// The words of a name: blank-separated, without punctuation around them, titles and
-// abbreviations ("dr.", "ifj.") left out.
+// Words a contact carries beside a name that are no given names: the kinship and respect words a
+// person is called by ("Kati néni", "Feri bácsi", "Mama", "Zsuzsa keresztanya"), and titles
+// written without their dot ("Dr Kovács Anna"); accents aside, as phones often drop them ("Kati
+// neni"). None of them is a name of the register.
+bool NoNameWord(std::string_view word) {
+    static const std::unordered_set<std::u16string> kWords = [] {
+        constexpr const char* kList[] = {
+            // parents and grandparents, as children and grandchildren call them
+            "anya", "anyu", "anyuka", "anyukám", "anyuci", "anyus", "anyám", "anyó", "anyóka", "apa", "apu",
+            "apuka", "apukám", "apuci", "apus", "apám", "apó", "mama", "mami", "mamám", "mamika", "mamus",
+            "mamuci", "mamóka", "papa", "papi", "papám", "papika", "papus", "nagyi", "nagymama", "nagymami",
+            "nagyanya", "nagyanyó", "nagypapa", "nagypapi", "nagyapa", "nagyapó", "tata", "tati", "dédi",
+            "dédmama", "dédpapa", "dédnagymama", "dédnagypapa",
+            // the wider family
+            "keresztanya", "keresztanyu", "keresztanyám", "keresztmama", "keresztapa", "keresztapu",
+            "keresztapám", "keresztpapa", "keresztfiam", "keresztlányom", "keresztszülő", "nagynéni",
+            "nagybácsi", "tesó", "tesóm", "testvér", "testvérem", "húg", "húgom", "húgi", "hugi", "öcs",
+            "öcsém", "öcsi", "báty", "bátyám", "bátyó", "nővér", "nővérem", "sógor", "sógorom", "sógornő",
+            "sógornőm", "unoka", "unokám", "unokatesó", "unokatestvér", "unokahúg", "unokaöcs", "anyós",
+            "anyósom", "após", "apósom", "meny", "menyem", "vő", "vőm", "fiam", "lányom", "férjem",
+            "feleségem", "párom", "koma", "komám", "komaasszony",
+            // respect words and titles
+            "néni", "nénike", "néne", "bácsi", "bácsika", "bá", "úr", "úrnő", "asszony", "kisasszony",
+            "hölgy", "dr", "doki", "doktor", "doktornő", "prof", "tanár", "tanárnő", "tanító", "tanítónő",
+            "főnök", "atya", "szomszéd", "kolléga", "ifj", "id", "özv", "özvegy",
+        };
+        std::unordered_set<std::u16string> plain;
+        for (const char* listed : kList) plain.insert(PlainName(listed));
+        return plain;
+    }();
+    return kWords.count(PlainName(word)) > 0;
+}
+
+// The words of a name: blank-separated, without punctuation around them; titles and
+// abbreviations ("dr.", "ifj."), the words above and notes in brackets ("Zoli (munka)") left out.
 std::vector<std::string_view> Words(std::string_view text) {
+    constexpr std::string_view kBrackets = "()[]";
     std::vector<std::string_view> words;
     std::size_t i = 0;
+    int depth = 0;  // inside a note in brackets; one never closed runs to the end
     while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
+        const char c = text[i];
+        if (c == '(' || c == '[') ++depth;
+        if ((c == ')' || c == ']') && depth > 0) --depth;
+        if (depth > 0 || c == ' ' || kBrackets.find(c) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
         std::size_t end = i;
-        while (end < text.size() && text[end] != ' ') ++end;
+        while (end < text.size() && text[end] != ' ' && kBrackets.find(text[end]) == std::string_view::npos) ++end;
         std::string_view word = text.substr(i, end - i);
         i = end;
-        const bool abbreviation = !word.empty() && word.back() == '.';
-        constexpr std::string_view kAround = ",;:()\"'/";
+        const bool abbreviation = word.back() == '.';
+        constexpr std::string_view kAround = ",;:\"'/";
         while (!word.empty() && kAround.find(word.front()) != std::string_view::npos) word.remove_prefix(1);
         while (!word.empty() && kAround.find(word.back()) != std::string_view::npos) word.remove_suffix(1);
-        if (!word.empty() && !abbreviation) words.push_back(word);
+        if (!word.empty() && !abbreviation && !NoNameWord(word)) words.push_back(word);
     }
     return words;
 }
@@ -62,9 +103,30 @@ bool Known(std::string_view word) {
     return kind == NameKind::Register || kind == NameKind::WithoutAccents;
 }
 
+// Given names of the register that are common Hungarian family names too ("Simon Balázs", "Pál
+// Anna", "Virág Éva"): before another given name, such a word is the family name.
+bool AlsoFamilyName(std::string_view word) {
+    static const std::unordered_set<std::u16string> kNames = [] {
+        constexpr const char* kList[] = {
+            "ábrahám", "ádám", "albert", "ambrus", "andrás", "antal", "balázs", "bálint", "benedek", "bernát",
+            "boldizsár", "buda", "dávid", "dénes", "egyed", "elek", "fábián", "farkas", "fülöp", "gábor",
+            "gál", "gáspár", "gergely", "györgy", "gyula", "herman", "illés", "imre", "jakab", "jános",
+            "jónás", "józsef", "kálmán", "kelemen", "kende", "kristóf", "lajos", "lászló", "lázár", "lénárd",
+            "lukács", "márton", "máté", "mátyás", "mihály", "miklós", "mózes", "orbán", "pál", "péter",
+            "rózsa", "salamon", "sándor", "sebestyén", "simon", "szilárd", "tamás", "vince", "virág",
+            "zsigmond",
+        };
+        std::unordered_set<std::u16string> names;
+        for (const char* name : kList) names.insert(PlainName(name));
+        return names;
+    }();
+    return kNames.count(PlainName(word)) > 0;
+}
+
 // The given name of a whole name written in one field. Hungarian order, the family name first,
 // unless the name shows the other: the first given name after the family name (or names, as in
-// "Kovácsné Nagy Anna") is the one a person is called by ("Kovács Anna Mária" is Anna).
+// "Kovácsné Nagy Anna") is the one a person is called by ("Kovács Anna Mária" is Anna). Where the
+// words are all given names, with no family name among them, the first is ("Anna Mária").
 std::string_view GivenInWholeName(const std::vector<std::string_view>& words) {
     if (words.size() < 2) return words.empty() ? std::string_view() : words.front();
     std::size_t family = 0;
@@ -72,8 +134,10 @@ std::string_view GivenInWholeName(const std::vector<std::string_view>& words) {
     if (family > 0) return words[family];
     // The other order shows in a known given name first and a family name last ("Éva Kovács").
     if (Known(words.front()) && LooksLikeFamilyName(words.back())) return words.front();
-    if (Known(words[1])) return words[1];  // "Simon Balázs": both given names, Hungarian order
-    if (Known(words.front())) return words.front();
+    // A first word the register does not know, or one that is a family name too, is the family
+    // name before the given one: "Simon Balázs" is Balázs.
+    if (Known(words[1]) && (!Known(words.front()) || AlsoFamilyName(words.front()))) return words[1];
+    if (Known(words.front())) return words.front();  // "Anna Mária", "Mária Anna"
     // Names the register does not have: a family name last tells the other order ("Hanna Kiss").
     return LooksLikeFamilyName(words.back()) ? words.front() : words[1];
 }
@@ -166,6 +230,10 @@ bool UnreadableText(std::string_view text) {
     return false;
 }
 
+bool NamedAndReadable(const Person& person) {
+    return !person.name.empty() && !UnreadableText(person.name) && !UnreadableText(person.formOfAddress);
+}
+
 std::string GivenNameOf(const Contact& contact) {
     const std::vector<std::string_view> given = Words(contact.givenName);
     const std::vector<std::string_view> family = Words(contact.familyName);
@@ -227,8 +295,7 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         if (row.person.birthday && !GoodBirthday(*row.person.birthday, today)) row.person.birthday->year = 0;
         std::u16string key = PersonKey(row.person.formOfAddress);
         row.duplicate = seen.Has(key, row.person.birthday);
-        const bool readable = !UnreadableText(row.person.name) && !UnreadableText(row.person.formOfAddress);
-        row.ticked = !row.duplicate && readable && !row.person.name.empty() && (row.nameDayKnown || row.person.birthday);
+        row.ticked = !row.duplicate && NamedAndReadable(row.person) && (row.nameDayKnown || row.person.birthday);
         seen.Add(std::move(key), row.person.birthday);
         rows.push_back(std::move(row));
     }

@@ -26,12 +26,14 @@ struct ImportRow {
 // fill it in too: N's given component where the two fields are used as meant; the whole name
 // typed into one field, or only as FN, in Hungarian order ("Kovács Anna Mária" and "Simon Balázs"
 // give the first given name after the family name, Anna and Balázs) unless it shows the other
-// ("Éva Kovács"); the two swapped (a common family name as the given). A register name written
-// without its accents is the register's. The form of address is FN, or N's names in Hungarian
-// order where FN is missing. A duplicate has the same full name (its words in any order, letter
-// case and accents aside) as a kept person or an earlier row, and a birthday that
-// does not differ from that one's (either unknown, or the year of either, is no difference). A
-// name or form of address that UnreadableText finds is never offered ticked. Texts are cut to the
+// ("Éva Kovács"); of given names alone, the first ("Anna Mária" is Anna); the two swapped (a
+// common family name as the given). Kinship and respect words ("Kati néni", "Mama") and notes in
+// brackets ("Zoli (munka)") are never the given name: a contact named by them alone gives none.
+// A register name written without its accents is the register's. The form of address is FN, or
+// N's names in Hungarian order where FN is missing. A duplicate has the same full name (its words
+// in any order, letter case and accents aside) as a kept person or an earlier row, and a birthday
+// that does not differ from that one's (either unknown, or the year of either, is no
+// difference). A row that NamedAndReadable refuses is never offered ticked. Texts are cut to the
 // people's limits. A birthday whose year is still to come on `today` keeps its day, its year
 // taken as unknown.
 std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const std::vector<Person>& kept,
@@ -47,5 +49,10 @@ std::string GivenNameOf(const Contact& contact);
 // Whether the text holds a character that nobody can read: U+FFFD (what a byte no character set
 // could give became) or a control character.
 bool UnreadableText(std::string_view text);
+
+// Whether an imported person's texts let the program offer it ticked: it has a given name, and
+// neither that nor its form of address holds what UnreadableText finds. (The user may mend the
+// form of address; the row is readable after that.)
+bool NamedAndReadable(const Person& person);
 
 }  // namespace kurdop::people

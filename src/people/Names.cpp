@@ -134,6 +134,8 @@ TypedName ReadTypedName(std::string_view typed) {
     return {NameKind::Own, FirstUpper(trimmed), {}, {}};
 }
 
+std::string_view WithoutBlanksAround(std::string_view text) { return Trimmed(text); }
+
 std::vector<MonthDay> DaysOfName(std::string_view name) {
     TypedName read = ReadTypedName(name);
     return read.kind == NameKind::Register ? std::move(read.days) : std::vector<MonthDay>();

@@ -36,6 +36,11 @@ struct TypedName {
 };
 TypedName ReadTypedName(std::string_view typed);
 
+// The text without the blanks around it: ASCII blanks and line ends, and the no-break spaces that
+// a text copied from a web page or a document carries. Names and forms of address are compared
+// so; what the user typed is kept as typed.
+std::string_view WithoutBlanksAround(std::string_view text);
+
 // The days of the year whose names text holds the name, in calendar order (none for a name the
 // table does not have); the name as ReadTypedName reads it ("katalin " has Katalin's days).
 std::vector<MonthDay> DaysOfName(std::string_view name);

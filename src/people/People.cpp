@@ -78,8 +78,8 @@ std::string_view PersonErrorText(PersonError error) {
 }
 
 bool SamePerson(const Person& a, const Person& b) {
-    return SameName(a.name, b.name) && a.formOfAddress == b.formOfAddress && Sorted(a.days) == Sorted(b.days) &&
-           a.birthday == b.birthday;
+    return SameName(a.name, b.name) && WithoutBlanksAround(a.formOfAddress) == WithoutBlanksAround(b.formOfAddress) &&
+           Sorted(a.days) == Sorted(b.days) && a.birthday == b.birthday;
 }
 
 People::People(std::vector<StoredPerson> stored) : read_(std::move(stored)) {
@@ -124,6 +124,8 @@ std::optional<PersonError> People::Change(std::size_t index, Person person) {
     }
     std::sort(person.days.begin(), person.days.end());
     person.identity = people_[index].identity;
+    // Caps Lock on, or a first letter typed small, changes nothing of what is kept.
+    if (SameName(person.name, people_[index].name)) person.name = people_[index].name;
     people_[index] = std::move(person);
     return std::nullopt;
 }

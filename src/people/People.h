@@ -37,7 +37,8 @@ struct Person {
     friend bool operator==(const Person&, const Person&) = default;
 };
 
-// The same person as far as the user can tell: the same name, form of address, days and birthday.
+// The same person as far as the user can tell: the same name, form of address (blanks around it
+// aside: "Kati néni " is "Kati néni"), days and birthday.
 bool SamePerson(const Person& a, const Person& b);
 
 // A person as the settings store holds it: the name of its value ("Ismeros001"; empty for one
@@ -81,7 +82,8 @@ public:
 
     const std::vector<Person>& All() const { return people_; }
     // A new person is refused when the list is full or holds the same person already; a changed
-    // one keeps its identity.
+    // one keeps its identity, and the spelling its name is kept in where the name given is the
+    // same but for letter case ("RENATA" for a person kept as "Renata").
     std::optional<PersonError> Add(Person person);
     std::optional<PersonError> Change(std::size_t index, Person person);
     void Remove(std::size_t index);

@@ -52,6 +52,19 @@ const StoredPerson* PersonNamed(const std::vector<StoredPerson>& people, std::st
     return Named(people, name, [](const StoredPerson& p) -> const std::string& { return p.valueName; });
 }
 
+// Whether two copies that took in the same person at once (each from the same contact, say)
+// stored one person: the same name and form of address, and birthdays that do not differ, whatever
+// days each user chose. A person one copy read is compared exactly instead: the user may keep two
+// people alike but for their days.
+bool StoredByBoth(const Person& there, const Person& ours) {
+    if (!SameName(there.name, ours.name)) return false;
+    if (WithoutBlanksAround(there.formOfAddress) != WithoutBlanksAround(ours.formOfAddress)) return false;
+    if (!there.birthday || !ours.birthday) return true;
+    const Birthday& a = *there.birthday;
+    const Birthday& b = *ours.birthday;
+    return a.month == b.month && a.day == b.day && (a.year == 0 || b.year == 0 || a.year == b.year);
+}
+
 }  // namespace
 
 std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values) {
@@ -104,11 +117,15 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
         --stored;
     }
 
-    std::vector<Person> fresh;  // new people, and changed ones whose number is taken by another
+    struct Fresh {
+        Person person;
+        bool added;  // new in this copy's list, not a changed one
+    };
+    std::vector<Fresh> fresh;  // new people, and changed ones whose number is taken by another
     for (const StoredPerson& e : list) {
         const StoredPerson* r = e.valueName.empty() ? nullptr : PersonNamed(read, e.valueName);
         if (!r) {
-            fresh.push_back(e.person);
+            fresh.push_back({e.person, true});
             continue;
         }
         if (e.person == r->person) continue;
@@ -124,31 +141,43 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
             inPlace = there && !there->identity.empty() && there->identity == r->person.identity;
         }
         if (!inPlace) {
-            fresh.push_back(std::move(person));
+            fresh.push_back({std::move(person), false});
             continue;
         }
         if (!at || !at->second || !PersonFromValue(*at->second)) ++stored;
         out.changes.push_back({e.valueName, PersonValue(person)});
     }
 
-    // The people the store holds once the removals and changes above are written: a new person
-    // that another copy has stored meanwhile (the same name, address and days) is not stored twice.
+    // The people the store holds once the removals and changes above are written, each marked
+    // where another copy stored it after this one read: a new person is not stored twice.
     std::vector<StoredValue> after = now;
     for (const ValueChange& v : out.changes) {
         auto at = std::find_if(after.begin(), after.end(), [&](const StoredValue& e) { return SameValueName(e.first, v.valueName); });
         if (at != after.end()) at->second = v.value;
         else after.push_back({v.valueName, v.value});
     }
-    std::vector<Person> there;
-    for (const StoredPerson& t : PeopleFromValues(after)) there.push_back(t.person);
+    struct Held {
+        Person person;
+        bool meanwhile;  // stored by another copy since this one read
+    };
+    std::vector<Held> there;
+    for (const StoredPerson& t : PeopleFromValues(after)) {
+        const StoredPerson* r = PersonNamed(read, t.valueName);
+        const bool written = std::any_of(out.changes.begin(), out.changes.end(),
+                                         [&](const ValueChange& v) { return SameValueName(v.valueName, t.valueName); });
+        there.push_back({t.person, !written && !(r && r->value == t.value)});
+    }
 
     auto taken = [&](const std::string& name) {
         return ValueNamed(now, name) ||
                std::any_of(out.changes.begin(), out.changes.end(), [&](const ValueChange& v) { return SameValueName(v.valueName, name); });
     };
     std::uint64_t number = 1;
-    for (Person& person : fresh) {
-        if (std::any_of(there.begin(), there.end(), [&](const Person& p) { return SamePerson(p, person); })) continue;
+    for (auto& [person, added] : fresh) {
+        const bool storedAlready = std::any_of(there.begin(), there.end(), [&](const Held& h) {
+            return h.meanwhile && added ? StoredByBoth(h.person, person) : SamePerson(h.person, person);
+        });
+        if (storedAlready) continue;
         if (stored >= kPeopleMax) {
             ++out.refused;
             continue;
@@ -156,7 +185,7 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
         while (taken(NameOf(number))) ++number;
         if (person.identity.empty()) person.identity = newIdentity();
         out.changes.push_back({NameOf(number), PersonValue(person)});
-        there.push_back(person);
+        there.push_back({person, false});
         ++stored;
     }
     return out;

@@ -47,8 +47,10 @@ struct SavePlan {
 //   (another copy removed ours and stored someone else under that number): then, and for a new
 //   person, the lowest number that no value uses now is taken, while the store holds fewer than
 //   200 people.
-// - A new person that the store holds already (another copy stored the same name, address and
-//   days meanwhile) is not written again.
+// - A new person that the store holds already is not written again: the same person (name,
+//   address, days, birthday) as one this copy read or wrote, or one another copy stored meanwhile
+//   with the same name (letter case aside), address (blanks around it aside) and a birthday that
+//   does not differ, whatever its days (two copies importing one file, each user choosing days).
 // - A person that was not changed is not written: a value of the first form stays as it is.
 // - Nothing else is touched.
 // A new person gets an identity from `newIdentity`; a person of the first form (none yet) gets

@@ -31,8 +31,21 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+namespace {
+
+// Where a line's own text begins: after any byte order marks before it. Exports put together into
+// one file ("copy /b a.vcf+b.vcf", two UTF-16 files alike) carry the second one's mark before its
+// first line.
+std::size_t AfterByteOrderMarks(std::string_view bytes, std::size_t at) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    while (bytes.substr(at, kMark.size()) == kMark) at += kMark.size();
+    return at;
+}
+
+}  // namespace
+
 std::string_view Lines::Next() {
-    const std::size_t start = pos_;
+    const std::size_t start = AfterByteOrderMarks(bytes_, pos_);
     std::size_t end = start;
     while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
     pos_ = end;
@@ -42,9 +55,10 @@ std::string_view Lines::Next() {
 }
 
 std::string_view Lines::Peek() const {
-    std::size_t end = pos_;
+    const std::size_t start = AfterByteOrderMarks(bytes_, pos_);
+    std::size_t end = start;
     while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-    return bytes_.substr(pos_, end - pos_);
+    return bytes_.substr(start, end - start);
 }
 
 bool Hungarian(std::string_view language) { return language == "hu" || language.substr(0, 3) == "hu-"; }

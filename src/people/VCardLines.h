@@ -17,7 +17,8 @@ bool IsBlank(char c);
 // Without blanks and tabs around it.
 std::string_view Trimmed(std::string_view text);
 
-// The file's physical lines, ended by CR LF, LF or a lone CR.
+// The file's physical lines, ended by CR LF, LF or a lone CR; a byte order mark before a line is no
+// part of it.
 class Lines {
 public:
     explicit Lines(std::string_view bytes) : bytes_(bytes) {}

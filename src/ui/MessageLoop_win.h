@@ -15,4 +15,9 @@ void SetPreTranslate(PreTranslateFn fn);
 // True when the message was handled and must not be translated or dispatched.
 bool PreTranslate(MSG& msg);
 
+// From now on every key-down this thread takes from its queue, by any loop (a message box's
+// too), carries the previous-state bit where the key is held as the thread saw it (HeldKeys.h),
+// so that the controls take a held key for no new press whatever window it went down in.
+void MarkHeldKeys();
+
 }  // namespace kurdop::ui

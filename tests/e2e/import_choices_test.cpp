@@ -3,7 +3,8 @@
 // register names written without accents ("Laszlo") offered with the register's spelling and
 // days, the card's spelling kept by choice; and contacts the import once took for others: two
 // people of one name, a full name alone in Hungarian order, a Notepad "ANSI" file and a name
-// no character set could read, which is never added.
+// no character set could read, which is never added, nor ticked by the program, as a contact
+// named only by a kinship word is not.
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,61 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
     EXPECT_NE(result.find("Ábel|Gál-Kis Ábel|0102|00000102\n"), std::string::npos) << result;
     EXPECT_EQ(result.find("Gy"), std::string::npos) << "nothing unreadable is added: " << result;
     EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 6) << result;
+}
+
+// A day chosen with the keyboard for a contact whose form of address no character set could read
+// does not tick it; mended, the user ticks it and it is added. A contact named only "Nagyi" has no
+// name in the row: no days to choose, a hint that says where she can be added, and ticked by the
+// user, Hozzáadás names the row and adds nobody.
+TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuseAtEveryScale) {
+    HWND dialog = Open(Card("FN;CHARSET=UTF-8:K\xF5szegi Noel\r\nN;CHARSET=UTF-8:K\xF5szegi;Noel;;;\r\n") +
+                       Card("FN:Nagyi\r\nBDAY:1950-05-01\r\n") + Card("FN:Tóth Anna\r\nN:Tóth;Anna;;;\r\n"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    HWND count = GetDlgItem(dialog, kImportCountLine);
+    ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0) << "Noel's row";
+    EXPECT_EQ(WindowText(count), L"3 névjegy, ebből 1 bejelölve a hozzáadásra.");
+
+    PressKey('1', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 2s));
+    PressKey('M');
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 2) == L"március 1."; }, 2s))
+        << Narrow(Remote(list).ItemText(list, 0, 2));
+    EXPECT_FALSE(Ticked(list, 0)) << "an unreadable row ticked by the program";
+    EXPECT_EQ(WindowText(count), L"3 névjegy, ebből 1 bejelölve a hozzáadásra.");
+
+    // The form of address mended, the row ticked by the user.
+    PressKey('M', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportFormOfAddress); }, 2s));
+    SendMessageW(GetDlgItem(dialog, kImportFormOfAddress), EM_SETSEL, 0, -1);
+    TypeText(L"Kőszegi Noel");
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 4).empty(); }, 2s)) << "still unreadable";
+    PressKey('T', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 0); }, 2s));
+
+    // Nagyi: no name, no days to choose.
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportHint)) == Wide(kNoNameHint); }, 2s))
+        << Narrow(WindowText(GetDlgItem(dialog, kImportHint)));
+    EXPECT_EQ(RowWithoutDays(list, 1), L"Nagyi |  | 1950. május 1. | nincs név [ ]");
+    EXPECT_EQ(Remote(list).ItemText(list, 1, 2), L"") << "no days to choose";
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    Screenshot("import-no-name-" + std::to_string(ScreenDpi()));
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 1); }, 2s));
+    PressKey('H', true);
+    EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Nagyi” névjegyből nem derül ki az ismerős neve, így innen nem lehet "
+                                 L"hozzáadni. Vegye ki a jelölést; az ismerőst az Ismerőseim ablakban veheti fel a "
+                                 L"nevével együtt.");
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 1); }, 2s));
+    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    EXPECT_EQ(Result(), "Noel|Kőszegi Noel|0301|\nAnna|Tóth Anna|0726|\n");
 }
 
 }  // namespace

@@ -77,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!row.nameDayKnown) fuzz::Check(ToUtf16(row.person.name).size() <= kNameMax && row.person.days.empty());
         fuzz::Check(row.nameDayKnown == !row.person.days.empty());
         fuzz::Check(!(row.ticked && row.duplicate));
-        // Nothing unreadable is offered ticked; a card's own spelling stands beside a register name.
+        // Nothing unreadable or nameless is offered ticked; a card's own spelling stands beside a
+        // register name.
         fuzz::Check(!(row.ticked && (UnreadableText(row.person.name) || UnreadableText(row.person.formOfAddress))));
+        fuzz::Check(!(row.ticked && row.person.name.empty()));
         fuzz::Check(row.cardSpelling.empty() || (row.nameDayKnown && SameName(ReadTypedName(row.cardSpelling).registerName,
                                                                                 row.person.name)));
     }

@@ -256,6 +256,33 @@ TEST(ImportList, UnreadableTextIsNeverAdded) {
               "Egyetlen névjegy sincs bejelölve. Jelölje be, akiket hozzá szeretne adni, vagy válassza a Mégse gombot.");
 }
 
+// A contact kept only under a kinship word ("Nagyi", with her birthday) gives no given name: the
+// program never ticks its row, not when a day is chosen for it either, and its days are not the
+// user's to choose; ticked by the user, Hozzáadás names the row and adds nobody.
+TEST(ImportList, ARowWithoutAGivenNameIsNeverTickedByTheProgram) {
+    ImportList list(ImportRows({{"Nagyi", "", "", Birthday{5, 1, 1950}}, {"Papa", "", "", std::nullopt}}, {},
+                               kurdop::DateTime{2025, 1, 3}),
+                    kMonths);
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        EXPECT_EQ(list.Row(i).person.name, "") << i;
+        EXPECT_FALSE(list.Row(i).ticked) << i;
+        EXPECT_FALSE(list.OwnDays(i)) << i;
+        EXPECT_EQ(list.CellText(i, ImportColumn::NameDays), "") << i << ": no days to choose";
+        EXPECT_EQ(list.CellText(i, ImportColumn::Note), "nincs név") << i;
+        list.SetDayBox(i, 0, MonthDay{3, 15});
+        EXPECT_FALSE(list.Row(i).ticked) << i;
+        EXPECT_TRUE(list.Row(i).person.days.empty()) << i;
+    }
+    list.Toggle(0);
+    const ImportChoice choice = list.Chosen();
+    EXPECT_EQ(choice.badRow, 0u);
+    EXPECT_EQ(choice.problem, ImportProblem::NoName);
+    EXPECT_TRUE(choice.people.empty());
+    EXPECT_EQ(ImportProblemText(ImportProblem::NoName, "Nagyi"),
+              "A bejelölt „Nagyi” névjegyből nem derül ki az ismerős neve, így innen nem lehet hozzáadni. Vegye ki "
+              "a jelölést; az ismerőst az Ismerőseim ablakban veheti fel a nevével együtt.");
+}
+
 TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
     const std::vector<ControlDesc> table = ImportDialogControls();
     ExpectSoundLayout("Névjegyek importálása", table, kImportDialogWidth, kImportDialogHeight);

@@ -236,6 +236,11 @@ TEST(PeopleDialog, TheQuestionsNameThePerson) {
               "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt új ismerőst vesz fel?");
     EXPECT_EQ(NewPersonQuestion(Unsaved::Changed),
               "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?");
+    EXPECT_EQ(ChooseOtherQuestion(Unsaved::None), "");
+    EXPECT_EQ(ChooseOtherQuestion(Unsaved::New),
+              "A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt másik ismerőst választ?");
+    EXPECT_EQ(ChooseOtherQuestion(Unsaved::Changed),
+              "A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt másik ismerőst választ?");
 }
 
 // The person's fields in the person's frame, the list of people in its own; the three buttons

@@ -34,12 +34,14 @@ struct Stored {
     const char* what;
     std::string value;
     std::string withoutAccents;
+    std::string capitals;  // typed with Caps Lock on
 };
 const Stored kForms[] = {
-    {"first form", "1|Ágota|Ági néni|111,205", "Agota"},
-    {"second form, one of the name's two days kept", "2|a1b2c3|Ágota|Ági néni|205", "Agota"},
-    {"third form, a birthday", "3|d4e5f6|Ágota|Ági néni|111|19800315", "Agota"},
-    {"third form, kept under a spelling of the user's own", "3|r7s8|Renata|Reni|315|0720", "Renata"},
+    {"first form", "1|Ágota|Ági néni|111,205", "Agota", "ÁGOTA"},
+    {"second form, one of the name's two days kept", "2|a1b2c3|Ágota|Ági néni|205", "Agota", "ÁGOTA"},
+    {"second form, a blank after the form of address", "2|a1b2c3|Ágota|Ági néni |205", "Agota", "ÁGOTA"},
+    {"third form, a birthday", "3|d4e5f6|Ágota|Ági néni|111|19800315", "Agota", "ÁGOTA"},
+    {"third form, kept under a spelling of the user's own", "3|r7s8|Renata|Reni|315|0720", "Renata", "RENATA"},
 };
 // Another person in the store, whom no edit may touch.
 const std::string kOther = "1|Ferenc|Feri|1004";
@@ -85,6 +87,8 @@ const Edit kEdits[] = {
      [](PersonFields& f, const Person& c, const Stored&) { Rename(f, c, " " + c.name); }, Way::Change, 0},
     {"the name in another letter case, Enter",
      [](PersonFields& f, const Person& c, const Stored&) { Rename(f, c, ToUtf8(LowerCase(ToUtf16(c.name)))); },
+     Way::Enter, 0},
+    {"the name in capitals, Enter", [](PersonFields& f, const Person& c, const Stored& s) { Rename(f, c, s.capitals); },
      Way::Enter, 0},
     {"the name without its accents, Enter",
      [](PersonFields& f, const Person& c, const Stored& s) { Rename(f, c, s.withoutAccents); }, Way::Enter, 0},

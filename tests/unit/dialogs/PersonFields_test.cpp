@@ -25,6 +25,8 @@ const Person kKati{"Katalin", "Kati néni", {{11, 25}}, "k1", Birthday{3, 8, 195
 // Ági keeps both of Ágota's days; Reni is kept under a spelling of her own.
 const Person kAgi{"Ágota", "Ági", kAgotaDays, "a1"};
 const Person kReni{"Renata", "Reni", {{3, 15}}, "r1"};
+// László imported keeping his card's spelling, with one of László's days (27 June and 8 August).
+const Person kLaszlo{"Laszlo", "Kiss Laszlo", {{8, 8}}, "l1"};
 
 std::string Ticks(const PersonFields& f) {
     std::string out;
@@ -64,6 +66,10 @@ TEST(PersonFields, TheDaysATypedNameShows) {
         {"without its accents, someone else chosen", &kKati, "Katalin", "Agota", "", "", true},
         {"a name of the user's own", nullptr, "", "Hanna", "", "", true},
         {"the chosen person kept under a spelling of her own", &kReni, "Renata", "renata ", "", "", true},
+        {"the register's spelling over a person kept without its accents: the days he keeps", &kLaszlo, "Laszlo",
+         "László", "László", "-x", false},
+        {"... over one who keeps none of its days: all of them, as a new name", &kReni, "Renata", "Renáta", "Renáta",
+         "x", false},
         {"a name begun", nullptr, "", "Kat", "", "", true},
         {"blanks only", &kKati, "Katalin", "  ", "", "", false},
         {"nothing", nullptr, "Katalin", "", "", "", false},
@@ -169,6 +175,7 @@ TEST(PersonFields, WhenTheAccentsAreAskedAbout) {
         {"in another letter case, with blanks", " renata ", nullptr, "", true},
         {"the chosen Reni, kept as Renata", "Renata", &kReni, "", false},
         {"the chosen Reni, her name in lower case", "renata", &kReni, "", false},
+        {"the chosen Reni, her name typed with Caps Lock on", "RENATA", &kReni, "", false},
         {"another person chosen", "Renata", &kKati, "", true},
         {"declined for this name", "renata", nullptr, "Renata", false},
         {"declined for another name", "Renata", nullptr, "Agota", true},
@@ -198,7 +205,10 @@ TEST(PersonFields, WhenASaveAsksAboutANewPerson) {
         {"another register name", "Ferenc", &kKati, SaveWay::AskChangeOrAdd},
         {"an own name over a register name", "Hanna", &kKati, SaveWay::AskChangeOrAdd},
         {"the chosen own name in lower case", "renata", &kReni, SaveWay::Change},
-        {"the register's spelling over an own spelling", "Renáta", &kReni, SaveWay::AskChangeOrAdd},
+        {"the chosen own name with Caps Lock on", "RENATA", &kReni, SaveWay::Change},
+        {"the register's spelling over a spelling without its accents: the person, mended", "Renáta", &kReni,
+         SaveWay::Change},
+        {"another register name over an own spelling", "Regina", &kReni, SaveWay::AskChangeOrAdd},
         {"the name emptied: a change, refused for the missing name", "", &kKati, SaveWay::Change},
     };
     for (const Case& c : cases) {

@@ -55,6 +55,23 @@ TEST(ContactImport, TheGivenNameInHungarianOrderOrAnyOther) {
         {"", "", "Kovacs Laszlo", "Laszlo"},                 // written without accents, either order
         {"", "", "Laszlo Kovacs", "Laszlo"},
         {"Anna", "Kovacs", "", "Anna"},                      // swapped, without accents
+        // Words beside a name that are no given names, wherever they stand.
+        {"", "", "Kati neni", "Kati"},                       // a kinship word without its accents
+        {"", "", "Feri bá", "Feri"},
+        {"", "", "Keresztanya Zsuzsanna", "Zsuzsanna"},
+        {"", "", "Kiss Anna szomszéd", "Anna"},
+        {"", "", "Dr Kovács Anna", "Anna"},                   // a title without its dot
+        {"Tóth", "Anna (suli)", "Tóth Anna (suli)", "Anna"},  // a note in N's given name
+        {"", "", "Kiss Anna [régi szám]", "Anna"},
+        {"", "", "Zoli (régi munkahely", "Zoli"},             // a bracket never closed
+        {"", "", "Nagyi", ""},                               // a kinship word alone names nobody
+        {"", "", "Mama (Debrecen)", ""},
+        // Two given names and no family name: the first; a family name that is a given name too
+        // before another given name is the family name.
+        {"", "", "Zoltán Ákos", "Zoltán"},
+        {"", "", "Simon Anna", "Anna"},
+        {"", "", "Anna Simon", "Anna"},
+        {"", "", "Virág Éva", "Éva"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GivenNameOf({c.formatted, c.family, c.given, std::nullopt}), c.name)

@@ -64,6 +64,10 @@ std::vector<StoredPerson> Apply(const std::vector<StoredPerson>& read, const Edi
 TEST(PeopleSave, WhatASaveWritesAndDeletes) {
     const Person feri{"Ferenc", "Feri", {{10, 4}}};
     const Person katiNeni{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+    // Noel from a contact file, as two copies importing it at once take him: one user chose him a
+    // day, the other did not.
+    const Person noel{"Noel", "Tóth Noel", {}, "", Birthday{5, 5, 1990}};
+    const std::string noelWithADay = "3|x9|Noel|Tóth Noel|315|19900505";
     std::vector<StoredValue> two01;
     for (int i = 1; i <= 201; ++i) two01.push_back({Numbered(i), Abel(i)});
     std::vector<StoredValue> full = two01;
@@ -116,6 +120,21 @@ TEST(PeopleSave, WhatASaveWritesAndDeletes) {
         {"another copy stored the same person meanwhile (name, address, days): not stored twice",
          {{"Ismeros001", kKati}}, {{}, {}, {feri}}, {{"Ismeros001", kKati}, {"Ismeros002", "2|x9|Ferenc|Feri|1004"}},
          {}},
+        {"another copy stored him meanwhile with a day this one did not choose: not stored twice", {},
+         {{}, {}, {noel}}, {{"Ismeros001", noelWithADay}}, {}},
+        {"... his name in capitals, a blank after the address, the birthday without its year: the same",
+         {}, {{}, {}, {noel}}, {{"Ismeros001", "3|x9|NOEL|Tóth Noel |315|0505"}}, {}},
+        {"... or without a birthday: none that differs", {}, {{}, {}, {noel}}, {{"Ismeros001", "3|x9|Noel|Tóth Noel|315|"}},
+         {}},
+        {"... another birthday: someone else", {}, {{}, {}, {noel}}, {{"Ismeros001", "3|x9|Noel|Tóth Noel|315|19910505"}},
+         {{"Ismeros002", "3|id1|Noel|Tóth Noel||19900505"}}},
+        {"... another form of address: someone else", {}, {{}, {}, {noel}},
+         {{"Ismeros001", "3|x9|Noel|Noel bácsi|315|19900505"}}, {{"Ismeros002", "3|id1|Noel|Tóth Noel||19900505"}}},
+        {"one this copy read, alike but for the days: the user keeps both", {{"Ismeros001", noelWithADay}},
+         {{}, {}, {noel}}, {{"Ismeros001", noelWithADay}}, {{"Ismeros002", "3|id1|Noel|Tóth Noel||19900505"}}},
+        {"changed here, its number taken by one alike but for the days: a number of its own",
+         {{"Ismeros001", "3|n1|Noel|Tóth Noel|101|19900505"}}, {{{"Ismeros001", Person{noel.name, noel.formOfAddress, {}, "n1", noel.birthday}}}, {}, {}},
+         {{"Ismeros001", noelWithADay}}, {{"Ismeros002", "3|n1|Noel|Tóth Noel||19900505"}}},
         {"the same person stored by another copy but removed here in this save: added again",
          {{"Ismeros001", kFeri}}, {{}, {"Ismeros001"}, {feri}}, {{"Ismeros001", kFeri}},
          {{"Ismeros001", std::nullopt}, {"Ismeros002", "2|id1|Ferenc|Feri|1004"}}},

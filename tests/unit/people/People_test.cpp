@@ -237,7 +237,8 @@ TEST(People, TheSecondFormKeepsTheIdentity) {
 }
 
 // The same person (name, form of address and days) is refused a second time, when added and when
-// another is changed into it; a change keeps the person's identity.
+// another is changed into it, blanks around the form of address aside; a change keeps the
+// person's identity and the form of address as typed.
 TEST(People, TheSamePersonTwiceIsRefused) {
     People list(std::vector<StoredPerson>{
         {"Ismeros001", "", {"Katalin", "Kati", {{4, 30}, {11, 25}}, "k1"}},
@@ -254,6 +255,13 @@ TEST(People, TheSamePersonTwiceIsRefused) {
          PersonError::AlreadyListed},
         {"other days", std::nullopt, {"Katalin", "Kati", {{11, 25}}}, std::nullopt},
         {"another form of address", std::nullopt, {"Katalin", "Kati néni", {{4, 30}, {11, 25}}}, std::nullopt},
+        {"a blank after the form of address", std::nullopt, {"Katalin", "Kati ", {{4, 30}, {11, 25}}},
+         PersonError::AlreadyListed},
+        {"a no-break space and a tab around it", std::nullopt, {"Katalin", "\xC2\xA0Kati\t", {{4, 30}, {11, 25}}},
+         PersonError::AlreadyListed},
+        {"a blank inside it", std::nullopt, {"Katalin", "Ka ti", {{4, 30}, {11, 25}}}, std::nullopt},
+        {"another changed into an existing one but for a blank", 1, {"Katalin", " Kati", {{4, 30}, {11, 25}}},
+         PersonError::AlreadyListed},
         {"another changed into an existing one", 1, {"Katalin", "Kati", {{4, 30}, {11, 25}}}, PersonError::AlreadyListed},
         {"a person changed into itself", 0, {"Katalin", "Kati", {{4, 30}, {11, 25}}}, std::nullopt},
     };
@@ -261,7 +269,8 @@ TEST(People, TheSamePersonTwiceIsRefused) {
         People copy = list;
         EXPECT_EQ(c.change ? copy.Change(*c.change, c.person) : copy.Add(c.person), c.error) << c.what;
     }
-    EXPECT_EQ(list.Change(0, {"Katalin", "Kati néni", {{11, 25}}}), std::nullopt);
+    EXPECT_EQ(list.Change(0, {"Katalin", "Kati néni ", {{11, 25}}}), std::nullopt);
+    EXPECT_EQ(list.All()[0].formOfAddress, "Kati néni ") << "kept as typed";
     EXPECT_EQ(list.All()[0].identity, "k1") << "a change keeps who the person is";
     EXPECT_EQ(list.AsEdited()[0].valueName, "Ismeros001");
     EXPECT_EQ(PersonErrorText(PersonError::AlreadyListed),

@@ -248,6 +248,11 @@ TEST(VCard, Utf16Files) {
     EXPECT_EQ(Only(big).formattedName, "Győző");
     EXPECT_EQ(Only(bare).formattedName, "Győző") << "without a byte order mark";
     EXPECT_EQ(Only(little + "\x41").formattedName, "Győző") << "an odd last byte";
+    // Two Notepad "Unicode" exports put together ("copy /b"): the second one's byte order mark
+    // stands before its first line.
+    const VCardRead twice = ReadVCards(little + little);
+    ASSERT_EQ(twice.contacts.size(), 2u) << "skipped: " << twice.skipped;
+    for (const Contact& c : twice.contacts) EXPECT_EQ(c.formattedName, "Győző");
 }
 
 TEST(VCard, HostileFiles) {
