@@ -73,7 +73,7 @@ inline constexpr std::size_t kRemindedDaysKept = 7;
 std::optional<std::string> ClaimDay(std::string_view record, const DateTime& day);
 
 // The name of the kernel object that the copy that claimed the day holds while it runs
-// ("Local\\Kurdop.Emlekeztetve.20251125"): where the settings cannot be written, the record keeps
+// ("Local\Kurdop.Emlekeztetve.20251125"): where the settings cannot be written, the record keeps
 // no claim, and another running copy finds the day claimed by the object's being there.
 std::string ClaimedDayObjectName(const DateTime& day);
 

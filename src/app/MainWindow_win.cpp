@@ -140,6 +140,7 @@ public:
     bool BalloonsAvailable() const override { return TrayShowsBalloons(); }
     void ShowDayBalloon() override {
         const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
+        people::ReadPeopleIfChanged();  // someone added in another copy since the last tick
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
