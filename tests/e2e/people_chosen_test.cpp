@@ -230,8 +230,8 @@ TEST_F(ChosenPerson, TorlesAsksNamingThePerson) {
 
 // Kati néni keeps one of Katalin's days and has a birthday. A blank after her name, before it, or
 // one letter in another case: the register's days, ticked as she keeps them, and Módosítás or
-// Enter keeps her exactly as stored. The same through the closing question's Igen; and a new
-// person typed "Katalin " with a birthday keeps both days.
+// Enter keeps her exactly as stored. A new person typed "Katalin " with a birthday keeps both
+// days; and Kati néni's change is saved through the closing question's Igen as through the others.
 TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
     const std::wstring kati = L"3|k1|Katalin|Kati néni|1125|19500308";
     SetSetting(L"Ismeros001", kati);
@@ -274,22 +274,7 @@ TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
         EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{kati}) << c.what;
     }
 
-    // Through the closing question: a blank after the name and a new form of address.
-    ClickLine(L"Kati néni (Katalin)");
-    Press('N', true);
-    Press(VK_END);
-    Press(VK_SPACE);
-    Press('M', true);
-    Type(L"Kati");
-    Press(VK_ESCAPE);
-    HWND box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?");
-    ASSERT_NE(box, nullptr);
-    Press(VK_RETURN);  // Igen
-    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
-    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati|1125|19500308"});
-
     // A new person typed "Katalin " with a birthday.
-    ASSERT_TRUE(Open());
     Press('N', true);
     Type(L"Katalin ");
     ASSERT_EQ(WindowText(Item(kPeopleName)), L"Katalin ");
@@ -304,8 +289,26 @@ TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
     Presses(VK_DOWN, 3);
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 5s));
-    const std::vector<std::wstring> stored = StoredPeopleValues();
+    std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], kati);
+    EXPECT_NE(stored[1].find(L"|Katalin|Kati 2|430,1125|0503"), std::wstring::npos) << Joined(stored);
+
+    // Through the closing question: a blank after the name and a new form of address.
+    ClickLine(L"Kati néni (Katalin)");
+    Press('N', true);
+    Press(VK_END);
+    Press(VK_SPACE);
+    Press('M', true);
+    Type(L"Kati");
+    Press(VK_ESCAPE);
+    HWND box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?");
+    ASSERT_NE(box, nullptr);
+    Press(VK_RETURN);  // Igen
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
+    stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], L"3|k1|Katalin|Kati|1125|19500308");
     EXPECT_NE(stored[1].find(L"|Katalin|Kati 2|430,1125|0503"), std::wstring::npos) << Joined(stored);
 }
 
