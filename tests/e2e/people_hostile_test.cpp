@@ -165,6 +165,12 @@ protected:
         StartAt();
         return Open() ? dialog_ : nullptr;
     }
+    // Feri typed and not added, and Esc: the question asked before closing, or nullptr.
+    HWND FeriTypedAndClosed() {
+        TypePerson(L"Fer", L"Feri");
+        Press(VK_ESCAPE);
+        return WaitForBoxOver(dialog_, 5s);
+    }
 };
 
 // Enter in the name's open drop-down list chooses the name there: it closes the list and neither
@@ -220,12 +226,7 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
 TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
     HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Press('N', true);
-    Type(L"Fer");
-    Press('M', true);
-    Type(L"Feri");
-    Press(VK_ESCAPE);
-    HWND box = WaitForBoxOver(dialog, 5s);
+    HWND box = FeriTypedAndClosed();
     ASSERT_NE(box, nullptr) << "no question";
     const std::set<HWND> boxes = Boxes();
     Press(VK_ESCAPE);
@@ -355,12 +356,7 @@ TEST_F(HostilePeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
 TEST_F(HostilePeopleKeys, CloseWhileTheClosingQuestionIsOpen) {
     HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    Press('N', true);
-    Type(L"Fer");
-    Press('M', true);
-    Type(L"Feri");
-    Press(VK_ESCAPE);
-    HWND box = WaitForBoxOver(dialog, 5s);
+    HWND box = FeriTypedAndClosed();
     ASSERT_NE(box, nullptr) << "no question";
     const std::set<HWND> boxes = Boxes();
     PostMessageW(dialog, WM_CLOSE, 0, 0);
