@@ -225,12 +225,16 @@ TEST_F(ImportAttack, TheSpellingChoiceAsAHandSlipsAndFromTheKeyboardAtEveryScale
     Press('2', true);
     ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 5s));
     const std::wstring second = WindowText(GetDlgItem(dialog, kImportDay2));
-    PointerTo(CentreOf(GetDlgItem(dialog, kImportDay2)));
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();  // the pointer's moves taken first
+    const POINT onSecond = CentreOf(GetDlgItem(dialog, kImportDay2));
+    PointerTo(onSecond);
     for (int notch = 0; notch < 3; ++notch) {
+        // Each notch carries its point, as a press does (MouseButtonAt): a move of the pointer
+        // that reaches the program late cannot send it elsewhere.
         INPUT wheel{};
         wheel.type = INPUT_MOUSE;
-        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        wheel.mi.dx = MulDiv(onSecond.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        wheel.mi.dy = MulDiv(onSecond.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
         SendInput(1, &wheel, sizeof(INPUT));
         ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
