@@ -1,5 +1,6 @@
 #include "app/DayReminder.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kurdop::app {
@@ -37,24 +38,32 @@ void DayReminder::Start(const DateTime& now) {
 bool DayReminder::Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp) {
     const std::int64_t today = DayNumber(now);
     if (!seen_) Start(now);  // never started: the first day seen counts as the start's
+    bool askedNow = false;
     if (today != *seen_) {
         seen_ = today;
         // A reminder still waiting is for a day that is no longer today: it comes if that day
         // comes again.
         waiting_.reset();
-        if (!told_.contains(today) && someone(DayOf(now))) waiting_ = today;
+        askedNow = !told_.contains(today);
+        if (askedNow && someone(DayOf(now))) waiting_ = today;
     }
     // Today's rule: due from the day's first moment, as soon as no balloon of ours is up.
     if (!waiting_ || balloonUp) return false;
-    told_.insert(*waiting_);
-    waiting_.reset();
-    return true;
+    return TakeWaiting(now, askedNow ? nullptr : &someone);
 }
 
-bool DayReminder::DayBalloonShown(const DateTime& now) {
+bool DayReminder::DayBalloonShown(const DateTime& now, const std::function<bool(const DateTime&)>& someone) {
     if (!waiting_ || *waiting_ != DayNumber(now)) return false;
-    told_.insert(*waiting_);
+    return TakeWaiting(now, &someone);
+}
+
+bool DayReminder::TakeWaiting(const DateTime& now, const std::function<bool(const DateTime&)>* someone) {
+    const std::int64_t day = *waiting_;
     waiting_.reset();
+    // While it waited the people may have changed (the only one whose day it is removed): nobody
+    // due, nothing to tell, and the day is not taken as told of.
+    if (someone && !(*someone)(DayOf(now))) return false;
+    told_.insert(day);
     return true;
 }
 
@@ -72,5 +81,16 @@ std::optional<std::string> ClaimDay(std::string_view record, const DateTime& day
     for (const std::string& d : days) out += (out.empty() ? "" : ",") + d;
     return out;
 }
+
+void OurBalloon::Shown(std::uint64_t nowMs, std::uint32_t timeoutMs) {
+    // The shell keeps a balloon up for 10 to 30 seconds whatever it is asked.
+    until_ = nowMs + std::clamp<std::uint32_t>(timeoutMs, 10000, 30000);
+}
+
+void OurBalloon::Gone() { until_.reset(); }
+
+bool OurBalloon::Up(std::uint64_t nowMs) const { return until_ && nowMs < *until_; }
+
+std::string ClaimedDayObjectName(const DateTime& day) { return "Local\\Kurdop.Emlekeztetve." + DayText(day); }
 
 }  // namespace kurdop::app

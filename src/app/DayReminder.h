@@ -26,20 +26,39 @@ public:
     void Start(const DateTime& now);
 
     // At each tick of the program's timer, a clock set by hand and a wake from sleep. `someone`
-    // says whether anyone has a day on a date or the one after (asked only when the day changes);
+    // says whether anyone has a day on a date or the one after (asked when the day changes, and
+    // again when a reminder that waited is about to be shown: nobody due then, no reminder);
     // `balloonUp` whether a balloon of ours is on screen. True when today's reminder is due now:
     // the caller claims the day (ClaimDay) and shows the reminder where the claim is its own.
     bool Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp);
 
     // The day balloon was shown (the user asked for it): it tells of the same people, so a
-    // reminder still waiting for today is not shown after it. True when it took one: the day then
-    // counts as reminded of, and the caller claims it as well.
-    bool DayBalloonShown(const DateTime& now);
+    // reminder still waiting for today is not shown after it. True when it took one for someone
+    // due: the day then counts as reminded of, and the caller claims it as well.
+    bool DayBalloonShown(const DateTime& now, const std::function<bool(const DateTime&)>& someone);
 
 private:
+    // The waiting reminder taken, shown or by the day balloon; `someone` (where given) is asked
+    // again whether anyone is still due. True when the day is now told of.
+    bool TakeWaiting(const DateTime& now, const std::function<bool(const DateTime&)>* someone);
+
     std::optional<std::int64_t> seen_;     // the day of the latest check
     std::optional<std::int64_t> waiting_;  // the day whose reminder waits for the balloon on screen
     std::set<std::int64_t> told_;          // the days this copy has told of, or found claimed
+};
+
+// Whether a balloon of ours may be on screen, so that the reminder waits for it (the thanks
+// balloon as much as the day balloon): from its showing until the shell says it went (hidden,
+// timed out, clicked) or, where the shell says nothing (Wine), its time-out has passed as the shell
+// counts it.
+class OurBalloon {
+public:
+    void Shown(std::uint64_t nowMs, std::uint32_t timeoutMs);
+    void Gone();
+    bool Up(std::uint64_t nowMs) const;
+
+private:
+    std::optional<std::uint64_t> until_;
 };
 
 // The settings value that records the days reminded of, the latest first ("20251125,20251124").
@@ -52,5 +71,10 @@ inline constexpr std::size_t kRemindedDaysKept = 7;
 // order they were made (not by date: a day claimed under a clock set far forward goes out as the
 // days after it come in); what in the record is no day is dropped.
 std::optional<std::string> ClaimDay(std::string_view record, const DateTime& day);
+
+// The name of the kernel object that the copy that claimed the day holds while it runs
+// ("Local\Kurdop.Emlekeztetve.20251125"): where the settings cannot be written, the record keeps
+// no claim, and another running copy finds the day claimed by the object's being there.
+std::string ClaimedDayObjectName(const DateTime& day);
 
 }  // namespace kurdop::app

@@ -62,6 +62,7 @@ UINT g_taskbarCreated = 0;
 app::BalloonWatch g_balloonWatch;
 app::TrayEvents g_trayEvents;
 app::DayReminder g_reminder;
+app::OurBalloon g_ourBalloon;  // any balloon of ours, which the reminder waits for
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -71,6 +72,14 @@ std::uint64_t Ticks() {
     if (now < last) high += 0x100000000ull;
     last = now;
     return high + now;
+}
+
+// Whether anyone of the people as last read has a day on the date or the one after.
+bool SomeoneDue(const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); }
+
+// A balloon of ours was asked for: the reminder waits until it has gone.
+void OurBalloonShown(std::uint32_t timeoutMs) {
+    if (TrayShowsBalloons()) g_ourBalloon.Shown(Ticks(), timeoutMs);
 }
 
 // Whether this copy is the one to ask the first-run question. The question is recorded as asked
@@ -131,12 +140,14 @@ public:
     bool BalloonsAvailable() const override { return TrayShowsBalloons(); }
     void ShowDayBalloon() override {
         const kurdop::DateTime today = kurdop::Now();  // once: one day in the title and the text
+        people::ReadPeopleIfChanged();  // someone added in another copy since the last tick
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
         g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
+        OurBalloonShown(app::kDayBalloonMs);
         // It took a reminder that was waiting for the balloon on screen: the user has now been
         // told of the day, so other copies are not to tell again.
-        if (g_reminder.DayBalloonShown(today)) ClaimReminderDay(today);
+        if (g_reminder.DayBalloonShown(today, SomeoneDue)) ClaimReminderDay(today);
     }
     void OpenMenu() override { ShowTrayMenu(); }
     void ShowMeanings() override { ShowMeaningsBox(); }
@@ -145,7 +156,13 @@ public:
 TrayWindow g_trayWindow;
 
 void OnTrayIconMessage(std::uint32_t code) {
-    RunHandler("frmMain.Form_MouseMove()", [&] { g_trayEvents.Handle(code, g_trayWindow); });
+    RunHandler("frmMain.Form_MouseMove()", [&] {
+        // Whichever balloon of ours it was, it has gone.
+        if (code == app::kTrayBalloonHide || code == app::kTrayBalloonTimeout || code == app::kTrayBalloonClick) {
+            g_ourBalloon.Gone();
+        }
+        g_trayEvents.Handle(code, g_trayWindow);
+    });
 }
 
 // The people's reminder when a new day has come: a day balloon of its own, so that a click on it
@@ -156,16 +173,27 @@ void ShowReminder(const kurdop::DateTime& today) {
     ShowBalloon(people::ReminderBalloonText(LoadedPeople(), today), BalloonTitle(today), app::kInfoIcon,
                 app::kDayBalloonMs);
     g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
+    OurBalloonShown(app::kDayBalloonMs);
 }
 
 void OnTrayTimer() {
     RunHandler("frmMain.tmrKurdop_Timer()", [] {
         diagnostics::FaultPoint("tmrKurdop");
         const kurdop::DateTime now = kurdop::Now();
+        // The people as the store holds them now, before the tip and the reminder are made: at a
+        // new day always, else where another running copy (or anything else) wrote the settings.
+        static std::int64_t peopleDay = 0;
+        const std::int64_t today = kurdop::DaysFromCivil(now.year, now.month, now.day);
+        if (today != peopleDay) {
+            peopleDay = today;
+            people::ReadPeople();
+        } else {
+            people::ReadPeopleIfChanged();
+        }
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
-        const auto someone = [](const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); };
-        if (g_reminder.Check(now, someone, app::DayBalloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
+        const bool balloonUp = app::DayBalloonUp || g_ourBalloon.Up(Ticks());
+        if (g_reminder.Check(now, SomeoneDue, balloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
             ShowReminder(now);
         }
     });
@@ -176,7 +204,8 @@ void OnTrayTimer() {
 // and writes the people it gives into the file KURDOP_IMPORT_RESULT names, a line each
 // ("name|form of address|MMDD,MMDD|YYYYMMDD", the year 0000 where unknown), or "-" alone for none.
 void RunTestImport() {
-    const std::vector<Person> chosen = ShowImportDialog(g_window, LoadedPeople());
+    const std::vector<Person> kept = LoadedPeople();  // the timer reads the people again meanwhile
+    const std::vector<Person> chosen = ShowImportDialog(g_window, kept);
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetEnvironmentVariableW(L"KURDOP_IMPORT_RESULT", path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return;
@@ -357,6 +386,7 @@ void RunTrayMenuCommand(std::int32_t number) {
         case MenuAction::Thanks:
             ShowBalloon(std::string(app::kThanksText), std::string(app::kThanksTitle),
                                  app::kInfoIcon, app::kThanksBalloonMs);
+            OurBalloonShown(app::kThanksBalloonMs);
             break;
         case MenuAction::Search:
             ShowSearchDialog();

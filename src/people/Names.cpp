@@ -47,7 +47,10 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::u16string Folded(std::string_view name) { return LowerCase(ToUtf16(Trimmed(name))); }
+// The name as names are compared: trimmed, lower case, its accents composed with their letters
+// (a name written with combining accents, as some phones and Macs export it, reads as the same
+// name written with accented letters).
+std::u16string Folded(std::string_view name) { return LowerCase(ComposedAccents(ToUtf16(Trimmed(name)))); }
 
 // The letter without its accent, for the letters of Hungarian and its neighbours' names.
 char16_t Plain(char16_t c) {
@@ -58,9 +61,13 @@ char16_t Plain(char16_t c) {
     return at == std::u16string_view::npos ? c : kPlain[at];
 }
 
+// The folded name without its accents: the letters' own, and any combining one left over.
 std::u16string WithoutAccents(std::u16string folded) {
-    for (char16_t& c : folded) c = Plain(c);
-    return folded;
+    std::u16string plain;
+    for (const char16_t c : folded) {
+        if (!IsCombiningMark(c)) plain += Plain(c);
+    }
+    return plain;
 }
 
 // A name of the table: its spelling, its lower-case form, that form without accents, its days.
@@ -115,7 +122,7 @@ TypedName ReadTypedName(std::string_view typed) {
     const std::string_view trimmed = Trimmed(typed);
     if (trimmed.empty()) return {};
     const NameTable& table = Table();
-    const std::u16string folded = LowerCase(ToUtf16(trimmed));
+    const std::u16string folded = Folded(trimmed);
     if (const auto at = table.byFolded.find(folded); at != table.byFolded.end()) {
         const TableName& t = table.names[at->second];
         return {NameKind::Register, t.spelling, {}, t.days};

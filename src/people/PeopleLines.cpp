@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "base/TextCase.h"
 #include "base/Utf16.h"
 
 namespace kurdop::people {
@@ -21,19 +22,35 @@ constexpr std::size_t kShortestShared = 10;
 // A line's room counts the CR LF before it.
 constexpr std::size_t kBreak = 2;
 
-// A form of address in at most `cap` UTF-16 units: whole, or its beginning and "…" (a
-// character is never cut in two, and blanks before the "…" go).
+// Where a shortened text may end: not inside a character (a surrogate pair), nor between a letter
+// and its combining accent, which would show the letter without it ("ne…" for "né").
+bool CutsACharacter(std::u16string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    return IsCombiningMark(text[at]) || (text[at] >= 0xDC00 && text[at] <= 0xDFFF);
+}
+
+// What goes before the "…" of a shortened text: a blank or a comma there reads as a typing error
+// ("Kati néni,…").
+bool EndsBadly(char16_t c) { return c == u' ' || c == u'\t' || c == u',' || c == u';' || c == 0x00A0 || c == 0x202F; }
+
+// A form of address in at most `cap` UTF-16 units: whole, or its beginning and "…", which ends
+// with a whole letter (its accents with it) and no blank or comma.
 std::string Shortened(std::string_view formOfAddress, std::size_t cap) {
     const std::u16string wide = ToUtf16(formOfAddress);
     if (wide.size() <= cap) return std::string(formOfAddress);
-    std::u16string_view kept = Utf16Prefix(wide, cap > 0 ? cap - 1 : 0);
-    while (!kept.empty() && (kept.back() == u' ' || kept.back() == u'\t')) kept.remove_suffix(1);
-    if (kept.empty()) {
-        // At least the first character, both halves of a pair (then over the cap: such a line is
-        // taken only where it fits).
-        kept = std::u16string_view(wide).substr(0, wide[0] >= 0xD800 && wide[0] <= 0xDBFF ? 2 : 1);
+    std::size_t kept = cap > 0 ? cap - 1 : 0;
+    for (;;) {
+        while (kept > 0 && CutsACharacter(wide, kept)) --kept;
+        if (kept == 0 || !EndsBadly(wide[kept - 1])) break;
+        --kept;
     }
-    return ToUtf8(kept) + "…";
+    if (kept == 0) {
+        // At least the first character with its accents (then over the cap: such a line is taken
+        // only where it fits).
+        kept = 1;
+        while (kept < wide.size() && CutsACharacter(wide, kept)) ++kept;
+    }
+    return ToUtf8(std::u16string_view(wide).substr(0, kept)) + "…";
 }
 
 // A person in a line: the kind of their day, the age reached (0: not known), whether the
@@ -100,9 +117,9 @@ std::string Named(const Entry& e, std::size_t cap) {
 // One line for the people of one group: its first `shown`, each form of address in at most `cap`
 // units, the rest counted ("… és még 2 ismerőse"). One person: "Ma Feri névnapja van (Ferenc)!",
 // "Ma Feri 40. születésnapja van!", "Ma Feri névnapja és 40. születésnapja van (Ferenc)!";
-// several: "Ma Feri (Ferenc), Kati (Katalin) névnapja van!", "Ma Feri (40.), Kati születésnapja
-// van!", "Ma Feri (Ferenc, 40.) névnapja és születésnapja van!"; of several kinds: "Ma Feri
-// (Ferenc), Zoli (35.) … és még 3 ismerőse ünnepel!".
+// several: "Ma Feri (Ferenc) és Kati (Katalin) névnapja van!", "Ma Feri (40.), Kati és Panni
+// születésnapja van!", "Ma Feri (Ferenc, 40.) névnapja és születésnapja van!"; of several kinds: "Ma
+// Feri (Ferenc), Zoli (35.) … és még 3 ismerőse ünnepel!".
 std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
     const std::string verb = Verb(g.today);
     if (g.people.size() == 1 && shown == 1) {
@@ -116,9 +133,12 @@ std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
             case DayKind::Both: return who + " névnapja és " + age + "születésnapja" + verb + name + "!";
         }
     }
+    // A list named whole joins its last two with "és"; where the rest is counted, its "és még"
+    // joins the last.
+    const bool whole = shown == g.people.size();
     std::string line = Start(g.today);
     for (std::size_t i = 0; i < shown; ++i) {
-        if (i > 0) line += ", ";
+        if (i > 0) line += whole && i + 1 == shown ? " és " : ", ";
         line += Named(g.people[i], cap);
     }
     if (shown < g.people.size()) line += Rest(line, g.people.size() - shown) + " ismerőse";

@@ -173,7 +173,10 @@ SavePlan PlanSave(const std::vector<StoredPerson>& read, const std::vector<Store
                std::any_of(out.changes.begin(), out.changes.end(), [&](const ValueChange& v) { return SameValueName(v.valueName, name); });
     };
     std::uint64_t number = 1;
-    for (auto& [person, added] : fresh) {
+    for (Fresh& entry : fresh) {
+        // Named, not bound: a lambda cannot capture a structured binding in every compiler we use.
+        Person& person = entry.person;
+        const bool added = entry.added;
         const bool storedAlready = std::any_of(there.begin(), there.end(), [&](const Held& h) {
             return h.meanwhile && added ? StoredByBoth(h.person, person) : SamePerson(h.person, person);
         });

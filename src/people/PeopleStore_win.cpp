@@ -29,6 +29,22 @@ void Remember(const std::vector<people::StoredPerson>& stored) {
     for (const people::StoredPerson& s : stored) cache->push_back(s.person);
 }
 
+// When the settings key had last been written as the people were last read, and whether to read
+// them once more at the next look: the key's time counts in the system clock's steps (about 15 ms
+// on some systems), so a write in the same step as the one before the reading would show no
+// change.
+std::optional<std::uint64_t> g_readAt;
+bool g_readAgain = false;
+
+std::vector<people::StoredPerson> ReadStore() {
+    g_readAt = SettingsWrittenAt();  // before reading: a write after this is noticed
+    g_readAgain = true;
+    const auto values = ListSettings(people::kPersonValuePrefix);
+    auto stored = people::PeopleFromValues(values.value_or(std::vector<people::StoredValue>{}));
+    Remember(stored);
+    return stored;
+}
+
 std::uint64_t RandomBits() {
     // RtlGenRandom, exported by every advapi32 since XP under this name.
     using GenRandom = BOOLEAN(WINAPI*)(PVOID, ULONG);
@@ -101,11 +117,14 @@ const std::vector<people::Person>& LoadedPeople() {
     return *Cache();
 }
 
-std::vector<people::StoredPerson> ReadPeople() {
-    const auto values = ListSettings(people::kPersonValuePrefix);
-    auto stored = people::PeopleFromValues(values.value_or(std::vector<people::StoredValue>{}));
-    Remember(stored);
-    return stored;
+std::vector<people::StoredPerson> ReadPeople() { return ReadStore(); }
+
+bool ReadPeopleIfChanged() {
+    const bool changed = !Cache() || SettingsWrittenAt() != g_readAt;
+    if (!changed && !g_readAgain) return false;
+    ReadStore();
+    if (!changed) g_readAgain = false;  // that was the reading once more
+    return true;
 }
 
 PeopleSaveResult SavePeople(const people::People& list) {

@@ -1,7 +1,8 @@
 #pragma once
 // The user's people in the settings store: each in a text value of its own ("Ismeros001" …). The
-// list is read when it is asked for first and again whenever the people's dialog loads or saves;
-// a save writes only what the dialog changed, onto what the store holds at that moment.
+// list is read when it is asked for first, again whenever the people's dialog loads or saves, and
+// when the settings were written meanwhile (another running copy's save); a save writes only what
+// the dialog changed, onto what the store holds at that moment.
 
 #include <functional>
 #include <vector>
@@ -11,11 +12,18 @@
 
 namespace kurdop::people {
 
-// The people as last read (read now if never yet).
+// The people as last read (read now if never yet). The list stays as it is until the people are
+// read again: a caller that lets messages run meanwhile (a modal dialog, whose timer ticks read
+// them) takes a copy.
 const std::vector<people::Person>& LoadedPeople();
 
 // Every person the store holds now, each with its value.
 std::vector<people::StoredPerson> ReadPeople();
+
+// Reads the people again where the settings key was written since they were last read (another
+// running copy added someone, say): one question to the registry, the values read only on a
+// change. True when they were read.
+bool ReadPeopleIfChanged();
 
 
 // Runs the work under the lock that the running copies' saves of the people share, so that what

@@ -84,8 +84,8 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
     DayBalloonGone(main_);
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 2; }, 40s)) << "no reminder after midnight";
     EXPECT_EQ(LoggedBalloons(log)[1],
-              "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.), Gábor bácsi (50.) ünnepel!"
-              "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"
+              "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.) és Gábor bácsi (50.) ünnepel!"
+              "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!"
               "\r\n\r\nMa Emma névnapja van.\r\nHolnap Katalin, Katinka névnapja lesz.");
 
     const std::wstring tip = ReadTrayTip();

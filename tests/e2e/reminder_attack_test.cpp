@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -226,6 +227,7 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     };
     auto logs = [&] { return ReadFileText(log_) + "\n==\n" + ReadFileText(logB) + "\n==\n" + ReadFileText(logC); };
     ASSERT_EQ(reminders().size(), 1u) << logs();
+    const std::string first = reminders()[0];
     EXPECT_EQ(reminders()[0].rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Virág névnapja lesz!\r\n\r\n", 0), 0u)
         << reminders()[0];
     EXPECT_EQ(Setting(kRecord), L"20251125");
@@ -233,7 +235,12 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     for (HWND window : {main_, mainB, mainC}) Jump(window, 1);  // 26 November for all three
     for (HWND window : {main_, mainB, mainC}) ASSERT_TRUE(WaitForTicks(window, 3));
     ASSERT_EQ(reminders().size(), 2u) << logs();
-    EXPECT_EQ(reminders()[1].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << reminders()[1];
+    // The reminders are gathered log by log, not in the order they came: the new one is the one
+    // that is not 25 November's (a copy whose log comes first may have reminded of the 26th).
+    std::vector<std::string> after = reminders();
+    after.erase(std::find(after.begin(), after.end(), first));
+    ASSERT_EQ(after.size(), 1u) << logs();
+    EXPECT_EQ(after[0].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << after[0];
     EXPECT_EQ(Setting(kRecord), L"20251126,20251125");
 }
 

@@ -114,6 +114,22 @@ std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> L
     return found;
 }
 
+std::optional<std::uint64_t> SettingsWrittenAt() {
+    static win::RegKey section;
+    if (!section) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, kSection, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return std::nullopt;
+        section.reset(opened);
+    }
+    FILETIME written{};
+    if (RegQueryInfoKeyW(section.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, &written) != ERROR_SUCCESS) {
+        section.reset();  // deleted meanwhile, say: opened again at the next call
+        return std::nullopt;
+    }
+    return (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
 bool WriteSetting(std::string_view key, std::string_view value) {
     return win::WriteRegText(HKEY_CURRENT_USER, kSection, key, value);
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,11 @@ std::string ReadSetting(std::string_view key, std::string_view defaultValue = {}
 // Both true when the store holds what was asked (a value that is not there counts as deleted).
 bool WriteSetting(std::string_view key, std::string_view value);
 bool DeleteSetting(std::string_view key);
+
+// When the settings key was last written, by this copy or any other program (another running
+// copy's save, say), in the registry's count of 100 ns; nothing where the key is missing or cannot
+// be asked. The key is kept open, so that asking costs one call to the registry.
+std::optional<std::uint64_t> SettingsWrittenAt();
 
 // Every value whose name begins with the prefix (in any letter case, as the registry compares
 // names), as name and text (a value that is no text

@@ -97,12 +97,92 @@ TEST(DayReminder, TheDayBalloonAskedForTakesTheWaitingReminder) {
     reminder.Start({2026, 12, 13, 23, 59, 0});
     const auto someone = [](const DateTime&) { return true; };
     EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 1}, someone, true));
-    EXPECT_TRUE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 2})) << "it took the waiting one";
-    EXPECT_FALSE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 3})) << "none waits any more";
+    EXPECT_TRUE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 2}, someone)) << "it took the waiting one";
+    EXPECT_FALSE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 3}, someone)) << "none waits any more";
     EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 30}, someone, false)) << "it told of the same people";
     EXPECT_FALSE(reminder.Check({2026, 12, 13, 23, 0}, someone, false));
     EXPECT_FALSE(reminder.Check({2026, 12, 14, 9, 0}, someone, false)) << "the day counts as reminded of";
     EXPECT_TRUE(reminder.Check({2026, 12, 15, 0, 0, 1}, someone, false)) << "the next day comes again";
+}
+
+// The user removes the only person whose day it was while the reminder waits for a balloon of
+// ours: when it is about to be shown nobody is due, so it is not shown (a balloon naming nobody),
+// and the day does not count as reminded of, by the reminder or by the day balloon.
+TEST(DayReminder, AWaitingReminderAsksAgainWhetherAnyoneIsDue) {
+    const DateTime d13{2026, 12, 13, 23, 59}, d14{2026, 12, 14, 0, 0, 1}, later{2026, 12, 14, 0, 0, 9};
+    bool due = true;
+    int asked = 0;
+    const auto someone = [&](const DateTime&) {
+        ++asked;
+        return due;
+    };
+    struct Row {
+        const char* what;
+        bool dayBalloon;  // the day balloon asked for where the reminder would have been shown
+    } rows[] = {{"the reminder", false}, {"the day balloon taking it", true}};
+    for (const Row& r : rows) {
+        DayReminder reminder;
+        reminder.Start(d13);
+        due = true;
+        EXPECT_FALSE(reminder.Check(d14, someone, true)) << r.what << ": waits for the balloon";
+        due = false;  // the person removed meanwhile
+        asked = 0;
+        if (r.dayBalloon) {
+            EXPECT_FALSE(reminder.DayBalloonShown(later, someone)) << r.what;
+        }
+        EXPECT_FALSE(reminder.Check(later, someone, false)) << r.what << ": nobody to remind of";
+        EXPECT_EQ(asked, 1) << r.what << ": asked once, when it was due to show";
+        EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 20}, someone, false)) << r.what;
+        // Not reminded of: the day comes again (the clock set back and forward) with someone due.
+        due = true;
+        EXPECT_FALSE(reminder.Check(d13, someone, false)) << r.what;
+        EXPECT_TRUE(reminder.Check(d14, someone, false)) << r.what << ": the day was not taken as reminded of";
+    }
+    // Shown on the tick the day came, it was asked once.
+    DayReminder reminder;
+    reminder.Start(d13);
+    asked = 0;
+    EXPECT_TRUE(reminder.Check(d14, someone, false));
+    EXPECT_EQ(asked, 1);
+}
+
+// A balloon of ours is taken to be up from its showing until the shell says it went, or, where the
+// shell says nothing, until its time-out has passed as the shell counts it (10 to 30 seconds):
+// the thanks balloon as much as the day balloon.
+TEST(DayReminder, OurBalloonOnScreen) {
+    struct Row {
+        const char* what;
+        std::uint32_t timeoutMs;
+        std::uint64_t upUntilMs;
+    } rows[] = {
+        {"the thanks balloon", 10000, 10000},
+        {"the day balloon", 15000, 15000},
+        {"a shorter time-out is the shell's least", 1000, 10000},
+        {"a longer one its most", 60000, 30000},
+    };
+    for (const Row& r : rows) {
+        OurBalloon balloon;
+        EXPECT_FALSE(balloon.Up(5000)) << r.what << ": none shown yet";
+        balloon.Shown(5000, r.timeoutMs);
+        EXPECT_TRUE(balloon.Up(5000)) << r.what;
+        EXPECT_TRUE(balloon.Up(5000 + r.upUntilMs - 1)) << r.what;
+        EXPECT_FALSE(balloon.Up(5000 + r.upUntilMs)) << r.what;
+        balloon.Shown(100000, r.timeoutMs);
+        balloon.Gone();  // the shell said so
+        EXPECT_FALSE(balloon.Up(100001)) << r.what;
+    }
+    OurBalloon balloon;
+    balloon.Shown(0, 15000);
+    balloon.Shown(12000, 10000);  // another over it: up for its own time
+    EXPECT_TRUE(balloon.Up(21999));
+    EXPECT_FALSE(balloon.Up(22000));
+}
+
+// The name of the kernel object by which the running copy that claimed a day holds it, for copies
+// that cannot record it in the settings.
+TEST(DayReminder, TheClaimedDaysObjectName) {
+    EXPECT_EQ(ClaimedDayObjectName({2025, 11, 25, 23, 59, 59}), "Local\\Kurdop.Emlekeztetve.20251125");
+    EXPECT_EQ(ClaimedDayObjectName({2026, 1, 5}), "Local\\Kurdop.Emlekeztetve.20260105");
 }
 
 // The days reminded of, recorded in the settings for every running copy: a day already there is

@@ -37,6 +37,13 @@ TEST(TypedName, OneReadingOfWhatTheUserTyped) {
         {"Istvan", NameKind::WithoutAccents, "Istvan", "István", istvan},
         {"laszlo", NameKind::WithoutAccents, "Laszlo", "László", {{6, 27}, {8, 8}}},
         {"őrs", NameKind::WithoutAccents, "Őrs", "Örs", {{7, 14}}},          // ő is not ö
+        // Accents written as combining marks after their letters (a phone's card, a Mac, a web
+        // form): the register's name all the same.
+        {"A\u0301gnes", NameKind::Register, "Ágnes", "", agnes},
+        {"O\u0308DO\u0308N ", NameKind::Register, "Ödön", "", {{11, 16}}},
+        {"Lo\u030Brinc", NameKind::Register, "Lőrinc", "", {{8, 10}, {9, 5}}},
+        {"Istva\u0300n", NameKind::WithoutAccents, "Istva\u0300n", "István", istvan},  // a grave is no acute
+        {"Zso\u0301fi", NameKind::Own, "Zso\u0301fi", "", {}},  // kept as typed
         {"Hanna", NameKind::Own, "Hanna", "", {}},
         {" kevin ", NameKind::Own, "Kevin", "", {}},
         {"mcKenzie", NameKind::Own, "McKenzie", "", {}},
@@ -56,6 +63,32 @@ TEST(TypedName, OneReadingOfWhatTheUserTyped) {
         EXPECT_EQ(KeptName(c.typed), c.name) << c.typed;
         EXPECT_EQ(AccentedRegisterName(c.typed), c.registerName) << c.typed;
         EXPECT_EQ(DaysOfName(c.typed), c.kind == NameKind::Register ? c.days : std::vector<MonthDay>{}) << c.typed;
+    }
+}
+
+// Names compared as a reader sees them: blanks around, letter case and the way an accent is written
+// aside, the accents themselves counting.
+TEST(TypedName, SameNameAndPlainName) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+        bool samePlain;
+    } cases[] = {
+        {"hanna", "Hanna", true, true},
+        {"ÉVA ", "éva", true, true},
+        {"Agnes", "Ágnes", false, true},
+        {"Anna", "Hanna", false, false},
+        {"O\u0308do\u0308n", "Ödön", true, true},
+        {"A\u0301GNES", "ágnes", true, true},
+        {"Lo\u030Brinc", "Lőrinc", true, true},
+        {"Lo\u0308rinc", "Lőrinc", false, true},  // ö is not ő
+        {"Kati ne\u0301ni", "Kati néni", true, true},
+        {"Ta\u0301ma\u0301s", "Tamás", false, true},  // an accent the name has not
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(PlainName(c.a) == PlainName(c.b), c.samePlain) << c.a << " / " << c.b;
     }
 }
 

@@ -153,16 +153,16 @@ TEST(PeopleBirthdays, TheLinesOfBirthdays) {
         {"a birthday today, year unknown", {kati}, {2026, 5, 3}, "\r\nMa Kati néni születésnapja van!"},
         {"an own name's name day today and birthday tomorrow", {hanna}, {2026, 5, 3},
          "\r\nMa Hanna névnapja van!\r\nHolnap Hanna 7. születésnapja lesz!"},
-        {"two birthdays on one day", {kati, anna}, {2026, 5, 3}, "\r\nMa Kati néni, Panni (36.) születésnapja van!"},
+        {"two birthdays on one day", {kati, anna}, {2026, 5, 3}, "\r\nMa Kati néni és Panni (36.) születésnapja van!"},
         {"name days before birthdays", {kati, hanna, anna}, {2026, 5, 3},
-         "\r\nMa Hanna névnapja van!\r\nMa Kati néni, Panni (36.) születésnapja van!"
+         "\r\nMa Hanna névnapja van!\r\nMa Kati néni és Panni (36.) születésnapja van!"
          "\r\nHolnap Hanna 7. születésnapja lesz!"},
         {"nobody", {feri, kati}, {2026, 6, 1}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(BalloonLines(c.people, c.today, 100, 255), c.lines) << c.what;
     std::vector<Person> both{feri, Person{"Ferenc", "Öcsi", {{10, 4}}, "", Birthday{10, 4, 2000}}};
     EXPECT_EQ(BalloonLines(both, {2026, 10, 4}, 100, 255),
-              "\r\nMa Feri (Ferenc, 40.), Öcsi (Ferenc, 26.) névnapja és születésnapja van!");
+              "\r\nMa Feri (Ferenc, 40.) és Öcsi (Ferenc, 26.) névnapja és születésnapja van!");
 }
 
 // Every day of a leap year and the common year after it, with the longest list: name days,

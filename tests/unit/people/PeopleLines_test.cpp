@@ -49,8 +49,8 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
          balloonDay + "\r\nMa Emi (Emma), Hanna … és még 3 ismerőse ünnepel!"
                       "\r\nHolnap Kati néni (Katalin), Katica (Katalin) … és még 2 ismerőse névnapja lesz!"},
         {"the reminder: everyone named", ReminderBalloonText(kRealCase, kNov24),
-         "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.), Gábor bácsi (50.) ünnepel!"
-         "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"
+         "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.) és Gábor bácsi (50.) ünnepel!"
+         "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!"
          "\r\n\r\nMa Emma névnapja van.\r\nHolnap Katalin, Katinka névnapja lesz."},
     };
     for (const Row& r : rows) EXPECT_EQ(r.text, r.expected) << r.what;
@@ -61,9 +61,9 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
         std::string lines;
     } rooms[] = {
         {400,
-         "\r\nMa Emi (Emma), Hanna névnapja van!\r\nMa Pötyike névnapja és 7. születésnapja van (Emma)!"
-         "\r\nMa Zoli (35.), Gábor bácsi (50.) születésnapja van!"
-         "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka), Kató mama (Katalin) névnapja lesz!"},
+         "\r\nMa Emi (Emma) és Hanna névnapja van!\r\nMa Pötyike névnapja és 7. születésnapja van (Emma)!"
+         "\r\nMa Zoli (35.) és Gábor bácsi (50.) születésnapja van!"
+         "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!"},
         {131,
          "\r\nMa Emi (Emma), Hanna … és még 3 ismerőse ünnepel!\r\nHolnap Kati néni (Katalin) … és még 3 ismerőse "
          "névnapja lesz!"},
@@ -79,7 +79,8 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
 }
 
 // Whom the lines name or count on each day: a line's people are its names before the words of the
-// day, split at the commas outside brackets, and the counted rest ("… és még 3", "Ma 5 ismerőse").
+// day, split at the commas and the "és" outside brackets, and the counted rest ("… és még 3", "Ma 5
+// ismerőse").
 // The fixtures' forms of address hold no comma.
 struct Told {
     std::size_t today = 0, tomorrow = 0;          // named or counted
@@ -106,6 +107,7 @@ std::pair<std::size_t, std::size_t> Part(std::string_view part) {
         if (part[i] == '(') ++depth;
         if (part[i] == ')') --depth;
         if (depth == 0 && part[i] == ',' && part[i + 1] == ' ') ++named;
+        if (depth == 0 && part.substr(i).starts_with(" és ")) ++named;
     }
     return {named + counted, named};
 }
@@ -205,8 +207,8 @@ TEST(PeopleLines, BracketsOnlyWhereTheyTellSomething) {
         {"the register's name as its form of address, in another letter case", {ferenc}, 155, "\r\nMa ferenc névnapja van!"},
         {"accents count: the register's name is another", {agnes}, 155, "\r\nMa Agnes névnapja van (Ágnes)!", {2025, 1, 21}},
         {"both on one day", {hannaBorn}, 155, "\r\nMa Hanna névnapja és 6. születésnapja van!"},
-        {"several", {hanna, ferenc, feriNameDay}, 155, "\r\nMa Hanna, ferenc, Feri (Ferenc) névnapja van!"},
-        {"several with both", {hannaBorn, feri}, 155, "\r\nMa Hanna (6.), Feri (Ferenc, 39.) névnapja és születésnapja van!"},
+        {"several", {hanna, ferenc, feriNameDay}, 155, "\r\nMa Hanna, ferenc és Feri (Ferenc) névnapja van!"},
+        {"several with both", {hannaBorn, feri}, 155, "\r\nMa Hanna (6.) és Feri (Ferenc, 39.) névnapja és születésnapja van!"},
         {"the rest counted as the user's people", {hanna, ferenc, feriNameDay}, 44, "\r\nMa Hanna … és még 2 ismerőse névnapja van!"},
     };
     for (const Row& r : rows) EXPECT_EQ(BalloonLines(r.people, r.today, 255 - r.room, 255), r.lines) << r.what;
@@ -221,10 +223,10 @@ TEST(PeopleLines, TheTipsRoomInUtf16Units) {
     const DateTime jan19{2025, 1, 19};  // "Ma:Sára, Márió …": 60 units, 68 bytes
     const std::vector<Person> people{{"Sára", "Sára", {{1, 19}}},
                                      {"Márió", "Márió", {{1, 19}}},
-                                     {"Sára", "Sárácska", {{1, 19}}},
+                                     {"Sára", "Sárika", {{1, 19}}},
                                      {"Márió", "Máriócskám", {{1, 19}}}};
     const std::string tip = TrayTipText(people, jan19);
-    EXPECT_EQ(tip, namedays::TipText(jan19) + "\r\nMa Sára, Márió, Sárácska (Sára), Máriócskám (Márió) névnapja van!");
+    EXPECT_EQ(tip, namedays::TipText(jan19) + "\r\nMa Sára, Márió, Sárika (Sára) és Máriócskám (Márió) névnapja van!");
     EXPECT_EQ(ToUtf16(tip).size(), kTipTextMax) << "just fits";
     EXPECT_GT(tip.size(), kTipTextMax) << "in bytes it would not";
 }

@@ -74,9 +74,9 @@ TEST(People, BalloonAndTipLines) {
         {"Titusz", "Titi", {{1, 4}}},
     };
     EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 100, 255),
-              "\r\nMa Beni (Benjámin), Geni néni (Genovéva) névnapja van!\r\nHolnap Titi névnapja lesz (Titusz)!");
+              "\r\nMa Beni (Benjámin) és Geni néni (Genovéva) névnapja van!\r\nHolnap Titi névnapja lesz (Titusz)!");
     EXPECT_EQ(BalloonLines(people, {2025, 1, 2}, 100, 255),
-              "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
+              "\r\nHolnap Beni (Benjámin) és Geni néni (Genovéva) névnapja lesz!");
     EXPECT_EQ(BalloonLines(people, {2025, 1, 5}, 100, 255), "");
     // Room for the first person only: the others counted, as the user's people; then too little
     // for today's line and tomorrow's, and both days share one; then too little for anything.
@@ -86,7 +86,7 @@ TEST(People, BalloonAndTipLines) {
     EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 255 - ToUtf16(bothDays).size(), 255), bothDays);
     EXPECT_EQ(BalloonLines(people, {2025, 1, 3}, 250, 255), "");
     // The tip's lines follow the same rules within its own limit.
-    EXPECT_EQ(TipLines(people, {2025, 1, 2}, 60, 127), "\r\nHolnap Beni (Benjámin), Geni néni (Genovéva) névnapja lesz!");
+    EXPECT_EQ(TipLines(people, {2025, 1, 2}, 60, 127), "\r\nHolnap Beni (Benjámin) és Geni néni (Genovéva) névnapja lesz!");
     EXPECT_EQ(TipLines(people, {2025, 1, 3}, 127 - ToUtf16(bothDays).size(), 127), bothDays);
 }
 
@@ -109,20 +109,24 @@ TEST(People, ALongFormOfAddressIsShortenedNotLeftOut) {
     EXPECT_EQ(TipLines(people, {2025, 11, 25}, 85, 127), "\r\nMa Kati néni xx… névnapja van (Katalin)!");
 }
 
-// Cut anywhere, a form of address of characters outside the basic plane never keeps half of one;
-// every line stays within its room and names the register's name.
+// Cut anywhere, a form of address of characters outside the basic plane never keeps half of one,
+// and one written with combining accents never keeps a letter without its accent; every line stays
+// within its room and names the register's name.
 TEST(People, ShortenedAddressesNeverSplitACharacter) {
-    std::string cakes;
-    for (int i = 0; i < 100; ++i) cakes += "\U0001F382";  // two UTF-16 units each
-    const std::vector<Person> people{{"Katalin", cakes, {{11, 25}}}};
-    // Down to the least room for one of them and the "…".
-    for (std::size_t used = 150; used <= 255 - ToUtf16("\r\nMa \U0001F382… névnapja van (Katalin)!").size(); ++used) {
-        const std::string line = BalloonLines(people, {2025, 11, 25}, used, 255);
-        ASSERT_FALSE(line.empty()) << used;
-        EXPECT_LE(ToUtf16(line).size(), 255 - used) << used;
-        EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << used;
-        EXPECT_EQ(line.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character at " << used;
-        EXPECT_NE(line.find("\U0001F382… névnapja van (Katalin)!"), std::string::npos) << line;
+    std::string cakes, accents;
+    for (int i = 0; i < 100; ++i) cakes += "\U0001F382";       // two UTF-16 units each
+    for (int i = 0; i < 100; ++i) accents += "E\u0301\u030B";  // a letter and two accents, three units
+    for (const auto& [address, least] : {std::pair{cakes, std::string("\U0001F382")}, std::pair{accents, std::string("E\u0301\u030B")}}) {
+        const std::vector<Person> people{{"Katalin", address, {{11, 25}}}};
+        // Down to the least room for one of them and the "…".
+        for (std::size_t used = 150; used <= 255 - ToUtf16("\r\nMa " + least + "… névnapja van (Katalin)!").size(); ++used) {
+            const std::string line = BalloonLines(people, {2025, 11, 25}, used, 255);
+            ASSERT_FALSE(line.empty()) << used;
+            EXPECT_LE(ToUtf16(line).size(), 255 - used) << used;
+            EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << used;
+            EXPECT_EQ(line.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character at " << used;
+            EXPECT_NE(line.find(least + "… névnapja van (Katalin)!"), std::string::npos) << line;
+        }
     }
 }
 
@@ -137,7 +141,7 @@ TEST(People, SeveralPeopleShortenedBeforeAnyoneIsLeftOut) {
     };
     const DateTime nov25{2025, 11, 25};
     EXPECT_EQ(BalloonLines(people, nov25, 150, 255),
-              "\r\nMa Kati néni, a szo… (Katalin), Katica, a kis un… (Katalin), Kata, az osztály… (Katalin) "
+              "\r\nMa Kati néni, a sz… (Katalin), Katica, a kis u… (Katalin) és Kata, az osztál… (Katalin) "
               "névnapja van!");
     EXPECT_EQ(BalloonLines(people, nov25, 190, 255), "\r\nMa Kati néni, a sz… (Katalin) … és még 2 ismerőse névnapja van!");
     const std::string counted = "\r\nMa 3 ismerőse ünnepel!";
