@@ -91,7 +91,7 @@ protected:
     // Where the last press was aimed and where the pointer stood as it went down, for a failure.
     std::string PressReport(HWND dialog);
 
-    // What the dialog gave, once it has closed and the program has written it.
+    // What the dialog gave, once it has closed.
     std::string Result() {
         WaitUntil([&] { return !ReadFileText(result_).empty(); }, 10s);
         return ReadFileText(result_);
