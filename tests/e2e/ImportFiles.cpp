@@ -29,11 +29,42 @@ std::wstring TempFile(const wchar_t* name) {
 }
 
 void AnswerOpenDialog(HWND open, const std::wstring& file) {
-    Pump(std::chrono::milliseconds(300));
+    // The dialog fills its fields as it opens: the name typed before that would be overwritten.
+    if (HWND main = MainWindowOf(open)) WaitForProgram(main);
     HWND name = GetDlgItem(open, 0x480);  // the file name's field (edt1), or its combo box (cmb13)
     if (!name) name = GetDlgItem(open, 0x47C);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
     PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+}
+
+HWND WaitForFileDialog(DWORD pid, std::chrono::milliseconds timeout) {
+    return WaitForWindow(
+        pid,
+        [](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == kImportTitle && !GetDlgItem(w.handle, kImportList);
+        },
+        timeout);
+}
+
+HWND WaitForImportList(DWORD pid, std::chrono::milliseconds timeout) {
+    HWND dialog = WaitForWindow(
+        pid,
+        [](const WindowInfo& w) {
+            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
+        },
+        timeout);
+    if (dialog) {
+        WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+        if (HWND main = MainWindowOf(dialog)) WaitForProgram(main);
+    }
+    return dialog;
+}
+
+HWND ImportListFrom(DWORD pid, const std::wstring& file) {
+    HWND open = WaitForFileDialog(pid);
+    if (!open) return nullptr;
+    AnswerOpenDialog(open, file);
+    return WaitForImportList(pid);
 }
 
 Remote::Remote(HWND window) {
@@ -97,30 +128,17 @@ std::vector<std::wstring> ListRows(HWND list) {
 
 HWND ImportByItselfTest::OpenFile(const std::wstring& file) {
     PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-    HWND open = WaitForWindow(
-        program_->Pid(),
-        [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
+    HWND open = WaitForFileDialog(program_->Pid());
     if (!open) return nullptr;
     EXPECT_EQ(GetDlgItem(open, kImportList), nullptr) << "the list came before the file was asked for";
-    Pump(300ms);
     AnswerOpenDialog(open, file);
-    HWND dialog = WaitForWindow(
-        program_->Pid(),
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-        },
-        10s);
-    if (dialog) {
-        WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        Pump(300ms);
-    }
-    return dialog;
+    return WaitForImportList(program_->Pid());
 }
 
 void ImportByItselfTest::ChooseRow(HWND list, int row) {
-    PressKey(VK_HOME);
-    for (int i = 0; i < row; ++i) PressKey(VK_DOWN);
-    WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
+    Press(VK_HOME);
+    Presses(VK_DOWN, row);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), row) << "the row chosen";
 }
 
 void ImportByItselfTest::ClickTick(HWND list, int row, bool right) {
@@ -128,14 +146,14 @@ void ImportByItselfTest::ClickTick(HWND list, int row, bool right) {
     POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
     ClientToScreen(list, &p);
     PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
-    Pump(300ms);
+    WaitForProgram(main_);
     PointerTo(p);
-    Pump(300ms);
+    WaitForProgram(main_);
     GetCursorPos(&pressedAt_);
     aimedAt_ = p;
     MouseButtonAt(p, true, right);
     MouseButtonAt(p, false, right);
-    Pump(300ms);
+    WaitForProgram(main_);
 }
 
 std::string ImportByItselfTest::PressReport(HWND dialog) {

@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "PeopleFixture.h"
 #include "TestBuild.h"
 
 namespace e2e {
@@ -20,8 +22,18 @@ std::wstring DataFile(const wchar_t* name);
 // A file in the temporary folder.
 std::wstring TempFile(const wchar_t* name);
 
-// The system's open dialog (already shown) answered with the file and its Open pressed.
+// The system's open dialog (already shown) answered with the file and its Open pressed, once the
+// program has handled what the dialog asked of it as it opened.
 void AnswerOpenDialog(HWND open, const std::wstring& file);
+
+// The import's open dialog (titled as the import, without its list) once the process shows it;
+// nullptr after the time-out.
+HWND WaitForFileDialog(DWORD pid, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// The import's list dialog once the process shows it, it is in front and the program has handled
+// its start; nullptr after the time-out.
+HWND WaitForImportList(DWORD pid, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+// The open dialog the process shows answered with the file: the list dialog, or nullptr.
+HWND ImportListFrom(DWORD pid, const std::wstring& file);
 
 // A list view message whose structure lives in the program's memory.
 class Remote {
@@ -56,13 +68,18 @@ protected:
         ClearPeople();
         result_ = TempFile(L"kurdop-import-result.txt");
         DeleteFileW(result_.c_str());
-        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
-        DayBalloonGone(main_);
+        Start();
     }
     void TearDown() override {
         program_.reset();
         ClearPeople();
         DeleteFileW(result_.c_str());
+    }
+    // The test build with the people kept now, its import writing to result_, its day balloon
+    // said gone.
+    void Start() {
+        Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
+        SayDayBalloonGone(main_);
     }
     // The test build's import asked for by its own message, its open dialog answered with the
     // file: the list dialog, or nullptr.

@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "TestBuild.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 
@@ -24,25 +25,20 @@ protected:
     }
     void TearDown() override { ClearPeople(); }
 
-    // A copy with its "Ismerőseim" open. With two copies in the tray a click cannot tell their
-    // icons apart, so the menu is asked for as the shell asks: the icon's right-button press (its
-    // callback message) posted to the copy's own main window.
+    // A copy with its "Ismerőseim" open, opened by the test build's command (with two copies in the
+    // tray a click could not tell their icons apart), in front; nullptr when it does not come.
     HWND StartWithDialog(std::unique_ptr<Program>& copy, const std::map<std::wstring, std::wstring>& more = {}) {
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}};
         env.insert(more.begin(), more.end());
         copy = std::make_unique<Program>(L"", env, exe_);
         HWND window = WaitForMainWindow(copy->Pid());
         if (!window) return nullptr;
-        DayBalloonGone(window);
-        PostMessageW(window, WM_MOUSEMOVE, 0, WM_RBUTTONDOWN);
-        if (!WaitForMenu(copy->Pid(), 5s)) return nullptr;
-        Pump(200ms);
-        ChooseMenuItem(MenuDowns("Ismerőseim"));
-        return WaitForBox(copy->Pid(), L"Ismerőseim", 10s);
+        SayDayBalloonGone(window);
+        return OpenByCommand(copy->Pid(), window, "Ismerőseim");
     }
 
     // A person of the register's name typed and "Hozzáadás" asked for (posted: the copy may be
-    // busy saving, or a box may answer it).
+    // busy saving, or a box may answer it). The caller waits for what it should bring.
     static void Add(HWND dialog, const wchar_t* name, const wchar_t* address) {
         const auto line = SendDlgItemMessageW(dialog, kurdop::dialogs::kPeopleName, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                               reinterpret_cast<LPARAM>(name));
@@ -50,7 +46,6 @@ protected:
         ChooseLine(dialog, kurdop::dialogs::kPeopleName, static_cast<int>(line));
         SetDlgItemTextW(dialog, kurdop::dialogs::kPeopleFormOfAddress, address);
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kurdop::dialogs::kPeopleAdd, BN_CLICKED), 0);
-        Pump(500ms);
     }
 };
 

@@ -78,22 +78,8 @@ protected:
         program_.reset();
         ClearPeople();
     }
-    // The test build on the given day, its day balloon gone.
-    void Start(const std::wstring& today = L"2025-01-03T10:00:00",
-               const std::map<std::wstring, std::wstring>& more = {}) {
-        std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
-        env.insert(more.begin(), more.end());
-        Launch(env);
-        DayBalloonGone(main_);
-    }
-    HWND OpenDialog() {
-        HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-        if (dialog) WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-        return dialog;
-    }
-    // The same without the tray, for the tests whose subject is not the tray: the day balloon's
-    // hold said gone at once (the program takes it after its start), the dialog opened by the test
-    // build's command.
+    // The test build on the given day, the day balloon's hold said gone at once (the program takes
+    // it after its start), for the tests whose subject is not the tray.
     void StartAt(const std::wstring& today = L"2025-01-03T10:00:00",
                  const std::map<std::wstring, std::wstring>& more = {}) {
         std::map<std::wstring, std::wstring> env{{L"KURDOP_TODAY", today}};
@@ -101,6 +87,7 @@ protected:
         Launch(env);
         SayDayBalloonGone(main_);
     }
+    // "Ismerőseim" opened by the test build's command, once it is in front.
     HWND OpenPeopleByCommand() { return OpenByCommand(program_->Pid(), main_, "Ismerőseim"); }
     // A box of the program other than the dialog itself (the boxes carry the dialog's title).
     HWND WaitForBoxOver(HWND dialog, std::chrono::milliseconds timeout) {
@@ -108,13 +95,6 @@ protected:
             program_->Pid(),
             [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog; },
             timeout, false);
-    }
-    // Name and form of address typed as a user types them; the name completes from the register.
-    void TypePerson(const std::wstring& name, const std::wstring& address) {
-        PressKey('N', true);
-        TypeText(name);
-        PressKey('M', true);
-        TypeText(address);
     }
 };
 

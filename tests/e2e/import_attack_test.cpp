@@ -17,6 +17,7 @@
 #include "Harness.h"
 #include "ImportFiles.h"
 #include "PeopleCopies.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
@@ -30,12 +31,6 @@ namespace {
 
 std::string Card(const std::string& version, const std::string& lines) {
     return "BEGIN:VCARD\r\nVERSION:" + version + "\r\n" + lines + "END:VCARD\r\n";
-}
-
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += Narrow(v) + "; ";
-    return out;
 }
 
 class ImportAttack : public ImportByItselfTest {
@@ -84,6 +79,7 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
     HWND dialog = Open(file);
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-attack-phone-export");
     struct Row {
         const wchar_t* formOfAddress;
@@ -137,7 +133,7 @@ TEST_F(ImportAttack, ANotepadUnicodeFileUnderANameOfOtherScripts) {
     EXPECT_EQ(ListRows(GetDlgItem(dialog, kImportList)),
               (std::vector<std::wstring>{L"Kőszegi Ödön | Ödön | november 16. | 1975. május 5. |  [x]",
                                          L"Nagy Éva 😀 | Éva | december 24. |  |  [x]"}));
-    PressKey('H', true);
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Ödön|Kőszegi Ödön|1116|19750505\nÉva|Nagy Éva 😀|1224|\n");
     DeleteFileW(file_.c_str());
@@ -158,7 +154,7 @@ TEST_F(ImportAttack, TheSpellingChoiceAsAHandSlipsAndFromTheKeyboardAtEveryScale
     HWND registerOption = GetDlgItem(dialog, kImportRegisterSpelling);
     HWND cardOption = GetDlgItem(dialog, kImportCardSpelling);
     HWND day1 = GetDlgItem(dialog, kImportDay1);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(cardOption) != FALSE; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(cardOption) != FALSE; }, 5s));
     const auto name = [&] { return Remote(list).ItemText(list, 0, 1); };
     const auto registerChosen = [&] {
         return SendMessageW(registerOption, BM_GETCHECK, 0, 0) == BST_CHECKED &&
@@ -187,12 +183,12 @@ TEST_F(ImportAttack, TheSpellingChoiceAsAHandSlipsAndFromTheKeyboardAtEveryScale
         MouseButtonAt(s.from, true, s.right);
         PointerTo(s.to);
         MouseButtonAt(s.to, false, s.right);
-        Pump(300ms);
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
         EXPECT_TRUE(registerChosen()) << s.what << ": the name reads " << Narrow(name());
         if (!registerChosen()) {
             Screenshot("import-attack-slip");
-            PressKey('V', true);
-            WaitUntil(registerChosen, 2s);
+            Press('V', true);
+            WaitUntil(registerChosen, 5s);
         }
     }
     // The middle button.
@@ -202,46 +198,52 @@ TEST_F(ImportAttack, TheSpellingChoiceAsAHandSlipsAndFromTheKeyboardAtEveryScale
     middle[0].mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
     middle[1].mi.dwFlags = MOUSEEVENTF_MIDDLEUP;
     SendInput(2, middle, sizeof(INPUT));
-    Pump(300ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(registerChosen()) << "a middle click: the name reads " << Narrow(name());
 
     // The keyboard: from the list, Tab to the form of address, Tab to the chosen option.
     SetForegroundWindow(dialog);
-    PressKey('T', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
-    PressKey(VK_TAB);
-    EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportFormOfAddress); }, 2s));
-    PressKey(VK_TAB);
-    EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog) == registerOption; }, 2s)) << "Tab passes the chosen spelling by";
-    PressKey(VK_DOWN);
-    EXPECT_TRUE(WaitUntil([&] { return name() == L"Laszlo" && FocusIn(dialog) == cardOption; }, 2s))
+    Press('T', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
+    Press(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportFormOfAddress); }, 5s));
+    Press(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog) == registerOption; }, 5s)) << "Tab passes the chosen spelling by";
+    Press(VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return name() == L"Laszlo" && FocusIn(dialog) == cardOption; }, 5s))
         << "Down: the card's spelling; the name reads " << Narrow(name());
     EXPECT_TRUE(IsWindowEnabled(day1));
     EXPECT_EQ(WindowText(day1), L"június 27.");
-    PressKey(VK_UP);
+    Press(VK_UP);
     EXPECT_TRUE(WaitUntil(registerChosen, 2s)) << "Up: the register's spelling again; " << Narrow(name());
-    PressKey(VK_RIGHT);
-    EXPECT_TRUE(WaitUntil([&] { return name() == L"Laszlo"; }, 2s));
+    Press(VK_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return name() == L"Laszlo"; }, 5s));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-attack-spelling-keys-" + std::to_string(ScreenDpi()));
 
     // The second day box turned by the wheel, one notch at a time: the first keeps its day.
-    PressKey('2', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 2s));
+    Press('2', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 5s));
     const std::wstring second = WindowText(GetDlgItem(dialog, kImportDay2));
-    PointerTo(CentreOf(GetDlgItem(dialog, kImportDay2)));
+    const POINT onSecond = CentreOf(GetDlgItem(dialog, kImportDay2));
+    PointerTo(onSecond);
     for (int notch = 0; notch < 3; ++notch) {
+        // Each notch carries its point, as a press does (MouseButtonAt): a move of the pointer
+        // that reaches the program late cannot send it elsewhere.
         INPUT wheel{};
         wheel.type = INPUT_MOUSE;
-        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        wheel.mi.dx = MulDiv(onSecond.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        wheel.mi.dy = MulDiv(onSecond.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
         SendInput(1, &wheel, sizeof(INPUT));
-        Pump(150ms);
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     }
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportDay2)) != second; }, 2s)) << "the wheel did nothing";
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportDay2)) != second; }, 5s)) << "the wheel did nothing";
     EXPECT_EQ(WindowText(day1), L"június 27.") << "the wheel moved the first box";
     const std::wstring wheeled = WindowText(GetDlgItem(dialog, kImportDay2));
 
-    PressKey('H', true);
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     const std::string result = Result();
     EXPECT_EQ(result.substr(0, result.find('\n')).substr(0, 24), "Laszlo|Kiss Laszlo|0627,") << result << Narrow(wheeled);
@@ -256,16 +258,7 @@ protected:
     // "Importálás…" of the copy, its file chosen: the import list, or nullptr.
     static HWND ImportList(HWND dialog, DWORD pid, const std::wstring& file) {
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
-        HWND open = WaitForWindow(
-            pid, [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
-        if (!open) return nullptr;
-        AnswerOpenDialog(open, file);
-        return WaitForWindow(
-            pid,
-            [](const WindowInfo& w) {
-                return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-            },
-            20s);
+        return ImportListFrom(pid, file);
     }
     // The box the import shows after adding, answered.
     static std::wstring Answered(HWND dialog, DWORD pid) {

@@ -49,11 +49,12 @@ protected:
     // The day a day box shows ("–" for none).
     static std::wstring Day(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
 
-    // A left click where a hand would give it.
-    static void Click(POINT screen) {
+    // A left click where a hand would give it, waited for until the program has handled it.
+    void Click(POINT screen) {
         PointerTo(screen);
         MouseButtonAt(screen, true, false);
         MouseButtonAt(screen, false, false);
+        WaitForProgram(main_);
     }
 
     // A click on the row's text, away from its tick.
@@ -62,7 +63,7 @@ protected:
         POINT p{r.left + MulDiv(160, ScreenDpi(), 96), (r.top + r.bottom) / 2};
         ClientToScreen(list, &p);
         Click(p);
-        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 3s);
+        WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 5s);
     }
 
     // The day box opened by a click and a line of its list clicked: true once the box shows it.
@@ -79,7 +80,7 @@ protected:
         POINT p{client.right / 2, (line - top) * height + height / 2};
         ClientToScreen(dropped, &p);
         Click(p);
-        return WaitUntil([&] { return Day(dialog, id) == shows; }, 3s);
+        return WaitUntil([&] { return Day(dialog, id) == shows; }, 5s);
     }
 
     // A row's form of address, name, birthday and note, and its tick, as the screen shows them.
@@ -115,42 +116,43 @@ TEST_F(ImportChoices, EachKeyChangesTheDayBoxItIsInAndTheDaysAreOrderedWhenTheRo
     HWND list = GetDlgItem(dialog, kImportList);
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0) << "Noel's row";
 
-    PressKey('1', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 2s));
-    PressKey('M');
-    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 1."; }, 2s)) << Narrow(Day(dialog, kImportDay1));
-    for (int i = 0; i < 14; ++i) PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 15."; }, 2s)) << Narrow(Day(dialog, kImportDay1));
+    Press('1', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 5s));
+    Press('M');
+    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 1."; }, 5s)) << Narrow(Day(dialog, kImportDay1));
+    Presses(VK_DOWN, 14);
+    ASSERT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay1) == L"március 15."; }, 5s)) << Narrow(Day(dialog, kImportDay1));
     EXPECT_TRUE(Ticked(list, 0)) << "a day given ticks the row";
 
-    PressKey('2', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 2s));
+    Press('2', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay2); }, 5s));
     struct Step {
         WORD key;
         const wchar_t* second;
     } steps[] = {{'J', L"január 1."}, {VK_DOWN, L"január 2."}, {VK_DOWN, L"január 3."}, {'M', L"március 1."}};
     for (const Step& s : steps) {
-        PressKey(s.key);
-        EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == s.second; }, 2s))
+        Press(s.key);
+        EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == s.second; }, 5s))
             << "the second box shows " << Narrow(Day(dialog, kImportDay2)) << ", not " << Narrow(s.second);
         EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.") << "after the key that gave " << Narrow(s.second);
         EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kImportDay2));
     }
-    for (int i = 0; i < 19; ++i) PressKey(VK_DOWN);
-    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == L"március 20."; }, 2s)) << Narrow(Day(dialog, kImportDay2));
+    Presses(VK_DOWN, 19);
+    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay2) == L"március 20."; }, 5s)) << Narrow(Day(dialog, kImportDay2));
     EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.");
 
     ASSERT_TRUE(ChooseWithTheMouse(dialog, kImportDay3, 5, L"január 5.")) << Narrow(Day(dialog, kImportDay3));
     EXPECT_EQ(Day(dialog, kImportDay1), L"március 15.");
     EXPECT_EQ(Day(dialog, kImportDay2), L"március 20.");
     EXPECT_EQ(Remote(list).ItemText(list, 0, 2), L"január 5., március 15., március 20.") << "the row lists them in order";
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-days-being-chosen");
 
     ClickRow(list, 1);
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1))) << "Anna's days are the register's";
-    PressKey(VK_UP);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, kImportDay1)) != FALSE; }, 2s));
+    Press(VK_UP);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, kImportDay1)) != FALSE; }, 5s));
     EXPECT_EQ(Day(dialog, kImportDay1), L"január 5.");
     EXPECT_EQ(Day(dialog, kImportDay2), L"március 15.");
     EXPECT_EQ(Day(dialog, kImportDay3), L"március 20.");
@@ -184,48 +186,50 @@ TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpel
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportHint)),
               L"A névjegyen „Laszlo” áll, a névnaptárban „László”: válassza ki, melyik legyen a neve.");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-spelling-offered-" + std::to_string(ScreenDpi()));
 
-    PressKey('S', true);
-    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Laszlo"; }, 3s));
+    Press('S', true);
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Laszlo"; }, 5s));
     EXPECT_EQ(SendMessageW(cardOption, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(Remote(list).ItemText(list, 0, 4), L"");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     EXPECT_EQ(Day(dialog, kImportDay1), L"június 27.") << "the register's days to begin with";
     EXPECT_EQ(Day(dialog, kImportDay2), L"augusztus 8.");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportHint)), Wide(kOwnDaysHint));
-    PressKey('3', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay3); }, 2s));
-    PressKey('D');
-    PressKey(VK_DOWN);
-    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay3) == L"december 2."; }, 2s)) << Narrow(Day(dialog, kImportDay3));
+    Press('3', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay3); }, 5s));
+    Press('D');
+    Press(VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return Day(dialog, kImportDay3) == L"december 2."; }, 5s)) << Narrow(Day(dialog, kImportDay3));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-spelling-kept-" + std::to_string(ScreenDpi()));
 
     ClickRow(list, 1);
-    ASSERT_TRUE(WaitUntil([&] { return WindowText(cardOption) == L"„Agnes”, &saját névként, választott napokkal"; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(cardOption) == L"„Agnes”, &saját névként, választott napokkal"; }, 5s));
     Click(CentreOf(cardOption));
-    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Agnes"; }, 3s)) << "Ágnes's spelling by a click";
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Agnes"; }, 5s)) << "Ágnes's spelling by a click";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     Click(CentreOf(registerOption));
-    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Ágnes"; }, 3s)) << "and back";
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Ágnes"; }, 5s)) << "and back";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
 
     // A row with nothing to choose shows its name; the hidden choice's access keys do nothing.
     ClickRow(list, 3);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, kImportNameText)) != FALSE; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, kImportNameText)) != FALSE; }, 5s));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"Anna");
     EXPECT_FALSE(IsWindowVisible(cardOption));
     ASSERT_EQ(FocusIn(dialog), list);
-    PressKey('S', true);
-    PressKey('V', true);
-    PressKey(VK_SPACE);  // still on the list: Space unticks Anna's row, after the keys before it
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 3); }, 2s)) << "the focus left the list";
+    Press('S', true);
+    Press('V', true);
+    Press(VK_SPACE);  // still on the list: Space unticks Anna's row, after the keys before it
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 3); }, 5s)) << "the focus left the list";
     EXPECT_EQ(FocusIn(dialog), list);
     EXPECT_EQ(Remote(list).ItemText(list, 3, 1), L"Anna");
-    PressKey(VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
+    Press(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 5s));
 
-    PressKey('H', true);
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Laszlo|Kiss Laszlo|0627,0808,1202|19800203\n"
                         "Ágnes|Agnes|0121|\n"
@@ -261,26 +265,27 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(RowWithoutDays(list, static_cast<int>(i)), expected[i]) << i;
     EXPECT_EQ(Remote(list).ItemText(list, 4, 2), L"február 3.") << "Balázs's day";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)), L"7 névjegy, ebből 6 bejelölve a hozzáadásra.");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-exact");
 
     // The unreadable row ticked: refused by name, for its form of address, then for its name.
     ChooseRow(list, 6);
-    PressKey(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 6); }, 2s));
-    PressKey('H', true);
+    Press(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 6); }, 5s));
+    Press('H', true);
     EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Gy\uFFFDz\uFFFD Kiss” névjegy megszólításában olvashatatlan vagy "
                                  L"vezérlőkarakter áll. Javítsa ki a megszólítást, vagy vegye ki a jelölést.");
     HWND formOfAddress = GetDlgItem(dialog, kImportFormOfAddress);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == formOfAddress; }, 2s));
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == formOfAddress; }, 5s));
     SendMessageW(formOfAddress, EM_SETSEL, 0, -1);
-    TypeText(L"Kiss Győző");
-    PressKey('H', true);
+    Type(L"Kiss Győző");
+    Press('H', true);
     EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Kiss Győző” névjegy nevében olvashatatlan vagy vezérlőkarakter áll, "
                                  L"így nem lehet hozzáadni. Vegye ki a jelölést.");
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
-    PressKey(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 6); }, 2s));
-    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
+    Press(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 6); }, 5s));
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     const std::string result = Result();
     EXPECT_NE(result.find("Balázs|Simon Balázs|0203|\n"), std::string::npos) << result;
@@ -304,44 +309,45 @@ TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuseAtEveryScale) {
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0) << "Noel's row";
     EXPECT_EQ(WindowText(count), L"3 névjegy, ebből 1 bejelölve a hozzáadásra.");
 
-    PressKey('1', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 2s));
-    PressKey('M');
-    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 2) == L"március 1."; }, 2s))
+    Press('1', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 5s));
+    Press('M');
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 2) == L"március 1."; }, 5s))
         << Narrow(Remote(list).ItemText(list, 0, 2));
     EXPECT_FALSE(Ticked(list, 0)) << "an unreadable row ticked by the program";
     EXPECT_EQ(WindowText(count), L"3 névjegy, ebből 1 bejelölve a hozzáadásra.");
 
     // The form of address mended, the row ticked by the user.
-    PressKey('M', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportFormOfAddress); }, 2s));
+    Press('M', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportFormOfAddress); }, 5s));
     SendMessageW(GetDlgItem(dialog, kImportFormOfAddress), EM_SETSEL, 0, -1);
-    TypeText(L"Kőszegi Noel");
-    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 4).empty(); }, 2s)) << "still unreadable";
-    PressKey('T', true);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
-    PressKey(VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 0); }, 2s));
+    Type(L"Kőszegi Noel");
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 4).empty(); }, 5s)) << "still unreadable";
+    Press('T', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
+    Press(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 0); }, 5s));
 
     // Nagyi: no name, no days to choose.
-    PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportHint)) == Wide(kNoNameHint); }, 2s))
+    Press(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kImportHint)) == Wide(kNoNameHint); }, 5s))
         << Narrow(WindowText(GetDlgItem(dialog, kImportHint)));
     EXPECT_EQ(RowWithoutDays(list, 1), L"Nagyi |  | 1950. május 1. | nincs név [ ]");
     EXPECT_EQ(Remote(list).ItemText(list, 1, 2), L"") << "no days to choose";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-no-name-" + std::to_string(ScreenDpi()));
-    PressKey(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 1); }, 2s));
-    PressKey('H', true);
+    Press(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 1); }, 5s));
+    Press('H', true);
     EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Nagyi” névjegyből nem derül ki az ismerős neve, így innen nem lehet "
                                  L"hozzáadni. Vegye ki a jelölést; az ismerőst az Ismerőseim ablakban veheti fel a "
                                  L"nevével együtt.");
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 2s));
-    PressKey(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 1); }, 2s));
-    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
+    Press(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 1); }, 5s));
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Noel|Kőszegi Noel|0301|\nAnna|Tóth Anna|0726|\n");
 }

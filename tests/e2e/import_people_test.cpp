@@ -13,8 +13,8 @@
 
 #include "Harness.h"
 #include "ImportFiles.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -26,40 +26,21 @@ using kurdop::win::Narrow;
 namespace e2e {
 namespace {
 
-class ImportPeople : public PeopleDialogTest {
+class ImportPeople : public PeopleTest {
 protected:
     void SetUp() override {
-        PeopleDialogTest::SetUp();
+        PeopleTest::SetUp();
         if (IsSkipped()) return;
-        Start();
-        dialog_ = OpenDialog();
+        StartAt();
+        Open();
     }
 
-    // "Importálás…" by its access key, the file chosen: the import list, or nullptr.
-    HWND ImportList(const wchar_t* file) { return ImportListOf(DataFile(file)); }
-    HWND ImportListOf(const std::wstring& path) {
-        PressKey('P', true);
-        HWND open = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
-        if (!open) return nullptr;
-        AnswerOpenDialog(open, path);
-        HWND dialog = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) {
-                return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-            },
-            10s);
-        if (dialog) {
-            WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-            Pump(300ms);
-        }
-        return dialog;
-    }
+    // "Importálás…" by its access key, a file of tests/e2e/data chosen: the import list, or nullptr.
+    HWND ImportList(const wchar_t* file) { return PeopleTest::ImportList(DataFile(file)); }
 
     // "Hozzáadás" pressed on the import list: the box that counts what was added, answered.
     std::wstring Add(HWND importDialog) {
-        PressKey('H', true);
+        Press('H', true);
         if (!WaitUntil([&] { return !IsOpen(importDialog); }, 5s)) return L"<the import list stayed>";
         HWND box = e2e::WaitForBoxOver(program_->Pid(), dialog_, 10s);
         if (!box) return L"<no box>";
@@ -84,14 +65,13 @@ protected:
         std::sort(people.begin(), people.end());
         return people;
     }
-
-    HWND dialog_ = nullptr;
 };
 
 TEST_F(ImportPeople, BothFilesGiveTheRightPeopleOnceAtEveryScale) {
     ASSERT_NE(dialog_, nullptr) << program_->State();
     HWND list = ImportList(L"contacts21.vcf");
     ASSERT_NE(list, nullptr) << program_->State();
+    EXPECT_TRUE(WaitForSteadyPicture(main_, list));
     Screenshot("import-from-people-21-" + std::to_string(ScreenDpi()));
     EXPECT_EQ(Add(list), L"4 ismerős felkerült a listára.");
     list = ImportList(L"contacts30.vcf");
@@ -121,7 +101,7 @@ TEST_F(ImportPeople, BothFilesGiveTheRightPeopleOnceAtEveryScale) {
         for (const std::wstring& row : ListRows(GetDlgItem(list, kImportList))) {
             EXPECT_EQ(row.substr(row.size() - 4), L" [ ]") << Narrow(row);
         }
-        PressKey(VK_ESCAPE);
+        Press(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(list); }, 5s));
     }
     EXPECT_EQ(Stored(), sorted) << "a second import adds nobody twice";
@@ -138,7 +118,7 @@ TEST_F(ImportPeople, AWholeHungarianNameGivesTheFirstGivenName) {
                                  "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8:Szabó Kinga Zsófia;;;;\r\nEND:VCARD\r\n"
                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kovács Anna Mária\r\nN:Kovács;Anna;Mária;;\r\n"
                                  "BDAY:--0402\r\nEND:VCARD\r\n"));
-    HWND importList = ImportListOf(file);
+    HWND importList = PeopleTest::ImportList(file);
     ASSERT_NE(importList, nullptr) << program_->State();
     HWND list = GetDlgItem(importList, kImportList);
     Remote remote(list);
@@ -146,6 +126,7 @@ TEST_F(ImportPeople, AWholeHungarianNameGivesTheFirstGivenName) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(remote.ItemText(list, i, 1), names[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(remote.ItemText(list, 3, 4), L"már szerepel") << "the same person by the other shape of the name";
     EXPECT_FALSE(Ticked(list, 3));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, importList));
     Screenshot("import-hungarian-order");
 
     const POINT add = CentreOf(GetDlgItem(importList, kImportAdd));
@@ -175,12 +156,12 @@ TEST_F(ImportPeople, AWholeHungarianNameGivesTheFirstGivenName) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Stored(), expected);
 
-    importList = ImportListOf(file);
+    importList = PeopleTest::ImportList(file);
     ASSERT_NE(importList, nullptr);
     for (const std::wstring& row : ListRows(GetDlgItem(importList, kImportList))) {
         EXPECT_EQ(row.substr(row.size() - 4), L" [ ]") << Narrow(row);
     }
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(importList); }, 5s));
     DeleteFileW(file.c_str());
 }

@@ -49,7 +49,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
 
     // Space on the chosen row unticks it, and ticks it again; its release does nothing.
     auto becomes = [&](int row, bool ticked) {
-        const bool done = WaitUntil([&] { return Ticked(list, row) == ticked; }, 2s);
+        const bool done = WaitUntil([&] { return Ticked(list, row) == ticked; }, 5s);
         if (!done) {
             ADD_FAILURE() << "row " << row << " did not become " << (ticked ? "ticked" : "unticked") << ": " << PressReport(dialog);
             Screenshot("import-21-lost-press");
@@ -59,27 +59,32 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     ChooseRow(list, 1);
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
     ASSERT_TRUE(Ticked(list, 1)) << "choosing the row";
-    PressKey(VK_SPACE);
+    Press(VK_SPACE);
     EXPECT_TRUE(becomes(1, false));
     EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
-    PressKey(VK_SPACE);
+    Press(VK_SPACE);
     EXPECT_TRUE(becomes(1, true));
     // A click on a tick changes it; a right click does not.
     ClickTick(list, 3, false);
     EXPECT_TRUE(becomes(3, false)) << "a click on Ödön's tick";
     ClickTick(list, 3, true);
-    Pump(1s);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, list));  // the tick as the list shows it after the click
     EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "it chooses the row";
     EXPECT_FALSE(Ticked(list, 3)) << "a right click";
     ClickTick(list, 4, false);
+    const auto clicked = Clock::now();
     EXPECT_TRUE(becomes(4, true)) << "a click on the duplicate's tick";
-    Pump(600ms);  // not a double click
+    // Not a double click: the next click on the same spot once the system's double-click time has
+    // passed since this one.
+    const std::chrono::milliseconds doubleClick(GetDoubleClickTime());
+    WaitUntil([&] { return Clock::now() - clicked > doubleClick; }, doubleClick + 1s);
     ClickTick(list, 4, false);
     EXPECT_TRUE(becomes(4, false));
     EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-21-ticked");
 
-    PressKey('H', true);  // Hozzáadás
+    Press('H', true);  // Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
                         "Erzsébet|Szűcs Erzsébet|1119|\n"
@@ -92,8 +97,7 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
 TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScale) {
     program_.reset();
     SetSetting(L"Ismeros001", L"1|Katalin|Nagy Katalin|430,1125");
-    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}, {L"KURDOP_IMPORT_RESULT", result_}});
-    DayBalloonGone(main_);
+    Start();
     HWND dialog = OpenFile(DataFile(L"contacts30.vcf"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
@@ -106,12 +110,13 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
                   L"Tóth Noel | Noel | nincs ismert névnap – válasszon |  |  [ ]",
                   L"Ági néni | Ágnes | január 21. | január 21. |  [x]",
               }));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-list-" + std::to_string(ScreenDpi()));
 
     // Noel ticked without a day: Hozzáadás names him and adds nobody.
     ClickTick(list, 3, false);
-    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 2s));
-    PressKey('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 5s));
+    Press('H', true);
     HWND box = WaitForWindow(
         program_->Pid(), [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
         5s);
@@ -129,7 +134,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
         int id;
     } keys[] = {{'M', kImportFormOfAddress}, {'2', kImportDay2}, {'3', kImportDay3}, {'1', kImportDay1}, {'T', kImportList}};
     for (const Key& k : keys) {
-        PressKey(k.key, true);
+        Press(k.key, true);
         EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, k.id)) << "Alt+" << static_cast<char>(k.key);
     }
 
@@ -137,11 +142,10 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     ChooseLine(dialog, kImportDay1, 1 + 334 + 24);  // after "–", the days of January to November
     HWND formOfAddress = GetDlgItem(dialog, kImportFormOfAddress);
     PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(formOfAddress), TRUE);
-    Pump(200ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     SendMessageW(formOfAddress, EM_SETSEL, 0, -1);
-    TypeText(L"Noel");
-    PressKey(VK_RETURN);
-    Pump(300ms);
+    Type(L"Noel");
+    Press(VK_RETURN);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in a field closed the dialog";
     EXPECT_EQ(FocusIn(dialog), list) << "Enter in a field goes back to the list";
     EXPECT_EQ(Remote(list).ItemText(list, 3, 0), L"Noel");
@@ -151,7 +155,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportFormOfAddress)).rfind(L"Fekete Mátyás", 0), 0u);
 
-    PressKey(VK_RETURN);  // on the list: Hozzáadás
+    Press(VK_RETURN);  // on the list: Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Zoé|Szabó Zoé||20160701\n"
                         "Mátyás|Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban|0224|\n"
@@ -162,7 +166,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
 TEST_F(Import, EscGivesNobody) {
     HWND dialog = OpenFile(DataFile(L"contacts21.vcf"));
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "-\n");
 }
@@ -190,9 +194,7 @@ TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
         ASSERT_TRUE(WriteWhole(file, c.bytes)) << c.what;
         DeleteFileW(result_.c_str());
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-        HWND open = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
+        HWND open = WaitForFileDialog(program_->Pid());
         ASSERT_NE(open, nullptr) << c.what;
         AnswerOpenDialog(open, file);
         HWND box = WaitForWindow(
@@ -202,7 +204,10 @@ TEST_F(Import, AFileWithNobodyToOfferGivesABoxAndNoList) {
         ASSERT_NE(box, nullptr) << "no box for " << c.what;
         EXPECT_EQ(Narrow(BoxText(box)), c.box) << c.what;
         EXPECT_EQ(GetDlgItem(box, kImportList), nullptr) << c.what;
-        if (std::string_view(c.what) == "junk") Screenshot("import-junk-box");
+        if (std::string_view(c.what) == "junk") {
+            EXPECT_TRUE(WaitForSteadyPicture(main_, box));
+            Screenshot("import-junk-box");
+        }
         PressOk(box);
         EXPECT_EQ(Result(), "-\n") << c.what;
     }

@@ -16,8 +16,9 @@
 #include "Harness.h"
 #include "ImportFiles.h"
 #include "PeopleCopies.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportDialogIds.h"
@@ -34,35 +35,10 @@ using namespace kurdop::people;
 namespace e2e {
 namespace {
 
-const std::wstring kImportTitle = L"Névjegyek importálása";
-
 // A 3.0 card of a register name.
 std::string Card(const std::string& family, const std::string& given, const std::string& more = "") {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + family + " " + given + "\r\n" + more +
            "END:VCARD\r\n";
-}
-
-// The program's open dialog, once it shows, answered with the file.
-bool AnswerOpenDialog(DWORD pid, const std::wstring& file) {
-    HWND open = WaitForWindow(
-        pid,
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && !GetDlgItem(w.handle, kImportList);
-        },
-        10s);
-    if (!open) return false;
-    Pump(300ms);
-    e2e::AnswerOpenDialog(open, file);
-    return true;
-}
-
-HWND WaitForImportList(DWORD pid) {
-    return WaitForWindow(
-        pid,
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-        },
-        20s);
 }
 
 // The people the store holds, as the program reads them.
@@ -97,10 +73,7 @@ protected:
     // "Importálás…" in the people dialog, answered with the file: the import list.
     HWND ImportFrom(Program& copy, HWND people, const std::wstring& file) {
         PostMessageW(people, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
-        if (!AnswerOpenDialog(copy.Pid(), file)) return nullptr;
-        HWND list = WaitForImportList(copy.Pid());
-        if (list) Pump(300ms);
-        return list;
+        return ImportListFrom(copy.Pid(), file);
     }
 
     // "Hozzáadás" in the import list and the box that follows: its text, once closed.
@@ -218,10 +191,18 @@ TEST_F(AttackImport, ExitFromTheTrayWithTheImportListOpen) {
     HWND main = WaitForMainWindow(copy->Pid());
     ASSERT_NE(main, nullptr);
     PostMessageW(main, RegisterWindowMessageW(L"Kurdop.TestCommand"), 11, 0);  // Kilépés
-    HWND box = WaitForWindow(
-        copy->Pid(),
-        [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != people && w.handle != list; },
-        3s, false);
+    // The program ends, or a box comes and holds it.
+    HWND box = nullptr;
+    WaitUntil(
+        [&] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.pid == copy->Pid() && w.visible && w.className == L"#32770" && w.handle != people && w.handle != list) {
+                    box = w.handle;
+                }
+            }
+            return box || !copy->Running();
+        },
+        10s);
     EXPECT_EQ(box, nullptr) << "a box: " << (box ? Narrow(BoxText(box)) : "");
     if (box) PressOk(box);
     EXPECT_TRUE(copy->WaitExit(10s)) << copy->State();
@@ -240,7 +221,7 @@ protected:
         file_ = TempFile(L"kurdop-attack-import.vcf");
         EXPECT_TRUE(WriteWhole(file_, bytes));
         PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-        return AnswerOpenDialog(program_->Pid(), file_) ? WaitForImportList(program_->Pid()) : nullptr;
+        return ImportListFrom(program_->Pid(), file_);
     }
     std::wstring file_;
 };
@@ -252,7 +233,9 @@ TEST_F(AttackImportAlone, AFileHeldLockedGivesABox) {
     HANDLE held = CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     PostMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestImport"), 0, 0);
-    ASSERT_TRUE(AnswerOpenDialog(program_->Pid(), file_));
+    HWND open = WaitForFileDialog(program_->Pid());
+    ASSERT_NE(open, nullptr);
+    AnswerOpenDialog(open, file_);
     HWND box = WaitForBoxOver(program_->Pid(), nullptr, 10s);
     ASSERT_NE(box, nullptr) << "no box for a locked file";
     EXPECT_EQ(GetDlgItem(box, kImportList), nullptr);
@@ -288,41 +271,34 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
     HWND count = GetDlgItem(dialog, kImportCountLine);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog && FocusIn(dialog) == list; }, 3s));
     auto chosen = [&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED); };
-    PressKey(VK_HOME);
-    PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return chosen() == 1; }, 2s));
-    for (int i = 0; i < 6; ++i) {  // a held key: its repeats
-        SendKey(VK_SPACE, true);
-        Pump(60ms);
-    }
-    SendKey(VK_SPACE, false);
-    Pump(300ms);
+    Press(VK_HOME);
+    Press(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return chosen() == 1; }, 5s));
+    Hold(VK_SPACE, 6);  // a held key: its repeats
     EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.")
         << "a held Space changed the tick more than once";
 
     // Hanna's first day from the open list: F4, the first day, Enter.
-    PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return chosen() == 2; }, 2s));
+    Press(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return chosen() == 2; }, 5s));
     HWND day1 = GetDlgItem(dialog, kImportDay1);
-    PressKey('1', true);
+    Press('1', true);
     ASSERT_EQ(FocusIn(dialog), day1);
-    PressKey(VK_F4);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
-    PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
-    Pump(300ms);
+    Press(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s));
+    Press(VK_DOWN);
+    Press(VK_RETURN);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in the open day list closed the dialog";
     EXPECT_EQ(SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_EQ(WindowText(day1), L"január 1.");
     // Esc in the open list: the list closes, the dialog stays, the day stays.
-    PressKey(VK_F4);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
-    PressKey(VK_ESCAPE);
-    Pump(300ms);
+    Press(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s));
+    Press(VK_ESCAPE);
     EXPECT_TRUE(IsOpen(dialog)) << "Esc in the open day list closed the dialog";
     EXPECT_EQ(WindowText(day1), L"január 1.");
 
-    PressKey('H', true);
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
                         "Hanna|Kiss Hanna|0101|20150314\n"
@@ -349,40 +325,39 @@ TEST_F(AttackPeople, EnterAndEscInAnOpenDropDownListStayInIt) {
         std::unique_ptr<Program> copy;  // a copy each: the fields as the dialog opens
         HWND dialog = StartWithDialog(copy);
         ASSERT_NE(dialog, nullptr) << copy->State();
-        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s));
         HWND list = GetDlgItem(dialog, kPeopleList);
+        const PeopleHands hands(dialog);
+        const std::set<HWND> boxes = hands.Boxes();
         auto noBox = [&] {
-            return WaitForWindow(
-                       copy->Pid(),
-                       [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
-                       500ms, false) == nullptr;
+            HWND box = hands.BoxSince(boxes);
+            if (box) ADD_FAILURE() << Narrow(BoxText(box));
+            return box == nullptr;
         };
-        PressKey('N', true);
-        TypeText(c.name);
-        PressKey('M', true);
-        TypeText(L"Próba");
+        Press('N', true);
+        Type(c.name);
+        Press('M', true);
+        Type(L"Próba");
         if (c.accessKey) {
-            PressKey(c.accessKey, true);
+            Press(c.accessKey, true);
         } else {
-            PressKey('S', true);
-            PressKey(VK_DOWN);  // January
-            PressKey(VK_TAB);
+            Press('S', true);
+            Press(VK_DOWN);  // January
+            Press(VK_TAB);
         }
         HWND box = GetDlgItem(dialog, c.id);
         ASSERT_EQ(FocusIn(dialog), box) << c.what;
-        PressKey(VK_F4);
-        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s)) << c.what;
-        PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
-        Pump(300ms);
+        Press(VK_F4);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s)) << c.what;
+        Press(VK_DOWN);
+        Press(VK_RETURN);
         EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0), 0) << c.what;
         EXPECT_TRUE(noBox()) << "Enter in the open list of " << c.what << " went on to the dialog";
         EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "Enter in the open list of " << c.what << " added";
         EXPECT_GT(SendMessageW(box, CB_GETCURSEL, 0, 0), 0) << "the line Enter chose, in " << c.what;
-        PressKey(VK_F4);
-        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s)) << c.what;
-        PressKey(VK_ESCAPE);
-        Pump(300ms);
+        Press(VK_F4);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s)) << c.what;
+        Press(VK_ESCAPE);
         EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0), 0) << c.what;
         EXPECT_TRUE(noBox()) << "Esc in the open list of " << c.what << " asked to close";
         EXPECT_TRUE(IsOpen(dialog)) << c.what;
@@ -390,8 +365,9 @@ TEST_F(AttackPeople, EnterAndEscInAnOpenDropDownListStayInIt) {
     }
 }
 
-// Midnight while the start's day balloon is still up: the reminder waits for it to go, then
-// comes once (not over it, not lost, not twice).
+// Midnight while the start's day balloon is still up (the program's clock set to a second before
+// it just after the balloon showed): the reminder waits for it to go, then comes once (not over
+// it, not lost, not twice). The balloon's 15 seconds are the program's own count of real time.
 class AttackReminder : public TestBuildTest {};
 
 TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
@@ -400,10 +376,11 @@ TEST_F(AttackReminder, MidnightWhileTheDayBalloonIsUpWaitsForIt) {
     const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".attack-reminder";
     DeleteFileW(log.c_str());
     auto balloons = [&] { return LoggedBalloons(log); };
-    // Eight seconds before midnight; the start's balloon is left up (it is up for 15 seconds).
-    Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:52"}, {L"KURDOP_BALLOON_LOG", log}});
+    // The start's balloon is left up (it is up for 15 seconds).
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T10:00:00"}, {L"KURDOP_BALLOON_LOG", log}});
     ASSERT_TRUE(WaitUntil([&] { return balloons().size() == 1; }, 10s)) << "the start's day balloon";
     const auto shown = Clock::now();
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 24, 23, 59, 59}), 0) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return balloons().size() >= 2; }, 40s)) << "the reminder never came";
     EXPECT_GE(Clock::now() - shown, 12s) << "the reminder came over the balloon still up";
     EXPECT_EQ(balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!", 0), 0u) << balloons()[1];

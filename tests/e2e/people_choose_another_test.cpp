@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -22,60 +23,24 @@ using kurdop::win::Narrow;
 namespace e2e {
 namespace {
 
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
-
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += Narrow(v) + "; ";
-    return out;
-}
-
-class ChooseAnother : public PeopleDialogTest {
+class ChooseAnother : public PeopleTest {
 protected:
-    HWND Item(int id) const { return GetDlgItem(dialog_, id); }
-    int Lines() const { return static_cast<int>(SendMessageW(Item(kPeopleList), LB_GETCOUNT, 0, 0)); }
-    int ChosenLine() const { return static_cast<int>(SendMessageW(Item(kPeopleList), LB_GETCURSEL, 0, 0)); }
-    int LineOf(const std::wstring& start) const {
-        for (int i = 0; i < Lines(); ++i) {
-            if (StartsWith(ListBoxLine(Item(kPeopleList), i), start)) return i;
-        }
-        return -1;
-    }
-    std::wstring Address() const { return WindowText(Item(kPeopleFormOfAddress)); }
-    std::wstring Name() const { return WindowText(Item(kPeopleName)); }
+    int ChosenLine() { return Hands().ChosenLine(); }
+    int LineOf(const std::wstring& start) { return Hands().LineOf(start); }
+    std::wstring Address() { return Hands().Address(); }
+    std::wstring Name() { return Hands().Name(); }
 
-    // A left click on the list's line that starts so, each a little beside the last (two on one
-    // spot in a moment would be a double click).
-    void ClickLine(const std::wstring& start) {
-        const int line = LineOf(start);
-        ASSERT_GE(line, 0) << Narrow(start);
-        RECT r{};
-        SendMessageW(Item(kPeopleList), LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
-        shift_ = (shift_ + 40) % 120;
-        POINT p{r.left + 20 + shift_, (r.top + r.bottom) / 2};
-        ClientToScreen(Item(kPeopleList), &p);
-        MouseButtonAt(p, true, false);
-        MouseButtonAt(p, false, false);
-    }
+    // A left click on the list's line that starts so (what it brings is looked for by the test).
+    void ClickLine(const std::wstring& start) { ASSERT_TRUE(Hands().ClickLine(start)) << Narrow(start); }
 
     // The line below the chosen one (or the first, with none chosen) by the keyboard.
     void ArrowDownInTheList() {
-        PressKey('I', true);  // the list, by its frame's access key
-        PressKey(ChosenLine() < 0 ? VK_HOME : VK_DOWN);
+        Press('I', true);  // the list, by its frame's access key
+        Press(ChosenLine() < 0 ? VK_HOME : VK_DOWN);
     }
 
     // The box the choice brings, answered; its text.
-    std::wstring Answer(UINT answer) {
-        HWND box = WaitForBoxOver(dialog_, 3s);
-        if (!box) return L"";
-        const std::wstring text = BoxText(box);
-        PostMessageW(box, WM_COMMAND, answer, 0);
-        WaitUntil([&] { return !IsOpen(box); }, 3s);
-        return text;
-    }
-
-    HWND dialog_ = nullptr;
-    int shift_ = 0;
+    std::wstring Answer(UINT answer) { return Hands().Answer(Hands().BoxOver(), answer); }
 };
 
 constexpr const wchar_t* kKati = L"2|k1|Katalin|Kati néni|430,1125";
@@ -100,23 +65,25 @@ TEST_F(ChooseAnother, TheChosenPersonsChangeIsSavedOrDropped) {
         ClearPeople();
         SetSetting(L"Ismeros001", kFeri);
         SetSetting(L"Ismeros002", kKati);
-        Start(L"2025-10-01T10:00:00");  // Feri's day first, Kati néni's after it
-        dialog_ = OpenDialog();
-        ASSERT_NE(dialog_, nullptr) << program_->State();
+        StartAt(L"2025-10-01T10:00:00");  // Feri's day first, Kati néni's after it
+        ASSERT_TRUE(Open());
         ASSERT_EQ(LineOf(L"Feri (Ferenc)"), 0) << c.what;
         ClickLine(L"Feri (Ferenc)");
-        ASSERT_TRUE(WaitUntil([&] { return Address() == L"Feri"; }, 3s)) << c.what;
-        PressKey('M', true);
-        TypeText(L"Feri bácsi");
+        ASSERT_TRUE(WaitUntil([&] { return Address() == L"Feri"; }, 5s)) << c.what;
+        Press('M', true);
+        Type(L"Feri bácsi");
         if (c.byKey) ArrowDownInTheList();
         else ClickLine(L"Kati néni (Katalin)");
-        EXPECT_EQ(Answer(c.answer), kChangedQuestion) << c.what;
-        EXPECT_TRUE(WaitUntil([&] { return Address() == L"Kati néni"; }, 3s)) << c.what << ": " << Narrow(Address());
+        HWND question = Hands().BoxOver();
+        const std::set<HWND> boxes = Boxes();
+        EXPECT_EQ(Hands().Answer(question, c.answer), kChangedQuestion) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return Address() == L"Kati néni"; }, 5s)) << c.what << ": " << Narrow(Address());
         EXPECT_EQ(Name(), L"Katalin") << c.what;
         EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)")) << c.what;
         EXPECT_TRUE(IsWindowEnabled(Item(kPeopleChange))) << c.what;
         EXPECT_EQ(StoredPeopleValues(), (std::vector<std::wstring>{c.feriStored, kKati})) << c.what;
-        EXPECT_EQ(WaitForBoxOver(dialog_, 500ms), nullptr) << c.what << ": another box";
+        HWND another = BoxSince(boxes);
+        EXPECT_EQ(another, nullptr) << c.what << ": another box: " << Narrow(BoxText(another));
         PostMessageW(dialog_, WM_CLOSE, 0, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s)) << c.what << ": closing asks, nothing is unsaved";
         program_.reset();
@@ -128,9 +95,8 @@ TEST_F(ChooseAnother, TheChosenPersonsChangeIsSavedOrDropped) {
 // and keeps what was typed, with no line chosen, as before.
 TEST_F(ChooseAnother, ANewPersonIsAddedOrKept) {
     SetSetting(L"Ismeros001", kKati);
-    Start();
-    dialog_ = OpenDialog();
-    ASSERT_NE(dialog_, nullptr) << program_->State();
+    StartAt();
+    ASSERT_TRUE(Open());
 
     TypePerson(L"Kevin", L"Kevin");  // no day chosen, no birthday: refused
     ClickLine(L"Kati néni (Katalin)");
@@ -141,19 +107,22 @@ TEST_F(ChooseAnother, ANewPersonIsAddedOrKept) {
     EXPECT_FALSE(IsWindowEnabled(Item(kPeopleChange)));
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{kKati});
 
-    PressKey('J', true);  // Új ismerős, Kevin dropped
+    Press('J', true);  // Új ismerős, Kevin dropped
     EXPECT_EQ(Answer(IDNO), L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt új ismerőst vesz fel?");
-    ASSERT_TRUE(WaitUntil([&] { return Address().empty(); }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return Address().empty(); }, 5s));
     TypePerson(L"Zoltán", L"Zoli");
     ArrowDownInTheList();
-    EXPECT_EQ(Answer(IDYES), kNewQuestion);
-    EXPECT_TRUE(WaitUntil([&] { return Address() == L"Kati néni"; }, 3s)) << Narrow(Address());
+    HWND question = Hands().BoxOver();
+    const std::set<HWND> boxes = Boxes();
+    EXPECT_EQ(Hands().Answer(question, IDYES), kNewQuestion);
+    EXPECT_TRUE(WaitUntil([&] { return Address() == L"Kati néni"; }, 5s)) << Narrow(Address());
     EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)"));
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
     EXPECT_EQ(stored[0], kKati);
     EXPECT_NE(stored[1].find(L"|Zoltán|Zoli|"), std::wstring::npos) << Joined(stored);
-    EXPECT_EQ(WaitForBoxOver(dialog_, 500ms), nullptr) << "another box";
+    HWND another = BoxSince(boxes);
+    EXPECT_EQ(another, nullptr) << "another box: " << Narrow(BoxText(another));
 }
 
 }  // namespace

@@ -18,8 +18,9 @@
 
 #include "Harness.h"
 #include "ImportFiles.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -30,61 +31,30 @@ using kurdop::win::Narrow;
 namespace e2e {
 namespace {
 
-const std::wstring kImportTitle = L"Névjegyek importálása";
-
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += Narrow(v) + "; ";
-    return out;
-}
-
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
-
-class ChosenPerson : public PeopleDialogTest {
+class ChosenPerson : public PeopleTest {
 protected:
-    void TearDown() override {
-        PeopleDialogTest::TearDown();
-        for (const std::wstring& f : files_) DeleteFileW(f.c_str());
-    }
+    LRESULT Lines() { return Hands().Lines(); }
+    LRESULT ChosenLine() { return Hands().ChosenLine(); }
+    int LineOf(const std::wstring& start) { return Hands().LineOf(start); }
+    std::vector<std::wstring> Days() { return Hands().Days(); }
+    bool Focused(int id) { return Hands().Focused(id); }
 
-    HWND Item(int id) const { return GetDlgItem(dialog_, id); }
-    LRESULT Lines() const { return SendMessageW(Item(kPeopleList), LB_GETCOUNT, 0, 0); }
-    LRESULT ChosenLine() const { return SendMessageW(Item(kPeopleList), LB_GETCURSEL, 0, 0); }
-
-    // The list's line that starts so, or -1.
-    int LineOf(const std::wstring& start) const {
-        for (int i = 0; i < Lines(); ++i) {
-            if (StartsWith(ListBoxLine(Item(kPeopleList), i), start)) return i;
-        }
-        return -1;
-    }
-
-    // A click on the list's line that starts so, as a hand does it.
+    // A click on the list's line that starts so, as a hand does it, waited for until it is chosen.
     void ClickLine(const std::wstring& start) {
-        const int line = LineOf(start);
-        ASSERT_GE(line, 0) << Narrow(start);
-        RECT r{};
-        SendMessageW(Item(kPeopleList), LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
-        // Each click a little beside the last: two on one spot in a moment are a double click,
-        // which chooses nothing new.
-        clickShift_ = (clickShift_ + 40) % 120;
-        ClickOn(Item(kPeopleList), r.left + 20 + clickShift_, (r.top + r.bottom) / 2);
-        ASSERT_TRUE(WaitUntil([&] { return ChosenLine() == line; }, 3s)) << "the click chose no line";
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(Item(kPeopleChange)) != FALSE; }, 3s));
+        ASSERT_GE(LineOf(start), 0) << Narrow(start);
+        ASSERT_TRUE(Choose(start)) << "the click chose no line: " << Narrow(start);
     }
 
-    // A left click at a point of a window, the press and the release carrying their point.
-    static void ClickOn(HWND window, int x, int y) {
-        POINT p{x, y};
+    // A click on a window's middle (a button of the dialog or of a box), the press and the release
+    // carrying their point; waited for until the program has handled it.
+    void Click(HWND window) {
+        RECT r{};
+        GetClientRect(window, &r);
+        POINT p{r.right / 2, r.bottom / 2};
         ClientToScreen(window, &p);
         MouseButtonAt(p, true, false);
         MouseButtonAt(p, false, false);
-    }
-    // A click on a window's middle (a button of the dialog or of a box).
-    static void Click(HWND window) {
-        RECT r{};
-        GetClientRect(window, &r);
-        ClickOn(window, r.right / 2, r.bottom / 2);
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     }
 
     // The box over the dialog, its text checked; nullptr when none came.
@@ -97,22 +67,8 @@ protected:
         return box;
     }
     void Gone(HWND box) { EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)); }
-    void NoBox(const char* what) {
-        HWND box = WaitForBoxOver(dialog_, 500ms);
-        EXPECT_EQ(box, nullptr) << what << ": " << Narrow(BoxText(box));
-        if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    }
-
-    // The field (the name's box types in an edit window of its own) has the keyboard focus.
-    bool Focused(int id) const {
-        HWND focus = FocusIn(dialog_);
-        return focus == Item(id) || (focus && IsChild(Item(id), focus));
-    }
-
-    void Open() {
-        dialog_ = OpenDialog();
-        ASSERT_NE(dialog_, nullptr) << program_->State();
-    }
+    // Nothing since the person was last chosen from the list has brought a box.
+    void NoBox(const char* what) { NoBoxSinceChosen(what); }
 
     void ExpectNobodyChosen(const char* what) {
         EXPECT_EQ(ChosenLine(), LB_ERR) << what;
@@ -122,50 +78,24 @@ protected:
         EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"") << what;
     }
 
-    // The days list as it shows: its lines, each with "+" when ticked.
-    std::vector<std::wstring> Days() const {
-        std::vector<std::wstring> days;
-        HWND list = Item(kPeopleDays);
-        for (int i = 0; i < SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
-            days.push_back(ListBoxLine(list, i) + (SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 ? L"+" : L""));
-        }
-        return days;
-    }
-
     // "Importálás…" by its access key, the file chosen, every row ticked, "Hozzáadás": the box's text.
     std::wstring Import(const std::string& cards) {
-        const std::wstring file = TempFile(L"kurdop-chosen-import.vcf");
-        files_.push_back(file);
-        if (!WriteWhole(file, cards)) return L"<file not written>";
-        PressKey('P', true);
-        HWND open = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; }, 10s);
-        if (!open) return L"<no open dialog>";
-        Pump(300ms);
-        AnswerOpenDialog(open, file);
-        HWND importDialog = WaitForWindow(
-            program_->Pid(),
-            [](const WindowInfo& w) {
-                return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-            },
-            20s);
+        HWND importDialog = ImportList(File(L"kurdop-chosen-import.vcf", cards));
         if (!importDialog) return L"<no import list>";
-        WaitUntil([&] { return GetForegroundWindow() == importDialog; }, 2s);
         HWND list = GetDlgItem(importDialog, kImportList);
         SetFocus(list);
-        PressKey(VK_HOME);
+        Press(VK_HOME);
         const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
         for (int row = 0; row < rows; ++row) {
-            WaitUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row; }, 2s);
+            EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), row);
             // A kept person is offered unticked: ticked all the same, to see that it is not added twice.
             if (!Ticked(list, row)) {
-                PressKey(VK_SPACE);
-                WaitUntil([&] { return Ticked(list, row); }, 2s);
+                Press(VK_SPACE);
+                WaitUntil([&] { return Ticked(list, row); }, 5s);
             }
-            PressKey(VK_DOWN);
+            Press(VK_DOWN);
         }
-        PressKey('H', true);
+        Press('H', true);
         if (!WaitUntil([&] { return !IsOpen(importDialog); }, 10s)) return L"<the import list stayed>";
         HWND box = WaitForBoxOver(dialog_, 10s);
         if (!box) return L"<no box>";
@@ -174,10 +104,6 @@ protected:
         WaitUntil([&] { return !IsOpen(box); }, 5s);
         return text;
     }
-
-    HWND dialog_ = nullptr;
-    std::vector<std::wstring> files_;
-    int clickShift_ = 0;
 };
 
 // Kati néni chosen to look at her, then "Ferenc" and "Feri" typed and Enter: the question, whose
@@ -185,11 +111,12 @@ protected:
 // empties the fields and the choice; "Módosítás" and "Törlés" wait for someone chosen.
 TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ExpectNobodyChosen("opened");
     EXPECT_TRUE(IsWindowEnabled(Item(kPeopleNew)));
     EXPECT_EQ(WindowText(Item(kPeopleNew)), L"Ú&j ismerős");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog_));
     Screenshot("people-new-button-" + std::to_string(ScreenDpi()));
 
     ClickLine(L"Kati néni (Katalin)");
@@ -197,17 +124,18 @@ TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
     EXPECT_TRUE(IsWindowEnabled(Item(kPeopleRemove)));
     TypePerson(L"Ferenc", L"Feri");
     ASSERT_EQ(WindowText(Item(kPeopleName)), L"Ferenc");
-    PressKey(VK_RETURN);
+    Press(VK_RETURN);
     HWND box = Box(L"A beírt név nem a kiválasztott ismerősé.\r\nKiválasztott: Kati néni (Katalin)\r\nBeírt: Feri (Ferenc)"
                    L"\r\n\r\nÚj ismerősként veszi fel?\r\n\r\n"
                    L"Igen: új ismerős lesz, a kiválasztott marad, ahogy volt.\r\n"
                    L"Nem: a kiválasztott ismerős adatai módosulnak.\r\n"
                    L"Mégse: vissza a beírt adatokhoz.");
     ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, box));
     Screenshot("people-change-or-add-" + std::to_string(ScreenDpi()));
-    PressKey(VK_RETURN);  // the default
+    Press(VK_RETURN);  // the default
     Gone(box);
-    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s)) << "Feri added";
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 5s)) << "Feri added";
     std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
     EXPECT_EQ(stored[0], L"2|k1|Katalin|Kati néni|430,1125") << "Kati néni as she was";
@@ -217,7 +145,7 @@ TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
     // Mégse (a click): back to the fields as typed, nothing stored; then Nem: she is changed.
     ClickLine(L"Kati néni (Katalin)");
     TypePerson(L"Ferenc", L"Feri 2");
-    PressKey(VK_RETURN);
+    Press(VK_RETURN);
     box = WaitForBoxOver(dialog_, 5s);
     ASSERT_NE(box, nullptr);
     Click(GetDlgItem(box, IDCANCEL));
@@ -225,13 +153,13 @@ TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
     EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri 2");
     EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)")) << "still chosen";
     EXPECT_EQ(StoredPeopleValues(), stored);
-    PressKey('M', true);
-    PressKey(VK_RETURN);
+    Press('M', true);
+    Press(VK_RETURN);
     box = WaitForBoxOver(dialog_, 5s);
     ASSERT_NE(box, nullptr);
     Click(GetDlgItem(box, IDNO));
     Gone(box);
-    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Feri 2 (Ferenc)") >= 0; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Feri 2 (Ferenc)") >= 0; }, 5s));
     EXPECT_EQ(Lines(), 2);
     stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
@@ -239,21 +167,21 @@ TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
 
     // "Új ismerős" by its access key: the fields and the choice emptied, the name's field next.
     ClickLine(L"Feri (Ferenc)");
-    PressKey('J', true);
+    Press('J', true);
     ExpectNobodyChosen("Alt+J");
     EXPECT_TRUE(Focused(kPeopleName));
     // With the chosen person changed, a click on it asks first: Mégse keeps the change, Nem drops it.
     ClickLine(L"Feri (Ferenc)");
-    PressKey('M', true);
-    TypeText(L"Feri bácsi");
+    Press('M', true);
+    Type(L"Feri bácsi");
     Click(Item(kPeopleNew));
     box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt új ismerőst vesz fel?");
     ASSERT_NE(box, nullptr);
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     Gone(box);
     EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri bácsi");
     EXPECT_GE(ChosenLine(), 0);
-    PressKey('J', true);
+    Press('J', true);
     box = WaitForBoxOver(dialog_, 5s);
     ASSERT_NE(box, nullptr);
     Click(GetDlgItem(box, IDNO));
@@ -273,18 +201,19 @@ TEST_F(ChosenPerson, ANewPersonTypedOverTheChosenOneAtEveryScale) {
 TEST_F(ChosenPerson, TorlesAsksNamingThePerson) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1004,1203");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     // Feri from the keyboard: the list's access key, then the arrows.
-    PressKey('I', true);
-    PressKey(VK_HOME);
-    PressKey(VK_DOWN);
+    Press('I', true);
+    Press(VK_HOME);
+    Press(VK_DOWN);
     ASSERT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Feri");
-    PressKey('T', true);
+    Press('T', true);
     HWND box = Box(L"Törli a listáról ezt az ismerősét?\r\n\r\nFeri (Ferenc)");
     ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, box));
     Screenshot("people-remove-question");
-    PressKey(VK_RETURN);  // the default: Nem
+    Press(VK_RETURN);  // the default: Nem
     Gone(box);
     EXPECT_EQ(Lines(), 2);
     EXPECT_EQ(PeopleValueNames().size(), 2u);
@@ -293,7 +222,7 @@ TEST_F(ChosenPerson, TorlesAsksNamingThePerson) {
     ASSERT_NE(box, nullptr);
     Click(GetDlgItem(box, IDYES));
     Gone(box);
-    ASSERT_TRUE(WaitUntil([&] { return Lines() == 1; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 1; }, 5s));
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
     ExpectNobodyChosen("removed");
     EXPECT_TRUE(Focused(kPeopleName));
@@ -301,22 +230,22 @@ TEST_F(ChosenPerson, TorlesAsksNamingThePerson) {
 
 // Kati néni keeps one of Katalin's days and has a birthday. A blank after her name, before it, or
 // one letter in another case: the register's days, ticked as she keeps them, and Módosítás or
-// Enter keeps her exactly as stored. The same through the closing question's Igen; and a new
-// person typed "Katalin " with a birthday keeps both days.
+// Enter keeps her exactly as stored. A new person typed "Katalin " with a birthday keeps both
+// days; and Kati néni's change is saved through the closing question's Igen as through the others.
 TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
     const std::wstring kati = L"3|k1|Katalin|Kati néni|1125|19500308";
     SetSetting(L"Ismeros001", kati);
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const std::vector<std::wstring> herDays = {L"április 30.", L"november 25.+"};
     // One letter typed over in another case: typing a whole name would complete it to the register's.
     const auto upperA = [] {
-        PressKey(VK_HOME);
-        PressKey(VK_RIGHT);
+        Press(VK_HOME);
+        Press(VK_RIGHT);
         SendKey(VK_SHIFT, true);
-        PressKey(VK_RIGHT);
+        Press(VK_RIGHT);
         SendKey(VK_SHIFT, false);
-        TypeText(L"A");
+        Type(L"A");
     };
     struct Case {
         const char* what;
@@ -324,59 +253,62 @@ TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
         const wchar_t* name;
         bool enter;  // else Módosítás by its access key
     } cases[] = {
-        {"a blank after", [] { PressKey(VK_END); PressKey(VK_SPACE); }, L"Katalin ", false},
-        {"a blank before", [] { PressKey(VK_HOME); PressKey(VK_SPACE); }, L" Katalin", true},
+        {"a blank after", [] { Press(VK_END); Press(VK_SPACE); }, L"Katalin ", false},
+        {"a blank before", [] { Press(VK_HOME); Press(VK_SPACE); }, L" Katalin", true},
         {"a letter in another case", upperA, L"KAtalin", false},
     };
     for (const Case& c : cases) {
         ClickLine(L"Kati néni (Katalin)");
         ASSERT_EQ(Days(), herDays) << c.what;
-        PressKey('N', true);
+        Press('N', true);
         c.keys();
         ASSERT_EQ(WindowText(Item(kPeopleName)), c.name) << c.what;
         EXPECT_EQ(Days(), herDays) << c.what;
         EXPECT_TRUE(IsWindowEnabled(Item(kPeopleDays))) << c.what;
         EXPECT_TRUE(IsWindowVisible(Item(kPeopleDays))) << c.what;
         EXPECT_FALSE(GetDlgItem(dialog_, kPeopleOwnMonth1) && IsWindowVisible(Item(kPeopleOwnMonth1))) << c.what;
-        if (c.enter) PressKey(VK_RETURN);
-        else PressKey('D', true);
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 3s)) << c.what << ": not saved";
+        if (c.enter) Press(VK_RETURN);
+        else Press('D', true);
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 5s)) << c.what << ": not saved";
         NoBox(c.what);
         EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{kati}) << c.what;
     }
 
-    // Through the closing question: a blank after the name and a new form of address.
-    ClickLine(L"Kati néni (Katalin)");
-    PressKey('N', true);
-    PressKey(VK_END);
-    PressKey(VK_SPACE);
-    PressKey('M', true);
-    TypeText(L"Kati");
-    PressKey(VK_ESCAPE);
-    HWND box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?");
-    ASSERT_NE(box, nullptr);
-    PressKey(VK_RETURN);  // Igen
-    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
-    EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati|1125|19500308"});
-
     // A new person typed "Katalin " with a birthday.
-    Open();
-    PressKey('N', true);
-    TypeText(L"Katalin ");
+    Press('N', true);
+    Type(L"Katalin ");
     ASSERT_EQ(WindowText(Item(kPeopleName)), L"Katalin ");
     EXPECT_EQ(Days(), (std::vector<std::wstring>{L"április 30.+", L"november 25.+"}));
-    PressKey('M', true);
-    TypeText(L"Kati 2");
-    PressKey('S', true);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 5; ++i) PressKey(VK_DOWN);
-    PressKey(VK_TAB);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
-    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s));
-    const std::vector<std::wstring> stored = StoredPeopleValues();
+    Press('M', true);
+    Type(L"Kati 2");
+    Press('S', true);
+    Press(VK_HOME);
+    Presses(VK_DOWN, 5);
+    Press(VK_TAB);
+    Press(VK_HOME);
+    Presses(VK_DOWN, 3);
+    Press(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 5s));
+    std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], kati);
+    EXPECT_NE(stored[1].find(L"|Katalin|Kati 2|430,1125|0503"), std::wstring::npos) << Joined(stored);
+
+    // Through the closing question: a blank after the name and a new form of address.
+    ClickLine(L"Kati néni (Katalin)");
+    Press('N', true);
+    Press(VK_END);
+    Press(VK_SPACE);
+    Press('M', true);
+    Type(L"Kati");
+    Press(VK_ESCAPE);
+    HWND box = Box(L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?");
+    ASSERT_NE(box, nullptr);
+    Press(VK_RETURN);  // Igen
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
+    stored = StoredPeopleValues();
+    ASSERT_EQ(stored.size(), 2u) << Joined(stored);
+    EXPECT_EQ(stored[0], L"3|k1|Katalin|Kati|1125|19500308");
     EXPECT_NE(stored[1].find(L"|Katalin|Kati 2|430,1125|0503"), std::wstring::npos) << Joined(stored);
 }
 
@@ -385,42 +317,42 @@ TEST_F(ChosenPerson, ABlankOrAnotherLetterCaseKeepsTheDays) {
 // typed and chose.
 TEST_F(ChosenPerson, TheAccentsAreNotAskedAgainAndTheDefaultKeepsWhatWasTyped) {
     SetSetting(L"Ismeros001", L"3|r1|Renata|Reni|315|");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ClickLine(L"Reni (Renata)");
     EXPECT_EQ(SendMessageW(Item(kPeopleOwnMonth1), CB_GETCURSEL, 0, 0), 3);
     EXPECT_EQ(SendMessageW(Item(kPeopleOwnDay1), CB_GETCURSEL, 0, 0), 15);
-    PressKey('M', true);
-    TypeText(L"Reni néni");
-    PressKey(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return LineOf(L"Reni néni (Renata)") >= 0; }, 3s));
+    Press('M', true);
+    Type(L"Reni néni");
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return LineOf(L"Reni néni (Renata)") >= 0; }, 5s));
     NoBox("her form of address changed");
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|r1|Renata|Reni néni|315|"});
     // Her own day moved from the keyboard, saved with Módosítás.
     ClickLine(L"Reni néni (Renata)");
-    PressKey('1', true);
-    PressKey(VK_DOWN);
-    PressKey('D', true);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 3s));
+    Press('1', true);
+    Press(VK_DOWN);
+    Press('D', true);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleName)).empty(); }, 5s));
     NoBox("her own day changed");
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|r1|Renata|Reni néni|415|"});
 
     TypePerson(L"renata", L"Reni 2");
-    PressKey('1', true);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
-    PressKey(VK_TAB);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 16; ++i) PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
+    Press('1', true);
+    Press(VK_HOME);
+    Presses(VK_DOWN, 3);
+    Press(VK_TAB);
+    Press(VK_HOME);
+    Presses(VK_DOWN, 16);
+    Press(VK_RETURN);
     HWND box = Box(L"A névnaptárban így szerepel: „Renáta”. Erre a névre gondolt?\r\n\r\n"
                    L"Igen: „Renáta”, a névnaptár napjaival.\r\n"
                    L"Nem: „Renata”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
                    L"Mégse: vissza a beírt adatokhoz.");
     ASSERT_NE(box, nullptr);
-    PressKey(VK_RETURN);  // the default
+    Press(VK_RETURN);  // the default
     Gone(box);
-    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return Lines() == 2; }, 5s));
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
     EXPECT_EQ(stored[0], L"3|r1|Renata|Reni néni|415|");
@@ -432,11 +364,11 @@ TEST_F(ChosenPerson, TheAccentsAreNotAskedAgainAndTheDefaultKeepsWhatWasTyped) {
 // without a second Kati.
 TEST_F(ChosenPerson, AnImportKeepsThePersonBeingChanged) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ClickLine(L"Kati néni (Katalin)");
-    PressKey('M', true);
-    TypeText(L"Kati");
+    Press('M', true);
+    Type(L"Kati");
     // Ágnes's day (21 January) comes first: Kati's line moves down the list.
     const std::wstring text = Import("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n");
     EXPECT_EQ(text, L"1 ismerős felkerült a listára.");
@@ -444,12 +376,12 @@ TEST_F(ChosenPerson, AnImportKeepsThePersonBeingChanged) {
     EXPECT_EQ(ChosenLine(), LineOf(L"Kati néni (Katalin)")) << "the chosen person lost";
     EXPECT_TRUE(IsWindowEnabled(Item(kPeopleChange)));
     EXPECT_EQ(WindowText(Item(kPeopleFormOfAddress)), L"Kati");
-    PressKey('D', true);
-    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati (Katalin)") >= 0; }, 3s));
+    Press('D', true);
+    ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati (Katalin)") >= 0; }, 5s));
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 2u) << Joined(stored);
     EXPECT_EQ(stored[0], L"2|k1|Katalin|Kati|430,1125");
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s)) << "nothing left to ask about";
 }
 
@@ -458,10 +390,10 @@ TEST_F(ChosenPerson, AnImportKeepsThePersonBeingChanged) {
 // change: every other part of the value stays as it was, the identity too.
 TEST_F(ChosenPerson, EachEditPathStoresOnlyItsChange) {
     SetSetting(L"Ismeros001", L"3|k1|Katalin|Kati néni|1125|19500308");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const auto expect = [&](const char* what, const std::wstring& value) {
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleFormOfAddress)).empty(); }, 3s)) << what;
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(Item(kPeopleFormOfAddress)).empty(); }, 5s)) << what;
         NoBox(what);
         EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{value}) << what;
     };
@@ -471,34 +403,34 @@ TEST_F(ChosenPerson, EachEditPathStoresOnlyItsChange) {
     expect("unchanged", L"3|k1|Katalin|Kati néni|1125|19500308");
     // Only the form of address, Módosítás by its access key.
     ClickLine(L"Kati néni (Katalin)");
-    PressKey('M', true);
-    TypeText(L"Kati");
-    PressKey('D', true);
+    Press('M', true);
+    Type(L"Kati");
+    Press('D', true);
     expect("the form of address", L"3|k1|Katalin|Kati|1125|19500308");
     // Only a day: 30 April ticked with Space, Enter in the days list.
     ClickLine(L"Kati (Katalin)");
-    PressKey('A', true);
-    PressKey(VK_HOME);
-    PressKey(VK_SPACE);
-    PressKey(VK_RETURN);
+    Press('A', true);
+    Press(VK_HOME);
+    Press(VK_SPACE);
+    Press(VK_RETURN);
     expect("a day", L"3|k1|Katalin|Kati|430,1125|19500308");
     // Only the birthday: its month one down (the day stays), Enter in the month's box.
     ClickLine(L"Kati (Katalin)");
-    PressKey('S', true);
-    PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
+    Press('S', true);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
     expect("the birthday's month", L"3|k1|Katalin|Kati|430,1125|19500408");
     // Only the year, typed over.
     ClickLine(L"Kati (Katalin)");
-    PressKey('V', true);
-    TypeText(L"1951");
-    PressKey(VK_RETURN);
+    Press('V', true);
+    Type(L"1951");
+    Press(VK_RETURN);
     expect("the birthday's year", L"3|k1|Katalin|Kati|430,1125|19510408");
     // The year removed: the birthday stays without it.
     ClickLine(L"Kati (Katalin)");
-    PressKey('V', true);
-    PressKey(VK_BACK);
-    PressKey('D', true);
+    Press('V', true);
+    Press(VK_BACK);
+    Press('D', true);
     expect("the year removed", L"3|k1|Katalin|Kati|430,1125|0408");
     // An import of the same person (her full name is her form of address): nobody added.
     const std::wstring text =
@@ -507,9 +439,9 @@ TEST_F(ChosenPerson, EachEditPathStoresOnlyItsChange) {
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"3|k1|Katalin|Kati|430,1125|0408"});
     // The closing question's Igen, the form of address changed.
     ClickLine(L"Kati (Katalin)");
-    PressKey('M', true);
-    TypeText(L"Kati néni");
-    PressKey(VK_ESCAPE);
+    Press('M', true);
+    Type(L"Kati néni");
+    Press(VK_ESCAPE);
     HWND box = WaitForBoxOver(dialog_, 5s);
     ASSERT_NE(box, nullptr);
     Click(GetDlgItem(box, IDYES));
@@ -538,18 +470,18 @@ TEST_F(ChosenPerson, AFirstFormPersonsCalendarEventsKeepTheirNamesThroughChanges
     };
     const std::vector<std::string> before = uids(L"kurdop-events-1.ics");
     ASSERT_EQ(before.size(), 3u) << "two days of Kati's, one of Feri's";
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ClickLine(L"Kati (Katalin)");
-    PressKey('M', true);
-    TypeText(L"Kati néni");
-    PressKey('D', true);
+    Press('M', true);
+    Type(L"Kati néni");
+    Press('D', true);
     ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin)") >= 0; }, 5s));
     EXPECT_EQ(uids(L"kurdop-events-2.ics"), before) << "a new form of address renamed the events";
     ClickLine(L"Kati néni (Katalin)");
     ChooseLine(dialog_, kPeopleBirthMonth, 3);
     ChooseLine(dialog_, kPeopleBirthDay, 8);
-    PressKey('D', true);
+    Press('D', true);
     ASSERT_TRUE(WaitUntil([&] { return LineOf(L"Kati néni (Katalin) – március 8., születésnap") >= 0; }, 5s));
     std::vector<std::string> after = uids(L"kurdop-events-3.ics");
     std::erase_if(after, [](const std::string& uid) { return uid.find("-szuletesnap@") != std::string::npos; });

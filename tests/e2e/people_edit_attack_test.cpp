@@ -19,8 +19,9 @@
 #include "Harness.h"
 #include "ImportFiles.h"
 #include "PeopleCopies.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/ImportDialogIds.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -30,14 +31,6 @@ using kurdop::win::Narrow;
 
 namespace e2e {
 namespace {
-
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += Narrow(v) + "; ";
-    return out;
-}
-
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
 
 // The text on the clipboard, as a user copies it from a web page or a document.
 bool OnClipboard(const std::wstring& text) {
@@ -55,80 +48,13 @@ bool OnClipboard(const std::wstring& text) {
 
 void Paste() {
     SendKey(VK_CONTROL, true);
-    PressKey('V');
+    Press('V');
     SendKey(VK_CONTROL, false);
+    InputHandled(GetForegroundWindow());
 }
 
-// The people dialog's list and fields, for one copy.
-class DialogHands {
-public:
-    DialogHands(HWND dialog, DWORD pid) : dialog_(dialog), pid_(pid) {}
-
-    HWND Item(int id) const { return GetDlgItem(dialog_, id); }
-    int Lines() const { return static_cast<int>(SendMessageW(Item(kPeopleList), LB_GETCOUNT, 0, 0)); }
-    int ChosenLine() const { return static_cast<int>(SendMessageW(Item(kPeopleList), LB_GETCURSEL, 0, 0)); }
-    int LineOf(const std::wstring& start) const {
-        for (int i = 0; i < Lines(); ++i) {
-            if (StartsWith(ListBoxLine(Item(kPeopleList), i), start)) return i;
-        }
-        return -1;
-    }
-    // A left click on the list's line that starts so; false when there is no such line.
-    bool ClickLine(const std::wstring& start) {
-        const int line = LineOf(start);
-        if (line < 0) return false;
-        RECT r{};
-        SendMessageW(Item(kPeopleList), LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
-        shift_ = (shift_ + 40) % 120;  // never twice on one spot: that would be a double click
-        POINT p{r.left + 20 + shift_, (r.top + r.bottom) / 2};
-        ClientToScreen(Item(kPeopleList), &p);
-        MouseButtonAt(p, true, false);
-        MouseButtonAt(p, false, false);
-        return true;
-    }
-    bool ChooseLine(const std::wstring& start) {
-        const int line = LineOf(start);
-        return ClickLine(start) && WaitUntil([&] { return ChosenLine() == line; }, 3s) &&
-               WaitUntil([&] { return IsWindowEnabled(Item(kPeopleChange)) != FALSE; }, 3s);
-    }
-    // A box of the program over the dialog, or nullptr.
-    HWND BoxOver(std::chrono::milliseconds timeout) const {
-        return WaitForWindow(
-            pid_, [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog_; },
-            timeout, false);
-    }
-    std::wstring Name() const { return WindowText(Item(kPeopleName)); }
-    std::wstring Address() const { return WindowText(Item(kPeopleFormOfAddress)); }
-
-    // The days list as it shows: its lines, each with "+" when ticked; empty when it is hidden.
-    std::vector<std::wstring> Days() const {
-        std::vector<std::wstring> days;
-        HWND list = Item(kPeopleDays);
-        if (!IsWindowVisible(list)) return days;
-        for (int i = 0; i < SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
-            days.push_back(ListBoxLine(list, i) + (SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 ? L"+" : L""));
-        }
-        return days;
-    }
-
-private:
-    HWND dialog_;
-    DWORD pid_;
-    int shift_ = 0;
-};
-
-class PeopleEditAttack : public PeopleDialogTest {
+class PeopleEditAttack : public PeopleTest {
 protected:
-    void TearDown() override {
-        PeopleDialogTest::TearDown();
-        for (const std::wstring& f : files_) DeleteFileW(f.c_str());
-    }
-    void Open() {
-        dialog_ = OpenDialog();
-        ASSERT_NE(dialog_, nullptr) << program_->State();
-        hands_ = std::make_unique<DialogHands>(dialog_, program_->Pid());
-    }
-    DialogHands& Hands() { return *hands_; }
 
     // The calendar file as "-ics" writes it now: the names (UIDs) of the people's events, by the
     // register name their summaries give ("(Katalin)"); a birthday's by its whole summary.
@@ -161,10 +87,6 @@ protected:
         }
         return events;
     }
-
-    HWND dialog_ = nullptr;
-    std::unique_ptr<DialogHands> hands_;
-    std::vector<std::wstring> files_;
 };
 
 // A person typed but not added, or the chosen person changed but not saved, and then another line
@@ -174,8 +96,8 @@ protected:
 TEST_F(PeopleEditAttack, ChoosingAnotherPersonNeverDropsWhatWasTypedWithoutAWord) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"2|f1|Ferenc|Feri|1004,1203");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const std::vector<std::wstring> stored = StoredPeopleValues();
 
     struct Case {
@@ -190,39 +112,39 @@ TEST_F(PeopleEditAttack, ChoosingAnotherPersonNeverDropsWhatWasTypedWithoutAWord
         {"the chosen person changed, then a click on another line",
          [&] {
              ASSERT_TRUE(Hands().ChooseLine(L"Feri (Ferenc)"));
-             PressKey('M', true);
-             TypeText(L"Feri bácsi");
+             Press('M', true);
+             Type(L"Feri bácsi");
          },
          L"Feri bácsi", [&] { Hands().ClickLine(L"Kati néni (Katalin)"); }},
         {"the chosen person changed, then an arrow key in the list",
          [&] {
              ASSERT_TRUE(Hands().ChooseLine(L"Feri (Ferenc)"));
-             PressKey('M', true);
-             TypeText(L"Feri bácsi");
+             Press('M', true);
+             Type(L"Feri bácsi");
          },
          L"Feri bácsi",
          [&] {
-             PressKey('I', true);  // the list, by its frame's access key
-             PressKey(Hands().ChosenLine() == 0 ? VK_DOWN : VK_UP);
+             Press('I', true);  // the list, by its frame's access key
+             Press(Hands().ChosenLine() == 0 ? VK_DOWN : VK_UP);
          }},
     };
     for (const Case& c : cases) {
-        PressKey('J', true);  // Új ismerős: a clean start
-        if (HWND box = Hands().BoxOver(500ms)) {
-            PostMessageW(box, WM_COMMAND, IDNO, 0);
-            WaitUntil([&] { return !IsOpen(box); }, 3s);
-        }
+        std::set<HWND> boxes = Boxes();
+        Press('J', true);  // Új ismerős: a clean start, what an earlier case left dropped
+        Hands().Answer(BoxSince(boxes), IDNO);
         c.type();
         ASSERT_EQ(Hands().Address(), c.typedAddress) << c.what;
+        boxes = Boxes();
         c.choose();
-        HWND box = Hands().BoxOver(2s);
+        HWND box = BoxSince(boxes);
         const bool kept = Hands().Address() == c.typedAddress;
         EXPECT_TRUE(box || kept) << c.what << ": the fields now show " << Narrow(Hands().Name()) << " / "
                                  << Narrow(Hands().Address()) << ", what was typed is gone without a word";
         if (box) {
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 5s)) << c.what;
+            EXPECT_TRUE(WaitForSteadyPicture(main_, box));
             Screenshot("people-attack-choose-another-asks");
-            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-            WaitUntil([&] { return !IsOpen(box); }, 3s);
+            Hands().Answer(box, IDCANCEL);
             EXPECT_EQ(Hands().Address(), c.typedAddress) << c.what << ": Mégse goes back to what was typed";
         }
         EXPECT_EQ(StoredPeopleValues(), stored) << c.what;
@@ -236,34 +158,36 @@ TEST_F(PeopleEditAttack, ChoosingAnotherPersonNeverDropsWhatWasTypedWithoutAWord
 TEST_F(PeopleEditAttack, ANameWithANoBreakSpacePastedKeepsTheDays) {
     const std::wstring kati = L"3|k1|Katalin|Kati néni|1125|19500308";
     SetSetting(L"Ismeros001", kati);
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const std::vector<std::wstring> herDays = {L"április 30.", L"november 25.+"};
     ASSERT_TRUE(Hands().ChooseLine(L"Kati néni (Katalin)"));
     ASSERT_EQ(Hands().Days(), herDays);
     ASSERT_TRUE(OnClipboard(L"Katalin\u00A0"));
-    PressKey('N', true);  // the whole name selected: the paste replaces it
+    Press('N', true);  // the whole name selected: the paste replaces it
     Paste();
-    ASSERT_TRUE(WaitUntil([&] { return Hands().Name() == L"Katalin\u00A0"; }, 3s)) << Narrow(Hands().Name());
+    ASSERT_TRUE(WaitUntil([&] { return Hands().Name() == L"Katalin\u00A0"; }, 5s)) << Narrow(Hands().Name());
     EXPECT_EQ(Hands().Days(), herDays) << "her days are gone from the dialog";
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog_));
     Screenshot("people-attack-no-break-space");
-    PressKey('D', true);  // Módosítás
-    if (HWND box = Hands().BoxOver(1s)) {
+    std::set<HWND> boxes = Boxes();
+    Press('D', true);  // Módosítás
+    if (HWND box = BoxSince(boxes)) {
         ADD_FAILURE() << "a box: " << Narrow(BoxText(box));
-        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-        WaitUntil([&] { return !IsOpen(box); }, 3s);
+        Hands().Answer(box, IDCANCEL);
     }
-    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 3s)) << "not saved";
+    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 5s)) << "not saved";
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{kati});
 
     // A new person: Katalin's days to tick, not the rows of a name outside the register.
-    PressKey('J', true);
-    if (HWND box = Hands().BoxOver(500ms)) PostMessageW(box, WM_COMMAND, IDNO, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 3s));
+    boxes = Boxes();
+    Press('J', true);
+    Hands().Answer(BoxSince(boxes), IDNO);
+    ASSERT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 5s));
     ASSERT_TRUE(OnClipboard(L"\u00A0Katalin\u00A0"));
-    PressKey('N', true);
+    Press('N', true);
     Paste();
-    ASSERT_TRUE(WaitUntil([&] { return Hands().Name() == L"\u00A0Katalin\u00A0"; }, 3s)) << Narrow(Hands().Name());
+    ASSERT_TRUE(WaitUntil([&] { return Hands().Name() == L"\u00A0Katalin\u00A0"; }, 5s)) << Narrow(Hands().Name());
     EXPECT_EQ(Hands().Days(), (std::vector<std::wstring>{L"április 30.+", L"november 25.+"}));
     EXPECT_FALSE(GetDlgItem(dialog_, kPeopleOwnMonth1) && IsWindowVisible(Hands().Item(kPeopleOwnMonth1)))
         << "the rows of a name outside the register";
@@ -275,23 +199,26 @@ TEST_F(PeopleEditAttack, ANameWithANoBreakSpacePastedKeepsTheDays) {
 TEST_F(PeopleEditAttack, TheChosenPersonsOwnSpellingWithCapsLockAsksNothing) {
     const std::wstring reni = L"3|r1|Renata|Reni|315|";
     SetSetting(L"Ismeros001", reni);
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ASSERT_TRUE(Hands().ChooseLine(L"Reni (Renata)"));
-    PressKey('N', true);
-    TypeText(L"RENATA");
+    Press('N', true);
+    Type(L"RENATA");
     // Typing completes from the register ("Ren" of "Renáta"): the rest stays in capitals.
     ASSERT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Hands().Name().c_str(), -1, L"renata", -1), CSTR_EQUAL)
         << Narrow(Hands().Name());
     ASSERT_NE(Hands().Name(), L"Renata");
-    PressKey(VK_RETURN);
-    if (HWND box = Hands().BoxOver(2s)) {
+    const std::set<HWND> boxes = Boxes();
+    Press(VK_RETURN);
+    if (HWND box = BoxSince(boxes)) {
         ADD_FAILURE() << "asked again: " << Narrow(BoxText(box));
+        WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 5s);
+        WaitForSteadyPicture(main_, box);
         Screenshot("people-attack-caps-lock-asks");
-        PressKey(VK_RETURN);  // its default
-        WaitUntil([&] { return !IsOpen(box); }, 3s);
+        Press(VK_RETURN);  // its default
+        WaitUntil([&] { return !IsOpen(box); }, 5s);
     }
-    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 3s)) << "not saved";
+    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 5s)) << "not saved";
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{reni});
 }
 
@@ -299,20 +226,15 @@ TEST_F(PeopleEditAttack, TheChosenPersonsOwnSpellingWithCapsLockAsksNothing) {
 // as a held Space changes a row's tick in the import list once, not once per repeat, which leaves
 // the day ticked or not by how long the key happened to be held.
 TEST_F(PeopleEditAttack, SpaceHeldInTheDaysListChangesTheTickOnce) {
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     TypePerson(L"Katalin", L"Kati néni");
     ASSERT_EQ(Hands().Days(), (std::vector<std::wstring>{L"április 30.+", L"november 25.+"}));
     for (int repeats : {5, 6}) {
-        PressKey('A', true);
-        PressKey(VK_HOME);
+        Press('A', true);
+        Press(VK_HOME);
         const std::vector<std::wstring> before = Hands().Days();
-        for (int i = 0; i < repeats; ++i) {  // a held key: its first press and its repeats
-            SendKey(VK_SPACE, true);
-            Pump(60ms);
-        }
-        SendKey(VK_SPACE, false);
-        Pump(300ms);
+        Hold(VK_SPACE, repeats);  // a held key: its first press and its repeats
         const bool wasTicked = before[0].back() == L'+';
         EXPECT_EQ(Hands().Days()[0], wasTicked ? L"április 30." : L"április 30.+")
             << "Space held for " << repeats << " key-downs";
@@ -325,45 +247,40 @@ TEST_F(PeopleEditAttack, SpaceHeldInTheDaysListChangesTheTickOnce) {
 TEST_F(PeopleEditAttack, TheChosenPersonsButtonsFromTheKeyboardAloneAndEnterHeldOnTorles) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"2|f1|Ferenc|Feri|1004,1203");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const std::vector<std::wstring> stored = StoredPeopleValues();
-    PressKey('I', true);
-    PressKey(VK_HOME);
-    PressKey(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return Hands().Address() == L"Feri"; }, 3s));
-    PressKey('V', true);
+    Press('I', true);
+    Press(VK_HOME);
+    Press(VK_DOWN);
+    ASSERT_TRUE(WaitUntil([&] { return Hands().Address() == L"Feri"; }, 5s));
+    Press('V', true);
     for (const int next : {kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleList}) {
-        PressKey(VK_TAB);
-        EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog_) == Hands().Item(next); }, 2s)) << "Tab to " << next;
+        Press(VK_TAB);
+        EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog_) == Hands().Item(next); }, 5s)) << "Tab to " << next;
     }
     SendKey(VK_SHIFT, true);
-    PressKey(VK_TAB);
+    Press(VK_TAB);
     SendKey(VK_SHIFT, false);
-    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog_) == Hands().Item(kPeopleRemove); }, 2s));
-    // Enter held down on Törlés: the button acts on the key's release, once.
-    const auto holdEnter = [] {
-        for (int i = 0; i < 12; ++i) {  // its first press and the keyboard's repeats
-            SendKey(VK_RETURN, true);
-            Pump(80ms);
-        }
-        SendKey(VK_RETURN, false);
-        Pump(300ms);
-    };
-    holdEnter();
-    HWND box = Hands().BoxOver(3s);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog_) == Hands().Item(kPeopleRemove); }, 5s));
+    // Enter held down on Törlés (its first press and the keyboard's repeats): the button acts on
+    // the key's release, once.
+    Hold(VK_RETURN, 12);
+    HWND box = Hands().BoxOver();
     ASSERT_NE(box, nullptr) << "Törlés asked nothing";
     EXPECT_EQ(BoxText(box), L"Törli a listáról ezt az ismerősét?\r\n\r\nFeri (Ferenc)");
     // Held again in the question: its default (Nem) answers it, and the key's repeats and release
     // on Törlés, where the focus comes back, ask nothing more.
-    holdEnter();
-    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 3s));
-    HWND again = Hands().BoxOver(1s);
+    const std::set<HWND> boxes = Boxes();
+    Hold(VK_RETURN, 12);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    HWND again = BoxSince(boxes);
     EXPECT_EQ(again, nullptr) << "asked again: " << Narrow(BoxText(again));
     if (again) {
+        WaitUntil([&] { return IsWindowVisible(again) != FALSE; }, 5s);
+        WaitForSteadyPicture(main_, again);
         Screenshot("people-attack-enter-held-on-torles");
-        PostMessageW(again, WM_COMMAND, IDNO, 0);
-        WaitUntil([&] { return !IsOpen(again); }, 3s);
+        Hands().Answer(again, IDNO);
     }
     EXPECT_EQ(StoredPeopleValues(), stored);
     EXPECT_EQ(Hands().Lines(), 2);
@@ -375,31 +292,17 @@ TEST_F(PeopleEditAttack, TheChosenPersonsButtonsFromTheKeyboardAloneAndEnterHeld
 TEST_F(PeopleEditAttack, AnImportKeepsAHalfChangedOwnDay) {
     SetSetting(L"Ismeros001", L"3|r1|Renata|Reni|315|");
     SetSetting(L"Ismeros002", L"2|k1|Katalin|Kati néni|430,1125");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     ASSERT_TRUE(Hands().ChooseLine(L"Reni (Renata)"));
-    PressKey('1', true);
-    PressKey(VK_DOWN);
+    Press('1', true);
+    Press(VK_DOWN);
     ASSERT_EQ(WindowText(Hands().Item(kPeopleOwnMonth1)), L"április");
 
-    const std::wstring file = TempFile(L"kurdop-edit-attack-own-day.vcf");
-    files_.push_back(file);
-    ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n"));
-    PressKey('P', true);
-    HWND open = WaitForWindow(
-        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; },
-        10s);
-    ASSERT_NE(open, nullptr);
-    AnswerOpenDialog(open, file);
-    HWND importDialog = WaitForWindow(
-        program_->Pid(),
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-        },
-        20s);
+    HWND importDialog = ImportList(File(L"kurdop-edit-attack-own-day.vcf",
+                                        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n"));
     ASSERT_NE(importDialog, nullptr);
-    WaitUntil([&] { return GetForegroundWindow() == importDialog; }, 2s);
-    PressKey('H', true);
+    Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(importDialog); }, 10s));
     HWND box = Hands().BoxOver(10s);
     ASSERT_NE(box, nullptr);
@@ -410,11 +313,12 @@ TEST_F(PeopleEditAttack, AnImportKeepsAHalfChangedOwnDay) {
     EXPECT_EQ(Hands().ChosenLine(), Hands().LineOf(L"Reni (Renata)")) << "Reni is no longer chosen";
     EXPECT_EQ(WindowText(Hands().Item(kPeopleOwnMonth1)), L"április");
     EXPECT_EQ(WindowText(Hands().Item(kPeopleOwnDay1)), L"15.");
-    PressKey('D', true);
-    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 3s)) << "not saved";
-    if (HWND more = Hands().BoxOver(500ms)) {
+    const std::set<HWND> boxes = Boxes();
+    Press('D', true);
+    EXPECT_TRUE(WaitUntil([&] { return Hands().Name().empty(); }, 5s)) << "not saved";
+    if (HWND more = BoxSince(boxes)) {
         ADD_FAILURE() << Narrow(BoxText(more));
-        PostMessageW(more, WM_COMMAND, IDCANCEL, 0);
+        Hands().Answer(more, IDCANCEL);
     }
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 3u) << Joined(stored);
@@ -427,34 +331,21 @@ TEST_F(PeopleEditAttack, AnImportKeepsAHalfChangedOwnDay) {
 // it, a person typed in its fields: the typed person is not dropped without the closing question,
 // nothing is added behind the user's back, and the program goes on (the dialog opens again).
 TEST_F(PeopleEditAttack, ClosingThePeopleDialogUnderItsOpenImportList) {
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     TypePerson(L"Zoltán", L"Zoli");
-    const std::wstring file = TempFile(L"kurdop-edit-attack-close.vcf");
-    files_.push_back(file);
-    ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n"));
-    PressKey('P', true);
-    HWND open = WaitForWindow(
-        program_->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; },
-        10s);
-    ASSERT_NE(open, nullptr);
-    AnswerOpenDialog(open, file);
-    HWND importDialog = WaitForWindow(
-        program_->Pid(),
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-        },
-        20s);
+    HWND importDialog = ImportList(File(L"kurdop-edit-attack-close.vcf",
+                                        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n"));
     ASSERT_NE(importDialog, nullptr);
+    std::set<HWND> boxes = Boxes();
     PostMessageW(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
-    Pump(1s);
+    HWND box = BoxSince(boxes);
+    if (box) WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 5s);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, box ? box : importDialog));
     Screenshot("people-attack-close-under-import");
     if (IsOpen(dialog_)) {
         // It stays, or asks: either way the user decides. The question's Mégse keeps everything.
-        if (HWND box = Hands().BoxOver(1s)) {
-            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-            WaitUntil([&] { return !IsOpen(box); }, 3s);
-        }
+        Hands().Answer(box, IDCANCEL);
         EXPECT_EQ(Hands().Address(), L"Zoli") << "the typed person is gone";
     } else {
         ADD_FAILURE() << "the dialog closed with a person typed in it, asking nothing";
@@ -464,11 +355,12 @@ TEST_F(PeopleEditAttack, ClosingThePeopleDialogUnderItsOpenImportList) {
     EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
     EXPECT_TRUE(program_->Running()) << program_->State();
     if (IsOpen(dialog_)) {
+        boxes = Boxes();
         PostMessageW(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
-        if (HWND box = Hands().BoxOver(3s)) PostMessageW(box, WM_COMMAND, IDNO, 0);
+        Hands().Answer(BoxSince(boxes), IDNO);
         ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
     }
-    dialog_ = OpenDialog();
+    dialog_ = OpenPeopleByCommand();
     EXPECT_NE(dialog_, nullptr) << "the dialog does not open again: " << program_->State();
 }
 
@@ -478,53 +370,53 @@ TEST_F(PeopleEditAttack, ClosingThePeopleDialogUnderItsOpenImportList) {
 // (or Nem) the dialog is there with what was typed, nothing stored, nobody removed.
 TEST_F(PeopleEditAttack, TheDialogToldToCloseWhileItsQuestionIsOpen) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
-    Start();
-    Open();
+    StartAt();
+    ASSERT_TRUE(Open());
     const std::vector<std::wstring> stored = StoredPeopleValues();
     struct Case {
         const char* what;
         std::function<void()> ask;
         UINT answer;  // the open question's answer that changes nothing
     } cases[] = {
-        {"the change-or-add question", [] { PressKey(VK_RETURN); }, IDCANCEL},
-        {"Törlés's question", [] { PressKey('T', true); }, IDNO},
+        {"the change-or-add question", [] { Press(VK_RETURN); }, IDCANCEL},
+        {"Törlés's question", [] { Press('T', true); }, IDNO},
     };
     for (const Case& c : cases) {
-        if (!IsOpen(dialog_)) Open();
+        if (!IsOpen(dialog_)) {
+            ASSERT_TRUE(Open()) << c.what;
+        }
         ASSERT_TRUE(Hands().ChooseLine(L"Kati néni (Katalin)")) << c.what;
         TypePerson(L"Ferenc", L"Feri");
         c.ask();
-        HWND question = Hands().BoxOver(3s);
+        HWND question = Hands().BoxOver();
         ASSERT_NE(question, nullptr) << c.what;
         const std::wstring asked = BoxText(question);
+        std::set<HWND> boxes = Boxes();
         PostMessageW(dialog_, WM_CLOSE, 0, 0);
-        HWND second = WaitForWindow(
-            program_->Pid(),
-            [&](const WindowInfo& w) { return w.className == L"#32770" && w.visible && w.handle != dialog_ && w.handle != question; },
-            1500ms, false);
+        HWND second = BoxSince(boxes);
         EXPECT_EQ(second, nullptr) << c.what << ": asked over it: " << Narrow(BoxText(second));
         if (second) {
+            WaitUntil([&] { return IsWindowVisible(second) != FALSE; }, 5s);
+            WaitForSteadyPicture(main_, second);
             Screenshot("people-attack-close-over-question");
-            PostMessageW(second, WM_COMMAND, IDCANCEL, 0);
-            WaitUntil([&] { return !IsOpen(second); }, 3s);
+            Hands().Answer(second, IDCANCEL);
         }
+        boxes = Boxes();
         if (IsOpen(question)) {
             EXPECT_EQ(BoxText(question), asked);
-            PostMessageW(question, WM_COMMAND, c.answer, 0);
-            WaitUntil([&] { return !IsOpen(question); }, 3s);
+            Hands().Answer(question, c.answer);
         }
-        Pump(500ms);
-        if (HWND more = Hands().BoxOver(500ms)) {
+        if (HWND more = BoxSince(boxes)) {
             ADD_FAILURE() << c.what << ": then " << Narrow(BoxText(more));
-            PostMessageW(more, WM_COMMAND, IDCANCEL, 0);
-            WaitUntil([&] { return !IsOpen(more); }, 3s);
+            Hands().Answer(more, IDCANCEL);
         }
         EXPECT_EQ(StoredPeopleValues(), stored) << c.what;
         if (IsOpen(dialog_)) {
             EXPECT_EQ(Hands().Address(), L"Feri") << c.what;
-            PressKey('J', true);  // Új ismerős, the change dropped
-            if (HWND drop = Hands().BoxOver(2s)) PostMessageW(drop, WM_COMMAND, IDNO, 0);
-            WaitUntil([&] { return Hands().Address().empty(); }, 3s);
+            boxes = Boxes();
+            Press('J', true);  // Új ismerős, the change dropped
+            Hands().Answer(BoxSince(boxes), IDNO);
+            WaitUntil([&] { return Hands().Address().empty(); }, 5s);
         }
     }
 }
@@ -540,74 +432,71 @@ TEST_F(PeopleEditAttack, EachStoredFormRoundTripsThroughTheDialogAndKeepsItsEven
     SetSetting(L"Ismeros002", L"2|f1|Ferenc|Feri|511,1004,1203");
     SetSetting(L"Ismeros003", L"1|Ágota|Ági néni|111,205");
     SetSetting(L"Ismeros004", L"3|h1|Hanna|Hanna|515|");
-    Start();
+    StartAt();
     const auto before = PeoplesEvents();
     ASSERT_EQ(before.size(), 4u);
-    Open();
+    ASSERT_TRUE(Open());
     const auto value = [](const wchar_t* name) { return Setting(name); };
     const auto saved = [&](const char* what) {
-        EXPECT_TRUE(WaitUntil([&] { return Hands().Address().empty(); }, 3s)) << what << ": not saved";
-        if (HWND box = Hands().BoxOver(500ms)) {
-            ADD_FAILURE() << what << ": " << Narrow(BoxText(box));
-            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-        }
+        EXPECT_TRUE(WaitUntil([&] { return Hands().Address().empty(); }, 5s)) << what << ": not saved";
+        NoBoxSinceChosen(what);
     };
 
     // The first form, Módosítás unchanged (a click): the value stays as an earlier release wrote it.
-    ASSERT_TRUE(Hands().ChooseLine(L"Kati néni (Katalin)"));
+    ASSERT_TRUE(Choose(L"Kati néni (Katalin)"));
     ClickAt(Hands().Item(kPeopleChange), 20, 10);
     saved("first form unchanged");
     EXPECT_EQ(value(L"Ismeros001"), L"1|Katalin|Kati néni|430,1125");
     // ... its form of address changed, Enter in the field.
-    ASSERT_TRUE(Hands().ChooseLine(L"Kati néni (Katalin)"));
-    PressKey('M', true);
-    TypeText(L"Kati");
-    PressKey(VK_RETURN);
+    ASSERT_TRUE(Choose(L"Kati néni (Katalin)"));
+    Press('M', true);
+    Type(L"Kati");
+    Press(VK_RETURN);
     saved("first form, the form of address");
     const std::wstring kati = value(L"Ismeros001");
     EXPECT_TRUE(StartsWith(kati, L"2|") && kati.size() > 2 &&
                 kati.substr(kati.find(L'|', 2)) == L"|Katalin|Kati|430,1125")
         << Narrow(kati);
     // The second form: the name in lower case with a blank after it, Módosítás: nothing changes.
-    ASSERT_TRUE(Hands().ChooseLine(L"Feri (Ferenc)"));
-    PressKey('N', true);
-    TypeText(L"ferenc ");  // completed to the register's "Ferenc": its first letter typed over
-    PressKey(VK_HOME);
+    ASSERT_TRUE(Choose(L"Feri (Ferenc)"));
+    Press('N', true);
+    Type(L"ferenc ");  // completed to the register's "Ferenc": its first letter typed over
+    Press(VK_HOME);
     SendKey(VK_SHIFT, true);
-    PressKey(VK_RIGHT);
+    Press(VK_RIGHT);
     SendKey(VK_SHIFT, false);
-    TypeText(L"f");
+    Type(L"f");
     ASSERT_EQ(Hands().Name(), L"ferenc ");
-    PressKey('D', true);
+    Press('D', true);
     saved("second form, the name in another shape");
     EXPECT_EQ(value(L"Ismeros002"), L"2|f1|Ferenc|Feri|511,1004,1203");
     // ... a day unticked with Space, Enter in the days list.
-    ASSERT_TRUE(Hands().ChooseLine(L"Feri (Ferenc)"));
-    PressKey('A', true);
-    PressKey(VK_HOME);
-    PressKey(VK_SPACE);
-    PressKey(VK_RETURN);
+    ASSERT_TRUE(Choose(L"Feri (Ferenc)"));
+    Press('A', true);
+    Press(VK_HOME);
+    Press(VK_SPACE);
+    Press(VK_RETURN);
     saved("second form, a day");
     EXPECT_EQ(value(L"Ismeros002"), L"2|f1|Ferenc|Feri|1004,1203");
     // The name of the user's own: its day moved, Enter in the day's box.
-    ASSERT_TRUE(Hands().ChooseLine(L"Hanna"));
-    PressKey('1', true);
-    PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
+    ASSERT_TRUE(Choose(L"Hanna"));
+    Press('1', true);
+    Press(VK_DOWN);
+    Press(VK_RETURN);
     saved("third form, an own day");
     EXPECT_EQ(value(L"Ismeros004"), L"3|h1|Hanna|Hanna|615|");
     // The first form: a birthday added, the dialog closed with Esc and the question's Igen.
-    ASSERT_TRUE(Hands().ChooseLine(L"Ági néni (Ágota)"));
-    PressKey('S', true);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 5; ++i) PressKey(VK_DOWN);
-    PressKey(VK_TAB);
-    PressKey(VK_HOME);
-    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
-    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Choose(L"Ági néni (Ágota)"));
+    Press('S', true);
+    Press(VK_HOME);
+    for (int i = 0; i < 5; ++i) Press(VK_DOWN);
+    Press(VK_TAB);
+    Press(VK_HOME);
+    for (int i = 0; i < 3; ++i) Press(VK_DOWN);
+    Press(VK_ESCAPE);
     HWND box = Hands().BoxOver(5s);
     ASSERT_NE(box, nullptr) << "the closing question";
-    PressKey(VK_RETURN);  // Igen
+    Press(VK_RETURN);  // Igen
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog_); }, 5s));
     const std::wstring agi = value(L"Ismeros003");
     EXPECT_TRUE(StartsWith(agi, L"3|") && agi.substr(agi.find(L'|', 2)) == L"|Ágota|Ági néni|111,205|0503") << Narrow(agi);
@@ -637,11 +526,11 @@ TEST_F(PeopleEditAttackCopies, ThePersonBeingChangedIsRemovedByAnotherCopyBefore
     std::unique_ptr<Program> first, second;
     HWND dialog = StartWithDialog(first);
     ASSERT_NE(dialog, nullptr);
-    DialogHands hands(dialog, first->Pid());
+    PeopleHands hands(dialog);
     SetForegroundWindow(dialog);
     ASSERT_TRUE(hands.ChooseLine(L"Kati néni (Katalin)"));
-    PressKey('M', true);
-    TypeText(L"Kati");
+    Press('M', true);
+    Type(L"Kati");
     ASSERT_EQ(hands.Address(), L"Kati");
 
     // The other copy removes her (Törlés, Igen).
@@ -662,19 +551,9 @@ TEST_F(PeopleEditAttackCopies, ThePersonBeingChangedIsRemovedByAnotherCopyBefore
     const std::wstring file = TempFile(L"kurdop-edit-attack-import.vcf");
     ASSERT_TRUE(WriteWhole(file, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nagy;Ágnes;;;\r\nFN:Nagy Ágnes\r\nEND:VCARD\r\n"));
     SetForegroundWindow(dialog);
-    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleImport, BN_CLICKED), 0);
-    HWND open = WaitForWindow(
-        first->Pid(), [](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.title == kImportTitle; },
-        10s);
-    ASSERT_NE(open, nullptr);
-    AnswerOpenDialog(open, file);
-    HWND importDialog = WaitForWindow(
-        first->Pid(),
-        [](const WindowInfo& w) {
-            return w.visible && w.className == L"#32770" && w.title == kImportTitle && GetDlgItem(w.handle, kImportList);
-        },
-        20s);
+    HWND importDialog = ImportListFrom(first->Pid(), file);
     ASSERT_NE(importDialog, nullptr);
     PostMessageW(importDialog, WM_COMMAND, MAKEWPARAM(kImportAdd, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(importDialog); }, 10s));
@@ -692,6 +571,7 @@ TEST_F(PeopleEditAttackCopies, ThePersonBeingChangedIsRemovedByAnotherCopyBefore
               L"A kiválasztott ismerőst közben egy másik futó Kurdop módosította vagy törölte, ezért a módosítása nem "
               L"menthető.\r\n\r\nKiüríti a mezőket?\r\n\r\nIgen: a mezők kiürülnek.\r\n"
               L"Nem: a beírt adatok megmaradnak, és új ismerősként adhatók hozzá.");
+    EXPECT_TRUE(WaitForSteadyPicture(hands.Main(), gone));
     Screenshot("people-attack-chosen-gone");
     PostMessageW(gone, WM_COMMAND, IDNO, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(gone); }, 5s));
@@ -700,7 +580,7 @@ TEST_F(PeopleEditAttackCopies, ThePersonBeingChangedIsRemovedByAnotherCopyBefore
     EXPECT_FALSE(IsWindowEnabled(hands.Item(kPeopleChange)));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleAdd, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return StoredPeopleValues().size() == 2; }, 5s)) << Joined(StoredPeopleValues());
-    Pump(500ms);
+    ASSERT_TRUE(hands.Handled()) << first->State();
     const std::vector<std::wstring> stored = StoredPeopleValues();
     EXPECT_EQ(stored.size(), 2u) << Joined(stored);
     int katis = 0;

@@ -12,8 +12,9 @@
 
 #include "Harness.h"
 #include "PeopleCopies.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "Version.h"
 #include "people/People.h"
 #include "people/PersonValue.h"
@@ -70,8 +71,11 @@ TEST_F(HostilePeople, TwoCopiesSavingAtTheSameMoment) {
     ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5s))
         << "the first copy's save did not reach its pause point";
     Add(second, L"Pál", L"Pali");
-    Pump(1s);
-    DeleteFileW(mark.c_str());  // the first save goes on
+    // The second copy's save waits for the first one's. Were there no lock, it would be written
+    // now, while the first copy holds the store as it read it: a while for that, then the first
+    // save goes on.
+    WaitUntil([] { return Count(StoredPeople(), "Pali") == 1; }, 2s);
+    DeleteFileW(mark.c_str());
     EXPECT_TRUE(WaitUntil([] {
         const auto stored = StoredPeople();
         return Count(stored, "Feri") == 1 && Count(stored, "Pali") == 1;
@@ -95,7 +99,7 @@ TEST_F(HostilePeople, BothCopiesAddTheSamePerson) {
     Add(first, L"Ferenc", L"Feri");
     ASSERT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Feri") == 1; }, 5s));
     Add(second, L"Ferenc", L"Feri");
-    Pump(1s);
+    ASSERT_TRUE(WaitForProgram(MainWindowOf(second))) << b->State();
     EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u) << "the same person stored twice";
     EXPECT_EQ(SendDlgItemMessageW(second, kPeopleList, LB_GETCOUNT, 0, 0), 2);
 }
@@ -155,27 +159,34 @@ TEST_F(HostilePeople, CalendarOntoWhatCannotTakeIt) {
 }
 
 // "Ismerőseim" from the keyboard where a key means something else than in a plain field.
-class HostilePeopleKeys : public PeopleDialogTest {
+class HostilePeopleKeys : public PeopleTest {
 protected:
-    HWND Open() {
-        Start();
-        return OpenDialog();
+    HWND StartWithTheDialog() {
+        StartAt();
+        return Open() ? dialog_ : nullptr;
+    }
+    // Feri typed and not added, and Esc: the question asked before closing, or nullptr.
+    HWND FeriTypedAndClosed() {
+        TypePerson(L"Fer", L"Feri");
+        Press(VK_ESCAPE);
+        return WaitForBoxOver(dialog_, 5s);
     }
 };
 
 // Enter in the name's open drop-down list chooses the name there: it closes the list and neither
 // adds anyone nor warns that the form of address is missing.
 TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
-    HWND dialog = Open();
+    HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey('N', true);
-    TypeText(L"Fer");
-    PressKey(VK_F4);
-    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 2s));
-    PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
-    Pump(300ms);
-    EXPECT_EQ(WaitForBoxOver(dialog, 500ms), nullptr) << "Enter in the open list acted as Hozzáadás";
+    Press('N', true);
+    Type(L"Fer");
+    Press(VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s));
+    Press(VK_DOWN);
+    const std::set<HWND> boxes = Boxes();
+    Press(VK_RETURN);
+    HWND box = BoxSince(boxes);
+    EXPECT_EQ(box, nullptr) << "Enter in the open list acted as Hozzáadás: " << kurdop::win::Narrow(BoxText(box));
     EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_TRUE(StoredPeople().empty());
@@ -184,24 +195,23 @@ TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
 // Enter held down in the form of address: one person added, and its repeats do not go on to
 // "add" the emptied fields (a warning box that Enter's repeats would close and bring back).
 TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
-    HWND dialog = Open();
+    HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey('N', true);
-    TypeText(L"Fer");
-    PressKey('M', true);
-    TypeText(L"Feri");
-    SendKey(VK_RETURN, true);
-    // A box that a later repeat closes again is watched for between the repeats.
+    Press('N', true);
+    Type(L"Fer");
+    Press('M', true);
+    Type(L"Feri");
+    // A box that a later repeat closes again is looked for as each key-down has been handled.
+    const std::set<HWND> boxes = Boxes();
     std::wstring seen;
-    for (int i = 0; i < 6; ++i) {
-        if (HWND box = WaitForBoxOver(dialog, 150ms)) {
-            if (seen.empty()) seen = BoxText(box);
+    Hold(VK_RETURN, 7, [&] {
+        HWND box = BoxSince(boxes);
+        if (box && seen.empty()) {
+            seen = BoxText(box);
             Screenshot("attack-enter-held");
         }
-        SendKey(VK_RETURN, true);  // the keyboard's repeats: key-downs without a release
-    }
-    SendKey(VK_RETURN, false);
-    if (HWND box = WaitForBoxOver(dialog, 500ms)) {
+    });
+    if (HWND box = BoxSince(boxes)) {
         if (seen.empty()) seen = BoxText(box);
         PressOk(box);
     }
@@ -213,20 +223,16 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
 // Esc in the question asked before closing is Mégse: the dialog stays with what was typed, and
 // nothing is stored.
 TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
-    HWND dialog = Open();
+    HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey('N', true);
-    TypeText(L"Fer");
-    PressKey('M', true);
-    TypeText(L"Feri");
-    PressKey(VK_ESCAPE);
-    HWND box = WaitForBoxOver(dialog, 3s);
+    HWND box = FeriTypedAndClosed();
     ASSERT_NE(box, nullptr) << "no question";
-    PressKey(VK_ESCAPE);
-    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 3s));
-    Pump(300ms);
+    const std::set<HWND> boxes = Boxes();
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
+    HWND again = BoxSince(boxes);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "the question came back";
+    EXPECT_EQ(again, nullptr) << "the question came back: " << kurdop::win::Narrow(BoxText(again));
     wchar_t text[64] = {};
     GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     EXPECT_EQ(std::wstring(text), L"Feri");
@@ -239,25 +245,26 @@ TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
 TEST_F(HostilePeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1203");
-    Launch({{L"KURDOP_TODAY", L"2025-11-25T23:59:48"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
-    ASSERT_NE(dialog, nullptr) << program_->State();
-    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
+    StartAt(L"2025-11-25T10:00:00");
+    ASSERT_TRUE(Open());
+    HWND dialog = dialog_;
     HWND list = GetDlgItem(dialog, kPeopleList);
-    PressKey('I', true);
-    PressKey(VK_HOME);
-    PressKey(VK_DOWN);  // Feri, the second before midnight
+    Press('I', true);
+    Press(VK_HOME);
+    Press(VK_DOWN);  // Feri, the second before midnight
     wchar_t text[64] = {};
     GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     ASSERT_EQ(std::wstring(text), L"Feri");
-    PressKey('M', true);
-    TypeText(L"Feri bácsi");
-    PressKey(VK_ESCAPE);
+    Press('M', true);
+    Type(L"Feri bácsi");
+    Press(VK_ESCAPE);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no question";
-    // Feri comes first once the list is ordered from the new day.
-    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; }, 25s)) << "no new day";
+    // The clock set to a second before midnight, as a user sets it; then midnight passes. Feri
+    // comes first once the list is ordered from the new day.
+    ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 1);
+    ASSERT_TRUE(ClockSetTo(main_, {2025, 11, 25, 23, 59, 59})) << program_->State();
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; }, 15s)) << "no new day";
     PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     const std::vector<std::string> stored = StoredPeople();
@@ -346,29 +353,21 @@ TEST_F(HostilePeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
 // The dialog told to close (WM_CLOSE, as another program closes a window) while its question
 // before closing is open: no second question on top of the first, and Igen adds the person once.
 TEST_F(HostilePeopleKeys, CloseWhileTheClosingQuestionIsOpen) {
-    HWND dialog = Open();
+    HWND dialog = StartWithTheDialog();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey('N', true);
-    TypeText(L"Fer");
-    PressKey('M', true);
-    TypeText(L"Feri");
-    PressKey(VK_ESCAPE);
-    HWND box = WaitForBoxOver(dialog, 3s);
+    HWND box = FeriTypedAndClosed();
     ASSERT_NE(box, nullptr) << "no question";
+    const std::set<HWND> boxes = Boxes();
     PostMessageW(dialog, WM_CLOSE, 0, 0);
-    Pump(500ms);
-    const HWND second = WaitForWindow(
-        program_->Pid(),
-        [&](const WindowInfo& w) {
-            return w.className == L"#32770" && w.visible && w.handle != dialog && w.handle != box;
-        },
-        500ms, false);
-    EXPECT_EQ(second, nullptr) << "a second question";
-    if (second) PostMessageW(GetDlgItem(second, IDYES), BM_CLICK, 0, 0);
-    Pump(300ms);
+    const HWND second = BoxSince(boxes);
+    EXPECT_EQ(second, nullptr) << "a second question: " << kurdop::win::Narrow(BoxText(second));
+    if (second) {
+        PostMessageW(second, WM_COMMAND, IDYES, 0);
+        WaitUntil([&] { return !IsOpen(second); }, 5s);
+    }
     if (IsOpen(box)) PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    Pump(300ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u);
 }
 

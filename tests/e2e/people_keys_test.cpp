@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 
@@ -26,21 +27,13 @@ const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a li
 const std::wstring kChangeQuestion =
     L"A kiválasztott ismerős módosítását még nem mentette. Menti, mielőtt bezárja az ablakot?";
 
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
-
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += kurdop::win::Narrow(v) + "; ";
-    return out;
-}
-
-using PeopleKeys = PeopleDialogTest;
+using PeopleKeys = PeopleTest;
 
 // Enter in each of the person's fields adds the person as "Hozzáadás" does, and the dialog stays
 // open for the next one; with a person chosen from the list it changes that person instead.
 TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kPeopleList);
     struct Case {
@@ -56,13 +49,15 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     int count = 0;
     for (const Case& c : cases) {
         TypePerson(c.name, c.address);
-        PressKey(c.field, true);
-        PressKey(VK_RETURN);
+        Press(c.field, true);
+        const std::set<HWND> boxes = Boxes();
+        Press(VK_RETURN);
         ++count;
-        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 3s))
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 5s))
             << "Enter in " << c.where;
         EXPECT_TRUE(IsOpen(dialog)) << "Enter in " << c.where;
-        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
+        HWND box = BoxSince(boxes);
+        EXPECT_EQ(box, nullptr) << "Enter in " << c.where << ": " << kurdop::win::Narrow(BoxText(box));
         EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"") << "the fields are ready for the next person";
     }
     const std::vector<std::wstring> stored = StoredPeopleValues();
@@ -72,26 +67,27 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
     EXPECT_NE(stored[2].find(L"|Anna|Panni|"), std::wstring::npos) << Joined(stored);
 
     // Enter in the list of people neither closes the dialog nor changes anyone.
-    PressKey('I', true);
-    PressKey(VK_HOME);
-    PressKey(VK_RETURN);
-    Pump(300ms);
+    Press('I', true);
+    Press(VK_HOME);
+    const std::set<HWND> boxes = Boxes();
+    Press(VK_RETURN);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in the list of people";
-    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in the list of people";
+    HWND box = BoxSince(boxes);
+    EXPECT_EQ(box, nullptr) << "Enter in the list of people: " << kurdop::win::Narrow(BoxText(box));
     EXPECT_EQ(StoredPeopleValues(), stored);
 
     // A person chosen from the list: Enter in the form of address changes that person.
     int panni = 0;
     while (panni < 3 && !StartsWith(ListBoxLine(list, panni), L"Panni (Anna)")) ++panni;
     ASSERT_LT(panni, 3);
-    PressKey(VK_HOME);  // the list still has the focus; the line chosen fills the fields
-    for (int i = 0; i < panni; ++i) PressKey(VK_DOWN);
+    Press(VK_HOME);  // the list still has the focus; the line chosen fills the fields
+    Presses(VK_DOWN, panni);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), panni);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Panni");
-    PressKey('M', true);
-    TypeText(L"Panni néni");  // the access key selects the whole field, so this replaces it
-    PressKey(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListBoxLine(list, panni), L"Panni néni (Anna)"); }, 3s))
+    Press('M', true);
+    Type(L"Panni néni");  // the access key selects the whole field, so this replaces it
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return StartsWith(ListBoxLine(list, panni), L"Panni néni (Anna)"); }, 5s))
         << kurdop::win::Narrow(ListBoxLine(list, panni));
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3) << "changed, not added";
     EXPECT_TRUE(IsOpen(dialog));
@@ -101,20 +97,21 @@ TEST_F(PeopleKeys, EnterInEachFieldAddsThePersonAndTheDialogStaysOpen) {
 // Enter with a name outside the register and no day chosen for it shows the usual warning, owned
 // by the dialog; the dialog stays open with what was typed.
 TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterAndNoDayWarnsAndKeepsTheFields) {
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"Qwerty", L"Valaki");
-    PressKey(VK_RETURN);
+    Press(VK_RETURN);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "the register warning";
     EXPECT_EQ(WindowText(box), kTitle);
     EXPECT_EQ(BoxText(box), kNoDayText);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the box belongs to the dialog";
+    EXPECT_TRUE(WaitForSteadyPicture(main_, box));
     Screenshot("people-enter-warning");
     PressOk(box);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
-    Pump(300ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Valaki");
@@ -135,7 +132,7 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         {Way::CloseBox, IDNO, true, false},  {Way::CloseBox, IDYES, true, true}, {Way::Ok, IDCANCEL, false, false},
         {Way::Ok, IDYES, true, true},
     };
-    Start();
+    StartAt();
     int n = 0;
     for (const Case& c : cases) {
         const std::string what = "way " + std::to_string(static_cast<int>(c.way)) + ", answer " +
@@ -149,13 +146,13 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
             }
             return found;
         };
-        HWND dialog = OpenDialog();
+        HWND dialog = OpenPeopleByCommand();
         ASSERT_NE(dialog, nullptr) << what;
         TypePerson(L"Kat", address);
         switch (c.way) {
-            case Way::Esc: PressKey(VK_ESCAPE); break;
+            case Way::Esc: Press(VK_ESCAPE); break;
             case Way::CloseBox: PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-            case Way::Ok: PressKey('O', true); break;
+            case Way::Ok: Press('O', true); break;
         }
         HWND box = WaitForBoxOver(dialog, 5s);
         ASSERT_NE(box, nullptr) << what << ": no question";
@@ -166,35 +163,42 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         EXPECT_NE(GetDlgItem(box, IDYES), nullptr) << what;
         EXPECT_NE(GetDlgItem(box, IDNO), nullptr) << what;
         EXPECT_NE(GetDlgItem(box, IDCANCEL), nullptr) << what;
-        if (c.way == Way::Esc && c.answer == IDNO) Screenshot("people-close-question");
+        if (c.way == Way::Esc && c.answer == IDNO) {
+            EXPECT_TRUE(WaitForSteadyPicture(main_, box));
+            Screenshot("people-close-question");
+        }
         PostMessageW(GetDlgItem(box, c.answer), BM_CLICK, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)) << what;
-        EXPECT_EQ(WaitUntil([&] { return !IsOpen(dialog); }, c.closes ? 5s : 500ms), c.closes) << what;
+        if (c.closes) {
+            EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << what;
+        } else {
+            ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
+            EXPECT_TRUE(IsOpen(dialog)) << what;
+        }
         EXPECT_EQ(storedOfCase().size(), c.stored ? 1u : 0u) << what << ": " << Joined(StoredPeopleValues());
         if (!c.closes) {
             EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Katalin") << what;
             EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), address) << what;
             EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleDays), LB_GETSELCOUNT, 0, 0), 2) << what;
             // Asked again, Nem closes it.
-            PressKey(VK_ESCAPE);
+            Press(VK_ESCAPE);
             HWND again = WaitForBoxOver(dialog, 5s);
             ASSERT_NE(again, nullptr) << what;
             PostMessageW(GetDlgItem(again, IDNO), BM_CLICK, 0, 0);
             EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << what;
             EXPECT_TRUE(storedOfCase().empty()) << what;
         }
-        Pump(300ms);
     }
 }
 
 // Igen whose adding fails (a name outside the register, no day chosen): the warning, and the
 // dialog stays.
 TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"Qwerty", L"Valaki");
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     HWND question = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(question, nullptr);
     PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
@@ -205,7 +209,7 @@ TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
     EXPECT_EQ(GetWindow(warning, GW_OWNER), dialog);
     PressOk(warning);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
-    Pump(500ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Qwerty");
     EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
@@ -214,18 +218,20 @@ TEST_F(PeopleKeys, YesWithAPersonThatCannotBeAddedKeepsTheDialog) {
 // Nothing typed, or a chosen person shown unchanged: closing asks nothing.
 TEST_F(PeopleKeys, ClosingWithNothingNewAsksNothing) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
-    Start();
+    StartAt();
     for (const bool choose : {false, true}) {
-        HWND dialog = OpenDialog();
+        HWND dialog = OpenPeopleByCommand();
         ASSERT_NE(dialog, nullptr) << program_->State();
         if (choose) {
-            PressKey('I', true);
-            PressKey(VK_HOME);
+            Press('I', true);
+            Press(VK_HOME);
             ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
         }
-        PressKey(VK_ESCAPE);
+        const std::set<HWND> boxes = Boxes();
+        Press(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "chosen: " << choose;
-        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "chosen: " << choose;
+        HWND box = BoxSince(boxes);
+        EXPECT_EQ(box, nullptr) << "chosen: " << choose << ": " << kurdop::win::Narrow(BoxText(box));
     }
     EXPECT_EQ(StoredPeopleValues(), std::vector<std::wstring>{L"1|Katalin|Kati néni|430,1125"});
 }
@@ -234,16 +240,16 @@ TEST_F(PeopleKeys, ClosingWithNothingNewAsksNothing) {
 // changes that person rather than adding another.
 TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    PressKey('I', true);
-    PressKey(VK_HOME);
+    Press('I', true);
+    Press(VK_HOME);
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Kati néni");
-    PressKey('A', true);
-    PressKey(VK_HOME);
-    PressKey(VK_SPACE);  // 30 April unticked
-    PressKey(VK_ESCAPE);
+    Press('A', true);
+    Press(VK_HOME);
+    Press(VK_SPACE);  // 30 April unticked
+    Press(VK_ESCAPE);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "a day unticked is a change";
     EXPECT_EQ(BoxText(box), kChangeQuestion);
@@ -258,48 +264,52 @@ TEST_F(PeopleKeys, ClosingWithAChosenPersonChangedAsksToSaveTheChange) {
 // Logging off ends the program with its dialogs at once: nothing is asked and the half-typed
 // person is not added.
 TEST_F(PeopleKeys, LoggingOffAsksNothing) {
-    Start();
-    HWND dialog = OpenDialog();
+    StartAt();
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"Kat", L"Kati néni");
     // The system asks every top-level window, then tells each that the session ends.
+    const std::set<HWND> boxes = Boxes();
     DWORD_PTR answer = 0;
     for (HWND window : {dialog, main_}) {
         ASSERT_TRUE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
                                         &answer));
         EXPECT_NE(answer, 0u) << "the session may end";
     }
-    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr);
+    EXPECT_EQ(BoxSince(boxes), nullptr) << "asked as the session ends";
     SendMessageTimeoutW(dialog, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
-    EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr);
+    EXPECT_EQ(BoxSince(boxes), nullptr) << "asked as the session ended";
     SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_TRUE(program_->WaitExit(10s)) << program_->State();
     EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 
-// Midnight passes with the dialog open: Kati's day has gone and Feri's is now the soonest; the
-// chosen person stays chosen and the fields keep what they show.
+// Midnight passes with the dialog open (the clock set to a second before it, as a user sets it):
+// Kati's day has gone and Feri's is now the soonest; the chosen person stays chosen and the fields
+// keep what they show.
 TEST_F(PeopleKeys, MidnightReordersTheOpenList) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"1|Ferenc|Feri|1203");
-    Start(L"2025-11-25T23:59:45");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-11-25T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     ASSERT_EQ(ListBoxLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
     ASSERT_EQ(ListBoxLine(list, 1), L"Feri (Ferenc) – december 3.");
-    PressKey('I', true);
-    PressKey(VK_HOME);
-    PressKey(VK_DOWN);  // Feri chosen
+    Press('I', true);
+    Press(VK_HOME);
+    Press(VK_DOWN);  // Feri chosen
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
-    EXPECT_TRUE(WaitUntil([&] { return ListBoxLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 25s))
+    ASSERT_TRUE(ClockSetTo(main_, {2025, 11, 25, 23, 59, 59})) << program_->State();
+    EXPECT_TRUE(WaitUntil([&] { return ListBoxLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 15s))
         << kurdop::win::Narrow(ListBoxLine(list, 0));
     EXPECT_EQ(ListBoxLine(list, 1), L"Kati néni (Katalin) – április 30.");
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "Feri is still the chosen one";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("people-after-midnight");
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << "unchanged: closes without a question";
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Harness.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
 
@@ -22,25 +22,14 @@ using kurdop::win::Narrow;
 
 const std::wstring kTitle = L"Ismerőseim";
 
-std::string Joined(const std::vector<std::wstring>& values) {
-    std::string out;
-    for (const std::wstring& v : values) out += Narrow(v) + "; ";
-    return out;
-}
-
 bool EndsWith(const std::wstring& text, const std::wstring& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Presses a key that many times.
-void Press(WORD vk, int times) {
-    for (int i = 0; i < times; ++i) PressKey(vk);
-}
-
-class MorePeople : public PeopleDialogTest {
+class MorePeople : public PeopleTest {
 protected:
     void Close(HWND dialog) {
-        PressKey('O', true);
+        Press('O', true);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
         PostMessageW(main_, WM_CLOSE, 0, 0);
         EXPECT_TRUE(program_->WaitExit(10s));
@@ -48,12 +37,12 @@ protected:
     // A month and day chosen from the keyboard: the access key puts the focus in the month's box,
     // Down moves from "—" to the month, Tab to the day's box, Down to the day.
     void ChooseDay(WORD accessKey, int month, int day) {
-        PressKey(accessKey, true);
-        PressKey(VK_HOME);
-        Press(VK_DOWN, month);
-        PressKey(VK_TAB);
-        PressKey(VK_HOME);
-        Press(VK_DOWN, day);
+        Press(accessKey, true);
+        Press(VK_HOME);
+        Presses(VK_DOWN, month);
+        Press(VK_TAB);
+        Press(VK_HOME);
+        Presses(VK_DOWN, day);
     }
     // The day balloon's text of a start on that day.
     std::string BalloonOn(const std::wstring& today) {
@@ -72,8 +61,8 @@ protected:
 // instead of the register's days; her day chosen from the keyboard is kept, listed and stored in
 // the third form, and the balloon names her on the day.
 TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-01-03T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, kPeopleDays)));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kPeopleOwnMonth1))) << "nothing typed yet";
@@ -93,12 +82,13 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     // February has 28 days to choose from: 29 February is nobody's name day.
     ChooseDay('2', 2, 1);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleOwnDay2), CB_GETCOUNT, 0, 0), 29) << "— and 1. to 28.";
-    PressKey('2', true);
-    PressKey(VK_HOME);  // back to "—": the second day is not wanted
-    PressKey(VK_TAB);
-    PressKey(VK_HOME);
+    Press('2', true);
+    Press(VK_HOME);  // back to "—": the second day is not wanted
+    Press(VK_TAB);
+    Press(VK_HOME);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-ismerosok-sajat-nev-" + std::to_string(ScreenDpi()));
-    PressKey('H', true);
+    Press('H', true);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
     EXPECT_EQ(ListBoxLine(list, 0), L"Hanna – május 15.");
@@ -124,11 +114,11 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
 // register's name with its days; Nem keeps "Agnes" as a name of the user's own, with the day the
 // user chose, and is not asked again for the same name.
 TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-01-03T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"agnes", L"Ági");
-    PressKey('H', true);
+    Press('H', true);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no offer";
     EXPECT_EQ(WindowText(box), kTitle);
@@ -138,16 +128,17 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
               L"Nem: „Agnes”, saját névként, a napokkal, amelyeket Ön választ.\r\n"
               L"Mégse: vissza a beírt adatokhoz.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, box));
     Screenshot("people-accent-offer");
     // Esc (Mégse): back to the fields as typed, nobody added, and the offer comes again.
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
-    Pump(500ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleList), LB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Agnes") << "the name as it would be kept";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Ági");
     EXPECT_TRUE(StoredPeopleValues().empty());
-    PressKey('H', true);
+    Press('H', true);
     box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no offer after Mégse";
     PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
@@ -161,7 +152,7 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
 
     TypePerson(L"agnes", L"Agi");
     ChooseDay('1', 3, 8);
-    PressKey(VK_RETURN);
+    Press(VK_RETURN);
     box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "no offer the second time";
     PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
@@ -174,7 +165,7 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
 
     // Nem, then a warning (no day chosen): the next Enter asks no more, only warns again.
     TypePerson(L"agnes", L"Agnes néni");
-    PressKey(VK_RETURN);
+    Press(VK_RETURN);
     box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr);
     PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
@@ -184,8 +175,8 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
     EXPECT_EQ(BoxText(warning), L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!");
     PressOk(warning);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(warning); }, 5s));
-    PressKey('M', true);
-    PressKey(VK_RETURN);
+    Press('M', true);
+    Press(VK_RETURN);
     warning = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(BoxText(warning), L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!")
@@ -199,14 +190,14 @@ TEST_F(MorePeople, ANameWithoutItsAccentsIsOfferedInTheRegistersSpelling) {
 // person is chosen, the store keeps it, and the balloon says it with the age on the day before and
 // on the day.
 TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
-    Start(L"2025-04-20T10:00:00");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-04-20T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"Fer", L"Feri");
     ChooseDay('S', 5, 3);
-    PressKey('V', true);
-    TypeText(L"1985");
-    PressKey(VK_RETURN);
+    Press('V', true);
+    Type(L"1985");
+    Press(VK_RETURN);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
     EXPECT_EQ(ListBoxLine(list, 0), L"Feri (Ferenc) – május 3., születésnap");
@@ -220,6 +211,7 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 5);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 3);
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleBirthYear)), L"1985");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-ismerosok-szuletesnap-" + std::to_string(ScreenDpi()));
 
     // A birthday that is no day of the calendar, or still to come: the birthday's warning.
@@ -231,9 +223,9 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
     for (const Bad& b : bad) {
         TypePerson(L"Kat", L"Kati " + std::to_wstring(b.month));
         ChooseDay('S', b.month, b.day);
-        PressKey('V', true);
-        TypeText(b.year);
-        PressKey('H', true);
+        Press('V', true);
+        Type(b.year);
+        Press('H', true);
         HWND warning = WaitForBoxOver(dialog, 5s);
         ASSERT_NE(warning, nullptr) << Narrow(b.year);
         EXPECT_EQ(BoxText(warning), L"A megadott születésnap nincs a naptárban, vagy még nem jött el.");
@@ -242,7 +234,7 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
     }
     EXPECT_EQ(StoredPeopleValues().size(), 1u);
     // The rejected birthday stays in the fields: closing asks rather than dropping it.
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     HWND question = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(question, nullptr);
     PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
@@ -259,9 +251,9 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
 // Enter in each new field adds the person as in the other fields, and the dialog stays open;
 // a release of Enter alone adds nothing.
 TEST_F(MorePeople, EnterInEachNewFieldAddsThePerson) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
-    ASSERT_NE(dialog, nullptr) << program_->State();
+    StartAt(L"2025-01-03T10:00:00");
+    ASSERT_TRUE(Open());
+    HWND dialog = dialog_;
     HWND list = GetDlgItem(dialog, kPeopleList);
     struct Case {
         const wchar_t* name;
@@ -280,24 +272,26 @@ TEST_F(MorePeople, EnterInEachNewFieldAddsThePerson) {
     for (const Case& c : cases) {
         TypePerson(c.name, c.address);
         ChooseDay(c.dayKey, 6, 1 + count);
-        if (c.back) PressKey(c.dayKey, true);
+        if (c.back) Press(c.dayKey, true);
+        const std::set<HWND> boxes = Hands().Boxes();
         SendKey(VK_RETURN, false);  // a release alone
-        Pump(300ms);
+        ASSERT_TRUE(InputHandled(dialog)) << program_->State();
         EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), count) << "a release of Enter in " << c.where;
-        PressKey(VK_RETURN);
+        Press(VK_RETURN);
         ++count;
-        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 3s))
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count; }, 5s))
             << "Enter in " << c.where;
         EXPECT_TRUE(IsOpen(dialog)) << c.where;
-        EXPECT_EQ(WaitForBoxOver(dialog, 300ms), nullptr) << "Enter in " << c.where;
+        HWND box = Hands().BoxSince(boxes);
+        EXPECT_EQ(box, nullptr) << "Enter in " << c.where << ": " << Narrow(BoxText(box));
     }
     // The year's field.
     TypePerson(L"Kat", L"Kati 3");
     ChooseDay('S', 7, 7);
-    PressKey('V', true);
-    TypeText(L"1990");
-    PressKey(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count + 1; }, 3s)) << "Enter in the year";
+    Press('V', true);
+    Type(L"1990");
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == count + 1; }, 5s)) << "Enter in the year";
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 6u) << Joined(stored);
     EXPECT_TRUE(EndsWith(stored[0], L"|Katalin|Kati 1|430,1125|0601")) << Joined(stored);
@@ -308,18 +302,18 @@ TEST_F(MorePeople, EnterInEachNewFieldAddsThePerson) {
 // Esc with only a birthday or only an own day chosen (no name, no form of address): closing asks
 // first, as with a typed person; Mégse keeps what was chosen.
 TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
-    ASSERT_NE(dialog, nullptr) << program_->State();
+    StartAt(L"2025-01-03T10:00:00");
+    ASSERT_TRUE(Open());
+    HWND dialog = dialog_;
     ChooseDay('S', 8, 20);
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     HWND question = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(question, nullptr) << "a birthday dropped without asking";
     EXPECT_EQ(BoxText(question),
               L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?");
     PostMessageW(GetDlgItem(question, IDCANCEL), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(question); }, 5s));
-    Pump(300ms);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 8);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 20);
@@ -328,16 +322,14 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
         PointerTo(CentreOf(GetDlgItem(dialog, id)));
         MouseButton(true, true);
         MouseButton(false, true);
-        Pump(300ms);
-        PressKey(VK_ESCAPE);  // whatever the click opened; the question comes again
-        if (HWND again = WaitForBoxOver(dialog, 2s)) {
-            PostMessageW(GetDlgItem(again, IDCANCEL), BM_CLICK, 0, 0);
-            WaitUntil([&] { return !IsOpen(again); }, 5s);
-        }
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+        const std::set<HWND> boxes = Hands().Boxes();
+        Press(VK_ESCAPE);  // whatever the click opened; the question comes again
+        Hands().Answer(Hands().BoxSince(boxes), IDCANCEL);
     }
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 8);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthDay), CB_GETCURSEL, 0, 0), 20);
-    PressKey(VK_ESCAPE);
+    Press(VK_ESCAPE);
     question = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(question, nullptr);
     PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
@@ -348,8 +340,8 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
 // The new fields from the keyboard: each access key puts the focus in its field, Tab goes from a
 // month to its day, and a screen reader names each field by the label before it.
 TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-01-03T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
     TypePerson(L"Hanna", L"Hanna");
     struct Case {
@@ -365,9 +357,9 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
         {'V', kPeopleBirthYear, kPeopleNew, L"é&v:"},
     };
     for (const Case& c : cases) {
-        PressKey(c.key, true);
+        Press(c.key, true);
         EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.field)) << "Alt+" << static_cast<char>(c.key);
-        PressKey(VK_TAB);
+        Press(VK_TAB);
         EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, c.next)) << "Tab after Alt+" << static_cast<char>(c.key);
         // A screen reader names a field by the label just before it (Wine's own accessible
         // objects do so for a text field; for a list box they give its chosen line instead).
@@ -379,16 +371,16 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
     }
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleImport)), L"Im&portálás…");
     // A name of the register: its days again, and Tab passes over the hidden own days.
-    PressKey('N', true);
-    PressKey(VK_END);
-    Press(VK_BACK, 5);
-    TypeText(L"Kat");
+    Press('N', true);
+    Press(VK_END);
+    Presses(VK_BACK, 5);
+    Type(L"Kat");
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleName)), L"Katalin");
-    PressKey('A', true);
+    Press('A', true);
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleDays));
-    PressKey(VK_TAB);
+    Press(VK_TAB);
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kPeopleBirthMonth));
-    PressKey('1', true);
+    Press('1', true);
     EXPECT_NE(FocusIn(dialog), GetDlgItem(dialog, kPeopleOwnMonth1)) << "a hidden field took the focus";
 }
 

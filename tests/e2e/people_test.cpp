@@ -7,37 +7,42 @@
 #include <string>
 
 #include "Harness.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
 #include "Tray.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
-
 
 namespace e2e {
 namespace {
 
 using namespace kurdop::dialogs;
 
-
-using People = PeopleDialogTest;
+using People = PeopleTest;
 
 TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
-    Start(L"2025-01-03T10:00:00");
-    HWND dialog = OpenDialog();
+    StartAt(L"2025-01-03T10:00:00");
+    // The first time as a keyboard user reaches it: the icon's menu, its row chosen with the arrow
+    // keys and Enter (once the day balloon's hold, said gone, is handled).
+    ASSERT_TRUE(WaitForIcon(true));
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
     ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s));
     // The name list has the focus: "Kat" completes to Katalin, whose two days are both ticked.
-    TypeText(L"Kat");
-    PressKey(VK_TAB);
-    TypeText(L"Kati néni");
-    PressKey('H', true);  // Hozzáadás
+    Type(L"Kat");
+    Press(VK_TAB);
+    Type(L"Kati néni");
+    Press('H', true);  // Hozzáadás
     // Ferenc, kept on one of his three days: the first is unticked with Space.
-    PressKey('N', true);
-    TypeText(L"Fer");
-    PressKey('M', true);
-    TypeText(L"Feri a könyvelésről");
-    PressKey('A', true);
-    PressKey(VK_SPACE);
-    PressKey('H', true);
+    Press('N', true);
+    Type(L"Fer");
+    Press('M', true);
+    Type(L"Feri a könyvelésről");
+    Press('A', true);
+    Press(VK_SPACE);
+    Press('H', true);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-ismerosok-" + std::to_string(ScreenDpi()));
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
@@ -45,25 +50,25 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     EXPECT_EQ(ListBoxLine(list, 0).rfind(L"Kati néni (Katalin) – április 30.", 0), 0u) << kurdop::win::Narrow(ListBoxLine(list, 0));
     EXPECT_EQ(ListBoxLine(list, 1).rfind(L"Feri a könyvelésről (Ferenc) – október 4.", 0), 0u)
         << kurdop::win::Narrow(ListBoxLine(list, 1));
-    PressKey('O', true);  // Ok
+    Press('O', true);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     // Opened again in the same run: each person once.
-    dialog = OpenDialog();
+    dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleList), LB_GETCOUNT, 0, 0), 2) << "opened a second time";
-    PressKey('O', true);
+    Press('O', true);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     PostMessageW(main_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(program_->WaitExit(10s));
 
-    Start(L"2025-01-03T10:00:00");
-    dialog = OpenDialog();
+    StartAt(L"2025-01-03T10:00:00");
+    dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr);
     list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2) << "kept over a restart";
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPeopleList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    PressKey('T', true);  // Törlés, which asks first
+    Press('T', true);  // Törlés, which asks first
     HWND question = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(question, nullptr) << "Törlés asked nothing";
     PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
@@ -91,7 +96,7 @@ TEST_F(People, TheDayBalloonNamesThemTheDayBeforeAndOnTheDay) {
     };
     for (const Case& c : cases) {
         DeleteFileW(log.c_str());
-        Start(c.today, {{L"KURDOP_BALLOON_LOG", log}});
+        StartAt(c.today, {{L"KURDOP_BALLOON_LOG", log}});
         ASSERT_TRUE(WaitUntil([&] { return ReadFileText(log).find("----") != std::string::npos; }, 10s));
         const std::string balloon = ReadFileText(log);
         EXPECT_NE(balloon.find("Boldog névnapot!" + std::string(c.line)), std::string::npos) << balloon;

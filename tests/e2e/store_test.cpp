@@ -13,8 +13,9 @@
 
 #include "Harness.h"
 #include "PeopleCopies.h"
+#include "PeopleFixture.h"
 #include "TestBuild.h"
-#include "Tray.h"
+#include "Waits.h"
 #include "people/People.h"
 #include "people/PersonValue.h"
 #include "base/win/Wide.h"
@@ -74,8 +75,8 @@ protected:
         HWND question = WaitForMessageBox(pid, 5s);
         ASSERT_NE(question, nullptr) << "Törlés asked nothing";
         PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+        // Not waited for further: the save may be held (the test build's pause point).
         WaitUntil([&] { return !IsOpen(question); }, 5s);
-        Pump(500ms);
     }
 
     static LRESULT Lines(HWND dialog) { return SendDlgItemMessageW(dialog, kPeopleList, LB_GETCOUNT, 0, 0); }
@@ -98,7 +99,8 @@ TEST_F(Store, TwoRunningCopiesEachAddAPerson) {
     EXPECT_TRUE(Holds(stored, "Kati néni"));
     EXPECT_TRUE(Holds(stored, "Feri")) << "the first copy's person was lost by the second copy's save";
     EXPECT_EQ(stored.size(), 3u);
-    EXPECT_EQ(Lines(second), 3) << "the list shows what is stored now";
+    EXPECT_TRUE(WaitUntil([&] { return Lines(second) == 3; }, 5s)) << "the list shows what is stored now";
+    EXPECT_TRUE(WaitForSteadyPicture(MainWindowOf(second), second));
     Screenshot("store-two-copies");
 }
 
@@ -182,13 +184,16 @@ TEST_F(Store, ReadOnlySettingsKey) {
     EXPECT_EQ(Lines(dialog), 1);
     Add(dialog, L"Ferenc", L"Feri");
     HWND box = WaitForMessageBox(copy->Pid(), 5s);
+    const std::set<HWND> boxes = BoxWindows(copy->Pid());
     EXPECT_NE(box, nullptr) << "nothing said that the person was not saved";
     if (box) {
+        EXPECT_TRUE(WaitForSteadyPicture(MainWindowOf(dialog), box));
         Screenshot("store-read-only-key");
         EXPECT_NE(BoxText(box).find(L"nem sikerült"), std::wstring::npos) << kurdop::win::Narrow(BoxText(box));
         PressOk(box);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
-        EXPECT_EQ(WaitForMessageBox(copy->Pid(), 1s, false), nullptr) << "a second box";
+        HWND second = BoxMadeSince(MainWindowOf(dialog), boxes);
+        EXPECT_EQ(second, nullptr) << "a second box: " << kurdop::win::Narrow(BoxText(second));
     }
     EXPECT_EQ(Lines(dialog), 1) << "the list shows a person that is not stored";
     giveBack();
