@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "../common/TrayPixels.h"
 #include "Harness.h"
 #include "app/TrayEvents.h"
 #include "base/win/Wide.h"
@@ -26,11 +25,6 @@ void Click(int x, int y, bool right) {
 }
 
 }  // namespace
-
-bool IconInTray() {
-    Pump(300ms);  // let the task bar repaint
-    return TrayIconVisible();
-}
 
 int TrayIconCount() {
     Pump(300ms);
@@ -148,11 +142,6 @@ std::wstring ReadTrayTip(std::chrono::milliseconds timeout) {
 }
 
 void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }
-
-void DayBalloonGone(HWND mainWindow) {
-    Pump(1s);
-    PostTrayNotification(mainWindow, 1028);
-}
 
 namespace {
 
