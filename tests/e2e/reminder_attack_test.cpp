@@ -172,6 +172,9 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Virág névnapja lesz!\r\n\r\n", 0), 0u)
         << Balloons()[1];
     EXPECT_EQ(Setting(kRecord), L"20251125");
+    // Its balloon gone, as the shell says: the next day's reminder does not wait for it.
+    SayDayBalloonGone(main_);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
 
     HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, saver->Pid());
     ASSERT_NE(process, nullptr);
@@ -235,8 +238,13 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
         << reminders()[0];
     EXPECT_EQ(Setting(kRecord), L"20251125");
 
-    for (HWND window : {main_, mainB, mainC}) Jump(window, 1);  // 26 November for all three
-    for (HWND window : {main_, mainB, mainC}) ASSERT_TRUE(WaitForTicks(window, 3));
+    // 26 November for all three; each then looks at its clock three times, side by side.
+    std::vector<std::pair<HWND, int>> jumped;
+    for (HWND window : {main_, mainB, mainC}) {
+        Jump(window, 1);
+        jumped.emplace_back(window, e2e::Ticks(window));
+    }
+    for (const auto& [window, ticks] : jumped) ASSERT_TRUE(ticks >= 0 && WaitForTick(window, ticks + 3));
     ASSERT_EQ(reminders().size(), 2u) << logs();
     // The reminders are gathered log by log, not in the order they came: the new one is the one
     // that is not 25 November's (a copy whose log comes first may have reminded of the 26th).
