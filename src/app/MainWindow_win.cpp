@@ -277,7 +277,10 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // again); a timer message of its own asked for with wParam 1 (the answer: those handled
             // so far), which comes once everything queued before it has been handled; the links it
             // has started; and its clock set to a moment (wParam YYYYMMDD, lParam HHMMSS; the
-            // answer is the ticks so far, so that the next one is known to read the new time).
+            // answer is the ticks so far, so that the next one is known to read the new time). It
+            // says that it is the test build (1; the shipped program, like any window, 0), so that
+            // a test does not wait for answers that will not come.
+            static const UINT testBuild = RegisterWindowMessageW(L"Kurdop.TestBuild");
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
             static const UINT probe = RegisterWindowMessageW(L"Kurdop.TestProbe");
@@ -290,6 +293,7 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
+            if (message == testBuild) return 1;
             if (message == ticks) return EventsCounted(TestEvent::TimerTick);
             if (message == probe) {
                 if (wParam) SetTimer(window, kTestProbeTimerId, USER_TIMER_MINIMUM, nullptr);
