@@ -52,7 +52,11 @@ void ClickTrayIcon(bool right) {
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     RECT r{};
     GetWindowRect(taskbar, &r);
-    Click(r.right - 10, (r.top + r.bottom) / 2, right);
+    // Each click a little beside the last, still on the icon: two presses of one button on one
+    // spot within the double-click time are a double click, which opens no menu.
+    static int shift = 0;
+    shift = 4 - shift;
+    Click(r.right - 8 - shift, (r.top + r.bottom) / 2, right);
 }
 
 HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
