@@ -152,7 +152,10 @@ bool InputHandled(HWND receiver) {
     return any ? handled : SettleDriver();
 }
 
-void SayDayBalloonGone(HWND main) { PostTrayNotification(main, 1028); }
+bool SayDayBalloonGone(HWND main) {
+    PostTrayNotification(main, 1028);
+    return IsTestBuild(main) && WaitForProgram(main);
+}
 
 bool WaitForSteadyPicture(HWND main, HWND window, std::chrono::milliseconds timeout) {
     const auto end = Clock::now() + timeout;

@@ -58,9 +58,12 @@ void RunCommand(HWND main, std::string_view caption);
 // short while, is in front; nullptr when it does not come.
 HWND OpenByCommand(DWORD pid, HWND main, std::string_view caption);
 
-// Wine's shell never says that the day balloon has gone: the test says it. Posted at once: the
-// program takes it after its start, which shows the balloon, so that the hold is gone for good.
-void SayDayBalloonGone(HWND main);
+// Wine's shell never says that the day balloon has gone: the test says it, and waits until the
+// test build has taken it (a click on the icon given at once would otherwise overtake it: the
+// shell's word of a click is sent, this is posted). The program takes it after its start, which
+// shows the balloon, so that the hold is gone for good. False where the program does not say that
+// it has taken it (the shipped program).
+bool SayDayBalloonGone(HWND main);
 
 // The main window of the running copy that a window of it belongs to; nullptr when the window
 // belongs to no copy of the program.

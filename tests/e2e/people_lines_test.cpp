@@ -77,8 +77,7 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
     SetCursorPos(512, 300);  // away from the icon
     Launch({{L"KURDOP_TODAY", L"2025-11-23T10:00:00"}, {L"KURDOP_BALLOON_LOG", log}});
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 1; }, 10s)) << "the start's day balloon";
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     ASSERT_GE(SetClockBeforeMidnight(main_, 2025, 11, 23), 0) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 2; }, 30s)) << "no reminder after midnight";
     EXPECT_EQ(LoggedBalloons(log)[1],
@@ -93,8 +92,7 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
     Screenshot("tray-tip-many-people");
 
     // The reminder balloon said gone, as the shell says once it has gone.
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     ClickTrayIcon(false);
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 3; }, 10s)) << "no day balloon on the click";
     const std::string balloon = LoggedBalloons(log)[2];

@@ -173,8 +173,7 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
         << Balloons()[1];
     EXPECT_EQ(Setting(kRecord), L"20251125");
     // Its balloon gone, as the shell says: the next day's reminder does not wait for it.
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
 
     HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, saver->Pid());
     ASSERT_NE(process, nullptr);
@@ -206,9 +205,7 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    SayDayBalloonGone(main_);
-    SayDayBalloonGone(mainB);
-    ASSERT_TRUE(WaitForProgram(main_) && WaitForProgram(mainB));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(mainB));
     const int setA = SetClockBeforeMidnight(main_, 2025, 11, 24);
     const int setB = SetClockBeforeMidnight(mainB, 2025, 11, 24);
     ASSERT_TRUE(WaitPastMidnight(main_, setA, 2)) << program_->State();
@@ -342,9 +339,7 @@ TEST_F(ReminderAttack, TwoCopiesWithSettingsThatCannotBeWrittenRemindOnce) {
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    SayDayBalloonGone(main_);
-    SayDayBalloonGone(mainB);
-    ASSERT_TRUE(WaitForProgram(main_) && WaitForProgram(mainB));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(mainB));
     const int setA = SetClockBeforeMidnight(main_, 2025, 11, 24);
     const int setB = SetClockBeforeMidnight(mainB, 2025, 11, 24);
     // Each has looked at its clock past midnight, and twice more.

@@ -51,8 +51,7 @@ protected:
             ADD_FAILURE() << "the start's day balloon:\n" << ReadFileText(log_);
             return -1;
         }
-        SayDayBalloonGone(main_);
-        EXPECT_TRUE(WaitForProgram(main_)) << program_->State();
+        EXPECT_TRUE(SayDayBalloonGone(main_)) << program_->State();
         const int set = SetClockBeforeMidnight(main_, 2025, 11, 24);
         EXPECT_GE(set, 0) << "the test build did not take the clock: " << program_->State();
         return set;
@@ -119,9 +118,7 @@ TEST_F(Reminder, TwoCopiesOverMidnightRemindOnce) {
     ASSERT_NE(otherMain, nullptr) << other.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(otherLog).size() == 1; }, 10s))
         << "the day balloons of the starts";
-    SayDayBalloonGone(main_);
-    SayDayBalloonGone(otherMain);
-    ASSERT_TRUE(WaitForProgram(main_) && WaitForProgram(otherMain));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(otherMain));
     // Both a second before midnight, one just after the other, as two clocks of one machine.
     const int set = SetClockBeforeMidnight(main_, 2025, 11, 24);
     const int otherSet = SetClockBeforeMidnight(otherMain, 2025, 11, 24);
@@ -160,13 +157,11 @@ TEST_F(Reminder, AClockSetFarForwardThenBackKeepsReminding) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     Launch({{L"KURDOP_TODAY", L"2025-11-24T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     Jump(365);  // 24 November 2026: Kati néni's name day tomorrow
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 2; }, 20s)) << "no reminder on the day set by mistake";
     EXPECT_EQ(Balloons()[1].rfind("Holnap Kati néni névnapja lesz (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     Jump(-365);  // back: the day the program started on, told of by its start's balloon
     ASSERT_TRUE(WaitForTicks(main_, 1));
     EXPECT_EQ(Balloons().size(), 2u) << "the start's day again:\n" << ReadFileText(log_);
@@ -175,8 +170,7 @@ TEST_F(Reminder, AClockSetFarForwardThenBackKeepsReminding) {
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 30s)) << "the clock set back silenced the reminder";
     EXPECT_EQ(Balloons()[2].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[2];
     EXPECT_EQ(Setting(kRecord), L"20251125,20261124");
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     // The day of the mistake again, and back: both were reminded of.
     Jump(364);
     ASSERT_TRUE(WaitForTicks(main_, 3));
