@@ -125,6 +125,13 @@ bool ClockSetTo(HWND main, const kurdop::DateTime& moment) {
     return true;
 }
 
+void PointerOffTheLists(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    PointerTo({r.left + (r.right - r.left) / 3, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+    if (HWND main = MainWindowOf(window)) WaitForProgram(main);
+}
+
 HWND BoxMadeSince(HWND main, const std::set<HWND>& before) {
     EXPECT_TRUE(WaitForProgram(main)) << "the program does not answer";
     DWORD pid = 0;

@@ -284,6 +284,7 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
     HWND day1 = GetDlgItem(dialog, kImportDay1);
     Press('1', true);
     ASSERT_EQ(FocusIn(dialog), day1);
+    PointerOffTheLists(dialog);
     Press(VK_F4);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(day1, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s));
     Press(VK_DOWN);
@@ -347,6 +348,7 @@ TEST_F(AttackPeople, EnterAndEscInAnOpenDropDownListStayInIt) {
         }
         HWND box = GetDlgItem(dialog, c.id);
         ASSERT_EQ(FocusIn(dialog), box) << c.what;
+        PointerOffTheLists(dialog);
         Press(VK_F4);
         ASSERT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s)) << c.what;
         Press(VK_DOWN);

@@ -180,6 +180,7 @@ TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     Press('N', true);
     Type(L"Fer");
+    PointerOffTheLists(dialog);
     Press(VK_F4);
     ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5s));
     Press(VK_DOWN);
