@@ -57,6 +57,9 @@ protected:
     // The copy on the given day, its day balloon of the start logged and taken as gone.
     void StartOn(const std::wstring& today) {
         Launch({{L"KURDOP_TODAY", today}, {L"KURDOP_BALLOON_LOG", log_}});
+        // Its start done: the balloon is logged in the middle of it, and the day the start takes
+        // as its own comes after; a clock moved before then would be taken as the start's day.
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
         ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
         SayDayBalloonGone(main_);
     }

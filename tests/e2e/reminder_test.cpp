@@ -87,6 +87,9 @@ TEST_F(Reminder, MidnightWithNobodyBringsNone) {
 TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     Launch({{L"KURDOP_TODAY", L"2025-11-22T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+    // Its start done: the balloon is logged in the middle of it, and the day the start takes as
+    // its own comes after; the clock is moved only then.
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
     DayBalloonGone(main_);
     // Asleep for three days: the clock jumps, and the wake is told.
