@@ -51,9 +51,8 @@ void Hold(WORD vk, int keyDowns, const std::function<void()>& between = {});
 // sets its timer for the new midnight then). False when the copy did not take it.
 bool ClockSetTo(HWND main, const kurdop::DateTime& moment);
 
-// The pointer rested on the window's title bar, where no drop-down list of it opens: a pointer
-// that moves over an open list (the pointer's position catching up late under load, say) chooses
-// the line under it, and Enter takes that line instead of the one the keys chose.
+// The pointer rested on the window's title bar, where no drop-down list of it opens: a list that
+// opens under the pointer takes the line under it as its choice, and Enter would take that line.
 void PointerOffTheLists(HWND window);
 
 // Once the copy of that main window has handled what it was given: a box or dialog it has made
