@@ -207,6 +207,8 @@ TEST_F(ForeignPresses, EscFromEveryKindOfControlClosesWithoutSaving) {
         Key(VK_ESCAPE, true);
         Key(VK_ESCAPE, false);
         EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << id << ": Esc left the dialog open";
+        // Hidden at once, the dialog goes on a message of its own: nothing saved once that is handled.
+        ASSERT_TRUE(WaitForProgram(main_)) << id << ": " << program_->State();
         EXPECT_EQ(Setting(L"Auto"), L"<none>") << id;
         EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), L"<none>") << id;
         EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kBalloonKey, L"EnableBalloonTips"), L"<none>") << id;

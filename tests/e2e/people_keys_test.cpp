@@ -171,6 +171,9 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s)) << what;
         if (c.closes) {
             EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << what;
+            // Hidden at once, the dialog goes on a message of its own: what its going stores is
+            // there once the program has handled that.
+            ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
         } else {
             ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
             EXPECT_TRUE(IsOpen(dialog)) << what;
@@ -186,6 +189,7 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
             ASSERT_NE(again, nullptr) << what;
             PostMessageW(GetDlgItem(again, IDNO), BM_CLICK, 0, 0);
             EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s)) << what;
+            ASSERT_TRUE(WaitForProgram(main_)) << what << ": " << program_->State();
             EXPECT_TRUE(storedOfCase().empty()) << what;
         }
     }

@@ -334,6 +334,8 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
     ASSERT_NE(question, nullptr);
     PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    // Hidden at once, the dialog goes on a message of its own: nothing stored once that is handled.
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     EXPECT_TRUE(StoredPeopleValues().empty()) << Joined(StoredPeopleValues());
 }
 

@@ -57,6 +57,9 @@ protected:
     // The copy on the given day, its day balloon of the start logged and taken as gone.
     void StartOn(const std::wstring& today) {
         Launch({{L"KURDOP_TODAY", today}, {L"KURDOP_BALLOON_LOG", log_}});
+        // Its start done: the balloon is logged in the middle of it, and the day the start takes
+        // as its own comes after; a clock moved before then would be taken as the start's day.
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
         ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
         SayDayBalloonGone(main_);
     }
@@ -186,6 +189,9 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 40s)) << "no reminder after the holder ended";
     EXPECT_EQ(Balloons()[2].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << Balloons()[2];
     EXPECT_EQ(Setting(kRecord), L"20251126,20251125");
+    // Once: no second reminder of the day, also once its balloon has gone (said, as the shell would).
+    SayDayBalloonGone(main_);
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(WaitForTicks(main_, 3));
     EXPECT_EQ(Balloons().size(), 3u) << AllBalloons();
 }
@@ -386,6 +392,11 @@ TEST_F(ReminderAttack, ARecordLeftByAnotherProgram) {
         ASSERT_TRUE(WaitForTicks(main_, 3)) << r.what;
         EXPECT_EQ(Balloons().size(), r.reminded ? 2u : 1u) << r.what << ":\n" << AllBalloons();
         if (r.reminded) {
+            // Once: its balloon gone (said, as the shell would), the day brings no second one.
+            SayDayBalloonGone(main_);
+            ASSERT_TRUE(WaitForProgram(main_)) << r.what;
+            ASSERT_TRUE(WaitForTicks(main_, 3)) << r.what;
+            EXPECT_EQ(Balloons().size(), 2u) << r.what << ":\n" << AllBalloons();
             const std::wstring record = Setting(kRecord);
             EXPECT_EQ(record.rfind(L"20251125", 0), 0u) << r.what << ": " << Narrow(record.substr(0, 80));
             EXPECT_LE(record.size(), 8u * 9) << r.what;

@@ -57,6 +57,14 @@ protected:
         return set;
     }
 
+    // Wine's shell never says that the reminder's balloon has gone: the test says it, as a shell
+    // would once its time is up, and waits until the program has taken it. Until then the program
+    // holds back every balloon of its own, so a reminder that came twice could not show yet.
+    void ReminderBalloonGone() {
+        SayDayBalloonGone(main_);
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    }
+
     void Jump(int days) { SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestJumpDays"), static_cast<WPARAM>(days), 0); }
 
     std::wstring log_;
@@ -72,9 +80,11 @@ TEST_F(Reminder, MidnightWithAPersonsNameDayBringsOneBalloon) {
     EXPECT_EQ(reminder.rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\nMa ", 0), 0u)
         << reminder;
     EXPECT_EQ(Setting(kRecord), L"20251125");
-    // Once: the ticks of the new day bring no second one.
+    // Once: the ticks of the new day bring no second one, also once the reminder's own balloon has
+    // gone (while it is up, nothing of ours could come over it).
+    ReminderBalloonGone();
     ASSERT_TRUE(WaitForTicks(main_, 3));
-    EXPECT_EQ(Balloons().size(), 2u);
+    EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
 }
 
 TEST_F(Reminder, MidnightWithNobodyBringsNone) {
@@ -89,6 +99,9 @@ TEST_F(Reminder, MidnightWithNobodyBringsNone) {
 TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     Launch({{L"KURDOP_TODAY", L"2025-11-22T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+    // Its start done: the balloon is logged in the middle of it, and the day the start takes as
+    // its own comes after; the clock is moved only then.
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
     SayDayBalloonGone(main_);
     // Asleep for three days: the clock jumps, and the wake is told.
@@ -98,7 +111,9 @@ TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     // of the start is taken as gone).
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 10s));
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
-    // The clock set by hand and the wake told again, on the same day: nothing more.
+    // The clock set by hand and the wake told again, on the same day, the reminder's balloon gone:
+    // nothing more.
+    ReminderBalloonGone();
     SendMessageW(main_, WM_TIMECHANGE, 0, 0);
     SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
     ASSERT_TRUE(WaitForTicks(main_, 3));
@@ -144,6 +159,7 @@ TEST_F(Reminder, SettingsThatCannotBeWrittenStillRemindOnce) {
     ASSERT_GE(StartBeforeMidnight(), 0);
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << "no reminder after midnight";
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+    ReminderBalloonGone();
     ASSERT_TRUE(WaitForTicks(main_, 3));
     EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
     program_.reset();

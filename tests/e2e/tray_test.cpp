@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "../unit/diagnostics/PercentDecode.h"
 #include "Harness.h"
 #include "Tray.h"
@@ -199,12 +201,33 @@ TEST_F(TrayProgram, ClicksOnTheIconTheBalloonAndTheMenu) {
 
     // Another left click: the balloon holds the menu back until its time-out has passed.
     logged = LoggedBalloons(log).size();
+    const auto asked = Clock::now();  // the balloon shows after this
     ClickTrayIcon(false);
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() > logged; }, 10s)) << "no balloon";
     const int shown = Ticks(main);
     ClickTrayIcon(true);
     ASSERT_TRUE(WaitForTicks(main, 2));
     EXPECT_EQ(WaitForMenu(p.Pid(), 0ms), nullptr);
+    // Late in its time and still before its 15 s have passed: still no menu. The seventh tick
+    // after the balloon showed comes 9 s after it at the soonest (the ticks keep to their grid of
+    // 1.5 s); the click is looked at only where the program has taken it within 14 s of the left
+    // click, which a machine too busy for that has not.
+    ASSERT_TRUE(WaitForTick(main, shown + 7, 30s));
+    ClickTrayIcon(true);
+    ASSERT_TRUE(WaitForProgram(main));
+    const auto clickTaken = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    if (clickTaken < 14s) {
+        EXPECT_EQ(WaitForMenu(p.Pid(), 0ms), nullptr)
+            << "the menu came " << clickTaken.count() << " ms after the balloon was asked for";
+    } else {
+        std::printf("the late right click was taken %d ms after the balloon: not looked at\n",
+                    static_cast<int>(clickTaken.count()));
+    }
+    if (HWND early = WaitForMenu(p.Pid(), 0ms)) {  // closed, so that the menu below is a new one
+        SendKey(VK_ESCAPE, true);
+        SendKey(VK_ESCAPE, false);
+        ASSERT_TRUE(WaitUntil([&] { return !IsOpen(early); }, 5s));
+    }
     // 15 s of balloon: the thirteenth tick after it was shown is due more than 16.5 s later, and
     // the program's timer finds the time-out passed by then.
     ASSERT_TRUE(WaitForTick(main, shown + 13, 40s));
