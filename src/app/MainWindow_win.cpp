@@ -182,14 +182,7 @@ void OnTrayTimer() {
         const kurdop::DateTime now = kurdop::Now();
         // The people as the store holds them now, before the tip and the reminder are made: at a
         // new day always, else where another running copy (or anything else) wrote the settings.
-        static std::int64_t peopleDay = 0;
-        const std::int64_t today = kurdop::DaysFromCivil(now.year, now.month, now.day);
-        if (today != peopleDay) {
-            peopleDay = today;
-            people::ReadPeople();
-        } else {
-            people::ReadPeopleIfChanged();
-        }
+        people::ReadPeopleIfChanged();
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const bool balloonUp = app::DayBalloonUp || g_ourBalloon.Up(Ticks());
