@@ -47,17 +47,18 @@ e2e_full_disk_unmount() {
   if mountpoint -q "$dir" 2>/dev/null; then umount "$dir" || echo "e2e: could not unmount $dir" >&2; fi
 }
 
-# The end-to-end tests that need the machine to themselves: figures of time and processor use,
-# the full disk (one mount), the setup program ending and starting copies. They run in one shard
-# of their own after the others, with nothing beside them.
-E2E_ALONE='Installer.*:Soak.*:ControlsIdle.*:CalendarFile.WrittenOntoAFullDiskKeepsTheOldFile'
+# The end-to-end tests that need a shard of their own: the full disk (one mount), the setup
+# program (it ends and starts copies of the program), and those that read figures of the
+# program's processor time and objects, which other tests in the same Wine session would blur.
+# They run in one shard beside the others.
+E2E_APART='Installer.*:Soak.*:ControlsIdle.*:CalendarFile.WrittenOntoAFullDiskKeepsTheOldFile'
 
 # One shard of the end-to-end driver: its own Wine prefix (a fresh copy of the template), its own X
 # server, its own mail record and calendar file, so that shards side by side share nothing.
 #   e2e_shard ROOT NAME INDEX TOTAL FILTER DPI LOG
 # NAME-INDEX names the prefix, the files and the log; TOTAL shards split FILTER's tests between
 # them (GoogleTest's own sharding), 1 runs them all; DPI is empty or the screen's dots per inch.
-# Only the shard named "...-alone" gets the full disk. Returns the driver's exit code.
+# Only the shard named "...-apart" gets the full disk. Returns the driver's exit code.
 e2e_shard() {
   local root=$1 name=$2 index=$3 total=$4 filter=$5 dpi=$6 log=$7
   local prefix="$root/build/wine/$name-$index" rc
@@ -76,10 +77,10 @@ e2e_shard() {
     export KURDOP_MAIL_RECORD KURDOP_ICS_OUT
     rm -f "$root/build/wine/$name-$index.ics"
     case $name in
-      *-alone) ;;
+      *-apart) ;;
       *)
         unset KURDOP_FULL_DISK
-        export KURDOP_FULL_DISK_ERROR="the full disk is mounted for the shard that runs alone only"
+        export KURDOP_FULL_DISK_ERROR="the full disk is mounted for the shard of the tests apart only"
         ;;
     esac
     GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index timeout 1800 \
