@@ -69,6 +69,9 @@ TEST_F(Faults, TimerTick) {
 
 TEST_F(Faults, MenuCommand) {
     Start(L"menu");
+    // The click goes to the icon: once it shows and the start (the hold said gone) is handled.
+    ASSERT_TRUE(WaitForIcon(true)) << program_->State();
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
     ExpectOneBox(L"frmmain.ShowMenu()");
     ExpectWorking();
