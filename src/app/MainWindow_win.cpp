@@ -182,14 +182,7 @@ void OnTrayTimer() {
         const kurdop::DateTime now = kurdop::Now();
         // The people as the store holds them now, before the tip and the reminder are made: at a
         // new day always, else where another running copy (or anything else) wrote the settings.
-        static std::int64_t peopleDay = 0;
-        const std::int64_t today = kurdop::DaysFromCivil(now.year, now.month, now.day);
-        if (today != peopleDay) {
-            peopleDay = today;
-            people::ReadPeople();
-        } else {
-            people::ReadPeopleIfChanged();
-        }
+        people::ReadPeopleIfChanged();
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const bool balloonUp = app::DayBalloonUp || g_ourBalloon.Up(Ticks());
@@ -277,7 +270,10 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // again); a timer message of its own asked for with wParam 1 (the answer: those handled
             // so far), which comes once everything queued before it has been handled; the links it
             // has started; and its clock set to a moment (wParam YYYYMMDD, lParam HHMMSS; the
-            // answer is the ticks so far, so that the next one is known to read the new time).
+            // answer is the ticks so far, so that the next one is known to read the new time). It
+            // says that it is the test build (1; the shipped program, like any window, 0), so that
+            // a test does not wait for answers that will not come.
+            static const UINT testBuild = RegisterWindowMessageW(L"Kurdop.TestBuild");
             static const UINT counts = RegisterWindowMessageW(L"Kurdop.TestCounts");
             static const UINT ticks = RegisterWindowMessageW(L"Kurdop.TestTicks");
             static const UINT probe = RegisterWindowMessageW(L"Kurdop.TestProbe");
@@ -290,6 +286,7 @@ LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return MAKELRESULT(LiveHandles(HandleKind::Gdi),
                                    LiveHandles(HandleKind::User));
             }
+            if (message == testBuild) return 1;
             if (message == ticks) return EventsCounted(TestEvent::TimerTick);
             if (message == probe) {
                 if (wParam) SetTimer(window, kTestProbeTimerId, USER_TIMER_MINIMUM, nullptr);

@@ -135,6 +135,10 @@ int CombiningClass(char16_t c) {
 }
 
 char16_t ToCase(char16_t c, bool upper) {
+    if (c < 0x80) {  // the common case, without the walk through the other blocks
+        if (upper) return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    }
     const char16_t other = OtherCase(c, upper);
     return other != 0 ? other : c;
 }
@@ -167,6 +171,7 @@ bool IsCombiningMark(char16_t unit) {
 }
 
 std::u16string ComposedAccents(std::u16string_view text) {
+    if (std::none_of(text.begin(), text.end(), IsDiacritic)) return std::u16string(text);
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {

@@ -31,6 +31,8 @@ std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kNoBreak = "\xC2\xA0";
     constexpr std::string_view kNarrowNoBreak = "\xE2\x80\xAF";
     constexpr std::string_view kBlanks = " \t\r\n";
+    auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && plain(text.front()) && plain(text.back())) return text;  // nothing around it
     bool trimmed = true;
     while (trimmed) {
         trimmed = false;
@@ -64,8 +66,10 @@ char16_t Plain(char16_t c) {
 // The folded name without its accents: the letters' own, and any combining one left over.
 std::u16string WithoutAccents(std::u16string folded) {
     std::u16string plain;
+    plain.reserve(folded.size());
     for (const char16_t c : folded) {
-        if (!IsCombiningMark(c)) plain += Plain(c);
+        if (c < 0x80) plain += c;  // most letters of most names: no accent, no mark
+        else if (!IsCombiningMark(c)) plain += Plain(c);
     }
     return plain;
 }
@@ -89,6 +93,9 @@ struct NameTable {
 const NameTable& Table() {
     static const NameTable table = [] {
         NameTable built;
+        built.names.reserve(512);  // room for the register's 449 names: no growing on the way
+        built.byFolded.reserve(512);
+        built.byPlain.reserve(512);
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
                 const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
@@ -137,8 +144,13 @@ TypedName ReadTypedName(std::string_view typed) {
 std::string_view WithoutBlanksAround(std::string_view text) { return Trimmed(text); }
 
 std::vector<MonthDay> DaysOfName(std::string_view name) {
-    TypedName read = ReadTypedName(name);
-    return read.kind == NameKind::Register ? std::move(read.days) : std::vector<MonthDay>();
+    // ReadTypedName's first look, without the spellings it makes for other names: every stored
+    // person's name is looked up so when the people are read.
+    const std::string_view trimmed = Trimmed(name);
+    if (trimmed.empty()) return {};
+    const NameTable& table = Table();
+    const auto at = table.byFolded.find(Folded(trimmed));
+    return at == table.byFolded.end() ? std::vector<MonthDay>() : table.names[at->second].days;
 }
 
 std::u16string PlainName(std::string_view name) { return WithoutAccents(Folded(name)); }

@@ -67,13 +67,27 @@ bool StoredByBoth(const Person& there, const Person& ours) {
 
 }  // namespace
 
-std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values) {
+std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values) { return PeopleFromValues(values, {}); }
+
+std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values, const std::vector<StoredPerson>& before) {
     std::vector<StoredPerson> found;
     std::vector<std::uint64_t> numbers;
+    std::size_t next = 0;  // the store lists its values in the same order each time: looked at first
     for (const auto& [name, text] : values) {
         const auto number = Number(name);
         if (!number || !text) continue;
-        if (auto person = PersonFromValue(*text)) {
+        const StoredPerson* earlier = nullptr;
+        for (std::size_t n = 0; n < before.size() && !earlier; ++n) {
+            const StoredPerson& b = before[(next + n) % before.size()];
+            if (b.valueName == name && b.value == *text) {
+                earlier = &b;
+                next = (next + n + 1) % before.size();
+            }
+        }
+        if (earlier) {
+            found.push_back(*earlier);
+            numbers.push_back(*number);
+        } else if (auto person = PersonFromValue(*text)) {
             found.push_back({name, *text, std::move(*person)});
             numbers.push_back(*number);
         }

@@ -26,6 +26,10 @@ using StoredValue = std::pair<std::string, std::optional<std::string>>;
 // the values' numbers; values that are damaged, unknown or not the people's are left out. Value
 // names are told apart without letter case, as the registry does.
 std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values);
+// The same, where `before` holds the people of an earlier reading: a value that still has the
+// name and text it had then gives the person read then, without reading the text again (the
+// register's checks of every name are most of a reading's work).
+std::vector<StoredPerson> PeopleFromValues(const std::vector<StoredValue>& values, const std::vector<StoredPerson>& before);
 
 // One value written (its text) or deleted (nothing).
 struct ValueChange {

@@ -2,12 +2,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
 
 #include "people/PeopleSave.h"
+#include "people/StoreWatch.h"
+#include "base/Clock.h"
 #include "base/TestHooks.h"
 #include "base/win/SettingsStore_win.h"
 #include "base/win/System_win.h"
@@ -29,18 +32,36 @@ void Remember(const std::vector<people::StoredPerson>& stored) {
     for (const people::StoredPerson& s : stored) cache->push_back(s.person);
 }
 
-// When the settings key had last been written as the people were last read, and whether to read
-// them once more at the next look: the key's time counts in the system clock's steps (about 15 ms
-// on some systems), so a write in the same step as the one before the reading would show no
-// change.
-std::optional<std::uint64_t> g_readAt;
-bool g_readAgain = false;
+people::StoreWatch g_watch;
+// The people of the latest reading, each with its value: the next reading reads only what changed.
+std::vector<people::StoredPerson> g_lastRead;
+
+std::uint64_t SystemTimeNow() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
+// The step by which the system clock (and with it the key's time of writing) moves: 15.625 ms
+// where the system cannot tell, the coarsest a clock interrupt comes.
+std::uint64_t ClockStep() {
+    DWORD adjustment = 0, increment = 0;
+    BOOL disabled = FALSE;
+    if (!GetSystemTimeAdjustment(&adjustment, &increment, &disabled)) increment = 0;
+    return std::max<std::uint64_t>(increment, 156250);
+}
+
+std::int64_t Today() {
+    const kurdop::DateTime now = kurdop::Now();
+    return kurdop::DaysFromCivil(now.year, now.month, now.day);
+}
 
 std::vector<people::StoredPerson> ReadStore() {
-    g_readAt = SettingsWrittenAt();  // before reading: a write after this is noticed
-    g_readAgain = true;
+    // The key's time before reading: a write after this is noticed.
+    g_watch.Reading(SettingsWrittenAt(), SystemTimeNow(), ClockStep(), Today());
     const auto values = ListSettings(people::kPersonValuePrefix);
-    auto stored = people::PeopleFromValues(values.value_or(std::vector<people::StoredValue>{}));
+    auto stored = people::PeopleFromValues(values.value_or(std::vector<people::StoredValue>{}), g_lastRead);
+    g_lastRead = stored;
     Remember(stored);
     return stored;
 }
@@ -120,10 +141,8 @@ const std::vector<people::Person>& LoadedPeople() {
 std::vector<people::StoredPerson> ReadPeople() { return ReadStore(); }
 
 bool ReadPeopleIfChanged() {
-    const bool changed = !Cache() || SettingsWrittenAt() != g_readAt;
-    if (!changed && !g_readAgain) return false;
+    if (Cache() && !g_watch.Due(SettingsWrittenAt(), Today())) return false;
     ReadStore();
-    if (!changed) g_readAgain = false;  // that was the reading once more
     return true;
 }
 

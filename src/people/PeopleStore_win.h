@@ -1,8 +1,8 @@
 #pragma once
 // The user's people in the settings store: each in a text value of its own ("Ismeros001" …). The
 // list is read when it is asked for first, again whenever the people's dialog loads or saves, and
-// when the settings were written meanwhile (another running copy's save); a save writes only what
-// the dialog changed, onto what the store holds at that moment.
+// when the settings were written meanwhile (another running copy's save) or a new day has come; a
+// save writes only what the dialog changed, onto what the store holds at that moment.
 
 #include <functional>
 #include <vector>
@@ -20,9 +20,9 @@ const std::vector<people::Person>& LoadedPeople();
 // Every person the store holds now, each with its value.
 std::vector<people::StoredPerson> ReadPeople();
 
-// Reads the people again where the settings key was written since they were last read (another
-// running copy added someone, say): one question to the registry, the values read only on a
-// change. True when they were read.
+// Reads the people again where they may have changed since they were last read (StoreWatch.h:
+// another running copy added someone, say, or a new day has come): one question to the registry,
+// the values read only then. True when they were read.
 bool ReadPeopleIfChanged();
 
 

@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "Waits.h"
 #include "dialogs/DialogFrame_win.h"
 
 #include <algorithm>
@@ -182,7 +183,8 @@ void ChooseLine(HWND dialog, int id, int index) {
     HWND list = GetDlgItem(dialog, id);
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    Pump(100ms);
+    // What the choice posted (a repaint, another field filled) handled too.
+    InputHandled(dialog);
 }
 
 std::wstring Env(const wchar_t* name) {
@@ -224,12 +226,7 @@ Program::~Program() {
 bool Program::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
 
 bool Program::WaitExit(std::chrono::milliseconds timeout) const {
-    const auto end = Clock::now() + timeout;
-    while (Running()) {
-        if (Clock::now() >= end) return false;
-        Pump(50ms);
-    }
-    return true;
+    return WaitUntil([&] { return !Running(); }, timeout);
 }
 
 DWORD Program::ExitCode() const {
@@ -259,7 +256,7 @@ HWND WaitForWindow(DWORD pid, const std::function<bool(const WindowInfo&)>& matc
             if (w.pid == pid && match(w)) return w.handle;
         }
         if (Clock::now() >= end) break;
-        Pump(50ms);
+        Pump(50ms);  // until the next look: listing every window costs the machine, so not too often
     }
     if (!reportMiss) return nullptr;
     // Say what there was, so that a failure can be understood from the log alone.
@@ -379,7 +376,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     for (;;) {
         if (condition()) return true;
         if (Clock::now() >= end) return false;
-        Pump(10ms);
+        Pump(10ms);  // until the next look; a message for the driver ends it sooner
     }
 }
 
@@ -388,6 +385,15 @@ namespace {
 // late, after a later one: a button sent alone would then go down at that stale place. So each
 // button goes with the place it is meant for.
 std::optional<POINT> g_pointer;
+
+// The window that takes a mouse input at the point: the one that has captured the mouse (a press
+// released elsewhere), else the one under the point.
+HWND MouseReceiver(POINT p) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(0, &info) && info.hwndCapture) return info.hwndCapture;
+    return WindowFromPoint(p);
+}
 }  // namespace
 
 void MovePointer(int x, int y) {
@@ -397,8 +403,9 @@ void MovePointer(int x, int y) {
     input.mi.dx = ::MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
     input.mi.dy = ::MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    HWND receiver = MouseReceiver({x, y});
     SendInput(1, &input, sizeof input);
-    Pump(60ms);
+    InputHandled(receiver);
 }
 
 void MouseButton(bool down, bool right) {
@@ -410,8 +417,11 @@ void MouseButton(bool down, bool right) {
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
                              : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    POINT at{};
+    GetCursorPos(&at);
+    HWND receiver = MouseReceiver(at);
     SendInput(1, &input, sizeof input);
-    Pump(80ms);
+    InputHandled(receiver);
 }
 
 void MouseButtonAt(POINT p, bool down, bool right) {
@@ -423,8 +433,9 @@ void MouseButtonAt(POINT p, bool down, bool right) {
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE |
                        (right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
                               : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+    HWND receiver = MouseReceiver(p);
     SendInput(1, &input, sizeof input);
-    Pump(80ms);
+    InputHandled(receiver);
 }
 
 void ClickAt(HWND window, int x, int y) {
@@ -511,7 +522,6 @@ void PressAndSlide(POINT from, POINT to) {
     MovePointer((from.x + to.x) / 2, (from.y + to.y) / 2);
     PointerTo(to);
     MouseButton(false, false);
-    Pump(300ms);
 }
 
 void PressKey(WORD vk, bool alt) {
@@ -527,23 +537,27 @@ void PressKey(WORD vk, bool alt) {
     key(vk, false);
     key(vk, true);
     if (alt) key(VK_MENU, true);
+    HWND receiver = GetForegroundWindow();
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-    Pump(120ms);
+    InputHandled(receiver);
 }
 
 void TypeText(const std::wstring& text) {
+    // In one go: the characters reach the program's queue in their order, and each goes to the
+    // window that has the focus when the program takes it, as a fast typist's keys do.
+    std::vector<INPUT> keys;
     for (const wchar_t c : text) {
-        INPUT keys[2] = {};
-        for (INPUT& k : keys) {
-            k.type = INPUT_KEYBOARD;
-            k.ki.wScan = c;
-            k.ki.dwFlags = KEYEVENTF_UNICODE;
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            keys.push_back(input);
         }
-        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, keys, sizeof(INPUT));
-        Pump(40ms);
     }
-    Pump(150ms);
+    HWND receiver = GetForegroundWindow();
+    if (!keys.empty()) SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    InputHandled(receiver);
 }
 
 COLORREF ScreenPixel(HWND window, int x, int y) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ImportFiles.h"
-#include "app/MainWindow_win.h"
 #include "base/win/Wide.h"
 
 using namespace kurdop::dialogs;
@@ -25,15 +24,6 @@ void Send(std::vector<INPUT>& inputs) {
     if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// The main windows of the running copies.
-std::vector<HWND> MainWindows() {
-    std::vector<HWND> mains;
-    for (HWND main = nullptr; (main = FindWindowExW(nullptr, main, kurdop::app::kMainWindowClass, nullptr)) != nullptr;) {
-        mains.push_back(main);
-    }
-    return mains;
-}
-
 }  // namespace
 
 bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
@@ -44,37 +34,7 @@ std::string Joined(const std::vector<std::wstring>& values) {
     return out;
 }
 
-HWND MainWindowOf(HWND window) {
-    DWORD pid = 0;
-    if (!window || !GetWindowThreadProcessId(window, &pid)) return nullptr;
-    for (HWND main : MainWindows()) {
-        DWORD of = 0;
-        GetWindowThreadProcessId(main, &of);
-        if (of == pid) return main;
-    }
-    return nullptr;
-}
-
-bool InputHandled(HWND receiver) {
-    if (HWND main = MainWindowOf(receiver)) return WaitForProgram(main);
-    // The keyboard was between windows (a box just closed, its dialog not yet in front again):
-    // every running copy has handled what it was given.
-    const std::vector<HWND> mains = MainWindows();
-    bool handled = true;
-    for (HWND main : mains) handled = WaitForProgram(main) && handled;
-    return mains.empty() ? SettleDriver() : handled;
-}
-
-void Press(WORD vk, bool alt) {
-    HWND receiver = GetForegroundWindow();
-    std::vector<INPUT> keys;
-    if (alt) keys.push_back(KeyInput(VK_MENU, false));
-    keys.push_back(KeyInput(vk, false));
-    keys.push_back(KeyInput(vk, true));
-    if (alt) keys.push_back(KeyInput(VK_MENU, true));
-    Send(keys);
-    InputHandled(receiver);
-}
+void Press(WORD vk, bool alt) { PressKey(vk, alt); }
 
 void Presses(WORD vk, int times) {
     HWND receiver = GetForegroundWindow();
@@ -87,21 +47,7 @@ void Presses(WORD vk, int times) {
     InputHandled(receiver);
 }
 
-void Type(const std::wstring& text) {
-    HWND receiver = GetForegroundWindow();
-    std::vector<INPUT> keys;
-    for (const wchar_t c : text) {
-        for (const bool up : {false, true}) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = c;
-            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-            keys.push_back(input);
-        }
-    }
-    Send(keys);
-    InputHandled(receiver);
-}
+void Type(const std::wstring& text) { TypeText(text); }
 
 void Hold(WORD vk, int keyDowns, const std::function<void()>& between) {
     HWND receiver = GetForegroundWindow();

@@ -24,16 +24,6 @@ bool StartsWith(const std::wstring& text, const std::wstring& start);
 // Values for a failure message, each followed by "; ".
 std::string Joined(const std::vector<std::wstring>& values);
 
-// The main window of the running copy that a window of it belongs to; nullptr when the window
-// belongs to no copy of the program.
-HWND MainWindowOf(HWND window);
-
-// Waits until the copy that `receiver` (the window that had the keyboard as input was given)
-// belongs to has handled what it was given: the input is handled, and whatever it made is there (a
-// box made by it may still be hidden: see WaitForProgram). Where the keyboard was with no copy's
-// window (between a box that closed and its dialog), every running copy.
-bool InputHandled(HWND receiver);
-
 // A key pressed and released (with Alt held around it for an access key), and waited for until
 // the copy that has the keyboard has handled it.
 void Press(WORD vk, bool alt = false);

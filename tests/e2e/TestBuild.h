@@ -56,12 +56,18 @@ protected:
     static bool WaitForTicks(HWND window, std::uint32_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         return e2e::WaitForTicks(window, static_cast<int>(count), timeout);
     }
-    // Waits until a copy started `seconds` before midnight by its clock has looked at the clock
-    // after its midnight, and then twice more: each tick is 1.5 seconds of the program's clock at
-    // the least, and its clock started before its timer.
-    static bool WaitPastMidnight(HWND window, int seconds) {
-        const auto ticks = static_cast<std::uint32_t>((seconds + 1) * 2 / 3 + 4);
-        return WaitUntil([&] { return Ticks(window) >= ticks; }, std::chrono::seconds(3 * seconds + 60));
+    // Sets the copy's clock to the last second of the day (23:59:59), so that its midnight comes
+    // within a second, while it runs: the ticks it had handled then, -1 when it did not take it.
+    static int SetClockBeforeMidnight(HWND window, int year, int month, int day) {
+        return SetProgramClock(window, {year, month, day, 23, 59, 59});
+    }
+    // Waits until the copy whose clock was set a second before midnight when it had handled `set`
+    // ticks has handled a tick after its midnight, and then `more` ticks: the timer's ticks keep
+    // to their grid of 1.5 seconds (a late one takes its slot, it does not add one), so the third
+    // after the setting comes more than 1.5 seconds after it, past midnight. False after the
+    // time-out.
+    static bool WaitPastMidnight(HWND window, int set, int more) {
+        return set >= 0 && WaitForTick(window, set + 3 + more, std::chrono::seconds(60));
     }
 
     std::wstring exe_;

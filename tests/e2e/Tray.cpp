@@ -4,36 +4,30 @@
 
 #include <cstdio>
 
-#include "../common/TrayPixels.h"
 #include "Harness.h"
+#include "Waits.h"
 #include "app/TrayEvents.h"
 #include "base/win/Wide.h"
 
 namespace e2e {
 namespace {
 
+DWORD WindowPid(HWND window) {
+    DWORD pid = 0;
+    if (window) GetWindowThreadProcessId(window, &pid);
+    return pid;
+}
+
+// The press and the release carry their point (see MouseButtonAt). What the click brings (the
+// task bar tells the program) is for the caller to wait for.
 void Click(int x, int y, bool right) {
-    SetCursorPos(x, y);
-    Pump(100ms);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input[0], sizeof(INPUT));
-    Pump(100ms);
-    SendInput(1, &input[1], sizeof(INPUT));
-    Pump(300ms);
+    MouseButtonAt({x, y}, true, right);
+    MouseButtonAt({x, y}, false, right);
 }
 
 }  // namespace
 
-bool IconInTray() {
-    Pump(300ms);  // let the task bar repaint
-    return TrayIconVisible();
-}
-
 int TrayIconCount() {
-    Pump(300ms);
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     RECT r{};
     if (!taskbar || !GetWindowRect(taskbar, &r)) return 0;
@@ -58,7 +52,11 @@ void ClickTrayIcon(bool right) {
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     RECT r{};
     GetWindowRect(taskbar, &r);
-    Click(r.right - 10, (r.top + r.bottom) / 2, right);
+    // Each click a little beside the last, still on the icon: two presses of one button on one
+    // spot within the double-click time are a double click, which opens no menu.
+    static int shift = 0;
+    shift = 4 - shift;
+    Click(r.right - 8 - shift, (r.top + r.bottom) / 2, right);
 }
 
 HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
@@ -68,7 +66,8 @@ HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
 bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
     ClickTrayIcon(true);
     if (!WaitForMenu(pid, std::chrono::seconds(5))) return false;
-    Pump(std::chrono::milliseconds(200));
+    // The keys go to the program once it is in front, as it makes itself before the menu shows.
+    if (!WaitUntil([&] { return WindowPid(GetForegroundWindow()) == pid; }, std::chrono::seconds(5))) return false;
     ChooseMenuItem(MenuDowns(caption));
     return true;
 }
@@ -85,20 +84,31 @@ HWND WaitForMenu(DWORD pid, std::chrono::milliseconds timeout) {
 }
 
 void ChooseMenuItem(int downs) {
-    auto key = [](WORD vk) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wVk = input[1].ki.wVk = vk;
-        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Pump(150ms);
+    // In one go: the menu takes them in their order.
+    std::vector<INPUT> keys;
+    auto key = [&](WORD vk) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            keys.push_back(input);
+        }
     };
-    if (downs > 0) {
-        for (int i = 0; i < downs; ++i) key(VK_DOWN);
-    } else {
-        for (int i = 0; i < -downs; ++i) key(VK_UP);
-    }
+    for (int i = 0; i < (downs > 0 ? downs : -downs); ++i) key(downs > 0 ? VK_DOWN : VK_UP);
     key(VK_RETURN);
+    HWND receiver = GetForegroundWindow();
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    // The menu has gone; what the command brings is for the caller to wait for.
+    WaitUntil(
+        [] {
+            for (const WindowInfo& w : TopLevelWindows()) {
+                if (w.className == L"#32768" && w.visible) return false;
+            }
+            return true;
+        },
+        std::chrono::seconds(5));
+    InputHandled(receiver);
 }
 
 int MenuDowns(std::string_view caption) {
@@ -149,11 +159,6 @@ std::wstring ReadTrayTip(std::chrono::milliseconds timeout) {
 
 void PostTrayNotification(HWND mainWindow, UINT code) { PostMessageW(mainWindow, WM_MOUSEMOVE, 0, code); }
 
-void DayBalloonGone(HWND mainWindow) {
-    Pump(1s);
-    PostTrayNotification(mainWindow, 1028);
-}
-
 namespace {
 
 // The mail program's record is KURDOP_MAIL_RECORD, the browser's the same with ".browser".
@@ -168,16 +173,10 @@ void Record(const wchar_t* list, const std::wstring& suffix, bool on) {
 
 std::string WaitForRecord(const std::wstring& suffix, std::chrono::milliseconds timeout) {
     const std::wstring path = Env(L"KURDOP_MAIL_RECORD") + suffix;
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-            std::string text = ReadFileText(path);
-            if (!text.empty() && text.back() == '\n') text.pop_back();
-            return text;
-        }
-        Pump(200ms);
-    }
-    return "";
+    if (!WaitUntil([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeout)) return "";
+    std::string text = ReadFileText(path);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
 }
 
 }  // namespace

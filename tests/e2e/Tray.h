@@ -16,9 +16,6 @@ inline const std::wstring kMainTitle = L"Kurdop 3.6 R7K SE";
 // The copy's main window once it is made, or nullptr after the time-out.
 HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-// Whether the program's icon shows in the tray (the test runs one copy at a time).
-bool IconInTray();
-
 // How many red tray icons stand at the right end of the task bar (Kurdop's is the only red one).
 int TrayIconCount();
 
@@ -52,10 +49,6 @@ std::wstring ReadTrayTip(std::chrono::milliseconds timeout = std::chrono::second
 
 // Sends a tray notification code as the shell would (Wine sends no balloon notifications).
 void PostTrayNotification(HWND mainWindow, UINT code);
-
-// Wine's shell never says that the day balloon has gone: after a moment the test says it, so
-// that the right button opens the menu at once.
-void DayBalloonGone(HWND mainWindow);
 
 // Points Wine's mail-program list at the recorder script, or removes it again.
 void RecordMail(bool on);

@@ -5,6 +5,7 @@
 #include "../common/TrayPixels.h"
 #include "Harness.h"
 #include "Tray.h"
+#include "app/MainWindow_win.h"
 #include "base/win/Wide.h"
 
 namespace e2e {
@@ -51,7 +52,18 @@ std::vector<BYTE> Picture(HWND window) {
     return bytes;
 }
 
+// The main windows of the running copies.
+std::vector<HWND> MainWindows() {
+    std::vector<HWND> mains;
+    for (HWND main = nullptr; (main = FindWindowExW(nullptr, main, kurdop::app::kMainWindowClass, nullptr)) != nullptr;) {
+        mains.push_back(main);
+    }
+    return mains;
+}
+
 }  // namespace
+
+bool IsTestBuild(HWND main) { return Ask(main, L"Kurdop.TestBuild") == 1; }
 
 int Ticks(HWND main) { return static_cast<int>(Ask(main, L"Kurdop.TestTicks")); }
 
@@ -114,7 +126,36 @@ HWND OpenByCommand(DWORD pid, HWND main, std::string_view caption) {
     return dialog;
 }
 
-void SayDayBalloonGone(HWND main) { PostTrayNotification(main, 1028); }
+HWND MainWindowOf(HWND window) {
+    DWORD pid = 0;
+    if (!window || !GetWindowThreadProcessId(window, &pid)) return nullptr;
+    for (HWND main : MainWindows()) {
+        DWORD of = 0;
+        GetWindowThreadProcessId(main, &of);
+        if (of == pid) return main;
+    }
+    return nullptr;
+}
+
+bool InputHandled(HWND receiver) {
+    DWORD pid = 0;
+    if (receiver && GetWindowThreadProcessId(receiver, &pid) && pid == GetCurrentProcessId()) return SettleDriver();
+    if (HWND main = MainWindowOf(receiver)) return IsTestBuild(main) && WaitForProgram(main);
+    // The input was between windows (a box just closed, its dialog not yet in front again), or
+    // with another program's: every running copy of the test build has handled what it was given.
+    bool handled = true, any = false;
+    for (HWND main : MainWindows()) {
+        if (!IsTestBuild(main)) continue;
+        any = true;
+        handled = WaitForProgram(main) && handled;
+    }
+    return any ? handled : SettleDriver();
+}
+
+bool SayDayBalloonGone(HWND main) {
+    PostTrayNotification(main, 1028);
+    return IsTestBuild(main) && WaitForProgram(main);
+}
 
 bool WaitForSteadyPicture(HWND main, HWND window, std::chrono::milliseconds timeout) {
     const auto end = Clock::now() + timeout;
@@ -122,6 +163,7 @@ bool WaitForSteadyPicture(HWND main, HWND window, std::chrono::milliseconds time
     // The program hands its drawing to the screen once it waits for messages again.
     std::vector<BYTE> before = Picture(window);
     while (Clock::now() < end) {
+        // The span is what is looked at: a picture alike 50 ms later is one the screen holds.
         Pump(std::chrono::milliseconds(50));
         std::vector<BYTE> now = Picture(window);
         if (now == before) return true;
@@ -145,7 +187,7 @@ bool WaitForStartDone(std::chrono::milliseconds timeout) {
 bool SettleDriver(std::chrono::milliseconds timeout) {
     const auto end = Clock::now() + timeout;
     do {
-        Pump(std::chrono::milliseconds(10));
+        Pump(std::chrono::milliseconds(10));  // what has come, or until the next look
     } while (GetQueueStatus(QS_ALLINPUT) != 0 && Clock::now() < end);
     return GetQueueStatus(QS_ALLINPUT) == 0;
 }
@@ -154,6 +196,7 @@ bool IconShowsNow() {
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     std::vector<BYTE> before = Picture(taskbar);
     for (int i = 0; i < 200; ++i) {
+        // The span is what is looked at, as in WaitForSteadyPicture.
         Pump(std::chrono::milliseconds(50));
         std::vector<BYTE> now = Picture(taskbar);
         if (now == before) break;

@@ -19,6 +19,10 @@
 
 namespace e2e {
 
+// Whether the main window is the test build's, which answers a test's questions (the shipped
+// program answers none; a copy that hangs answers nothing).
+bool IsTestBuild(HWND main);
+
 // The ticks of its timer the test build's main window has handled so far; -1 when it does not
 // answer (the shipped program, or a copy that hangs).
 int Ticks(HWND main);
@@ -54,9 +58,25 @@ void RunCommand(HWND main, std::string_view caption);
 // short while, is in front; nullptr when it does not come.
 HWND OpenByCommand(DWORD pid, HWND main, std::string_view caption);
 
-// Wine's shell never says that the day balloon has gone: the test says it. Posted at once: the
-// program takes it after its start, which shows the balloon, so that the hold is gone for good.
-void SayDayBalloonGone(HWND main);
+// Wine's shell never says that the day balloon has gone: the test says it, and waits until the
+// test build has taken it (a click on the icon given at once would otherwise overtake it: the
+// shell's word of a click is sent, this is posted). The program takes it after its start, which
+// shows the balloon, so that the hold is gone for good. False where the program does not say that
+// it has taken it (the shipped program).
+bool SayDayBalloonGone(HWND main);
+
+// The main window of the running copy that a window of it belongs to; nullptr when the window
+// belongs to no copy of the program.
+HWND MainWindowOf(HWND window);
+
+// Waits until the program that `receiver` (the window that had the keyboard, or that was under the
+// pointer, as input was given) belongs to has handled what it was given: the input is handled, and
+// whatever it made is there (a box made by it may still be hidden: see WaitForProgram). The
+// driver's own windows: its queue emptied (SettleDriver). Where the input went to no copy's window
+// (between a box that closed and its dialog; the task bar), every running copy of the test build.
+// False where the program does not answer (the shipped program answers none, a hung copy nothing):
+// the caller waits for what the input should bring.
+bool InputHandled(HWND receiver);
 
 // Waits until the window shows on the screen as its program has drawn it: the test build has
 // handled what was queued (its repaints among it), and two pictures of the window in a row are

@@ -291,7 +291,7 @@ Watched Watch(HWND window, std::chrono::milliseconds span) {
     g_messages = g_timers = 0;
     HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CountMessages, nullptr, GetCurrentThreadId());
     const double before = CpuMs();
-    Pump(span);
+    Pump(span);  // the span itself is what is measured
     Watched seen{CpuMs() - before, g_messages, g_timers};
     if (hook) UnhookWindowsHookEx(hook);
     g_watched = nullptr;

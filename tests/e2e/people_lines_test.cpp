@@ -1,7 +1,8 @@
 // The day balloon's line for a person whose form of address is too long for it: shortened with
 // "…", the register's name kept, never "… és még 1" with nobody named, and the whole text within
 // what the balloon holds. Many people today and tomorrow: each named or counted in the reminder,
-// the tip and the day balloon, as a user reads them.
+// the tip and the day balloon, as a user reads them. The dialog is opened by the test build's
+// command, midnight comes within a second of the copy's clock set to 23:59:59.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 
 #include "Harness.h"
 #include "TestBuild.h"
+#include "PeopleFixture.h"
 #include "Tray.h"
+#include "Waits.h"
 #include "base/Utf16.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -26,14 +29,8 @@ namespace {
 
 using namespace kurdop::dialogs;
 
-class PeopleLines : public TestBuildTest {
-protected:
-    void TearDown() override {
-        program_.reset();
-        DeleteSetting(L"Ismeros001");
-        ClearPeople();
-    }
-};
+// The store starts and ends empty.
+using PeopleLines = PeopleDialogTest;
 
 TEST_F(PeopleLines, ALongFormOfAddressIsShortenedInTheBalloon) {
     std::wstring address = L"Kati néni, a szomszéd a harmadik emeletről, aki mindig megöntözi a virágokat";
@@ -72,17 +69,17 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
         L"1|Katinka|Kata|1125",
         L"1|Katalin|Kató mama|430,1125",
     };
-    ClearPeople();
     for (std::size_t i = 0; i < std::size(people); ++i) {
         SetSetting(L"Ismeros00" + std::to_wstring(i + 1), people[i]);
     }
     const std::wstring log = Env(L"KURDOP_MAIL_RECORD") + L".many-people";
     DeleteFileW(log.c_str());
     SetCursorPos(512, 300);  // away from the icon
-    Launch({{L"KURDOP_TODAY", L"2025-11-23T23:59:52"}, {L"KURDOP_BALLOON_LOG", log}});
+    Launch({{L"KURDOP_TODAY", L"2025-11-23T10:00:00"}, {L"KURDOP_BALLOON_LOG", log}});
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 1; }, 10s)) << "the start's day balloon";
-    DayBalloonGone(main_);
-    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 2; }, 40s)) << "no reminder after midnight";
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+    ASSERT_GE(SetClockBeforeMidnight(main_, 2025, 11, 23), 0) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 2; }, 30s)) << "no reminder after midnight";
     EXPECT_EQ(LoggedBalloons(log)[1],
               "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.) és Gábor bácsi (50.) ünnepel!"
               "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!"
@@ -94,7 +91,8 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
     EXPECT_LE(tip.size(), 127u);
     Screenshot("tray-tip-many-people");
 
-    DayBalloonGone(main_);
+    // The reminder balloon said gone, as the shell says once it has gone.
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     ClickTrayIcon(false);
     ASSERT_TRUE(WaitUntil([&] { return LoggedBalloons(log).size() == 3; }, 10s)) << "no day balloon on the click";
     const std::string balloon = LoggedBalloons(log)[2];
@@ -117,19 +115,16 @@ TEST_F(PeopleLines, ManyPeopleTodayAndTomorrowAreNamedOrCountedEverywhere) {
     Screenshot("tray-balloon-many-people");
     PostMessageW(main_, WM_CLOSE, 0, 0);
     program_->WaitExit(10s);
-    ClearPeople();
 }
 
 // A pasted form of address longer than the field's 500 UTF-16 units, whose 500th and 501st units
 // are one character: the field keeps the first half alone, and the person is stored without it
 // (not with a replacement character).
 TEST_F(PeopleLines, APastedAddressCutAtTheLimitKeepsNoHalfCharacter) {
-    Launch({{L"KURDOP_TODAY", L"2025-01-03T10:00:00"}});
-    DayBalloonGone(main_);
-    HWND dialog = OpenFromTrayMenu(program_->Pid(), "Ismerőseim");
+    StartAt(L"2025-01-03T10:00:00");
+    HWND dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr) << program_->State();
-    WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s);
-    TypeText(L"Kat");  // completes to Katalin
+    Type(L"Kat");  // completes to Katalin
     const std::wstring pasted = std::wstring(499, L'x') + L"\U0001F382";
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
@@ -138,9 +133,9 @@ TEST_F(PeopleLines, APastedAddressCutAtTheLimitKeepsNoHalfCharacter) {
     GlobalUnlock(memory);
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
-    PressKey('M', true);  // Megszólítás
+    Press('M', true);  // Megszólítás
     SendMessageW(GetDlgItem(dialog, kPeopleFormOfAddress), WM_PASTE, 0, 0);
-    PressKey('H', true);  // Hozzáadás
+    Press('H', true);  // Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return Setting(L"Ismeros001") != L"<none>"; }, 5s)) << "the person was not stored";
     const std::wstring value = Setting(L"Ismeros001");
     EXPECT_NE(value.find(L"|" + std::wstring(499, L'x') + L"|"), std::wstring::npos) << kurdop::win::Narrow(value);

@@ -3,8 +3,8 @@
 // waits, a copy hung or killed in the middle of a save, three copies over midnight, the people
 // changed in the dialog before the day changes, and a record of days left by another program.
 // Each day change comes from the test build's clock ("Kurdop.TestJumpDays", as a clock set by
-// hand or a wake) or a midnight passing; the tests wait for the program's ticks and its logged
-// balloons.
+// hand or a wake) or a midnight passing (the clock set to a second before it); the tests wait for
+// the program's ticks and its logged balloons.
 
 #include <gtest/gtest.h>
 
@@ -175,6 +175,8 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Virág névnapja lesz!\r\n\r\n", 0), 0u)
         << Balloons()[1];
     EXPECT_EQ(Setting(kRecord), L"20251125");
+    // Its balloon gone, as the shell says: the next day's reminder does not wait for it.
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
 
     HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, saver->Pid());
     ASSERT_NE(process, nullptr);
@@ -203,16 +205,17 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     const std::wstring logB = log_ + L".b", logC = log_ + L".c";
     DeleteFileW(logB.c_str());
     DeleteFileW(logC.c_str());
-    const std::wstring start = L"2025-11-24T23:59:46";
+    const std::wstring start = L"2025-11-24T10:00:00";
     Launch({{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", log_}});
     Program b(L"", {{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", logB}}, exe_);
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    SayDayBalloonGone(main_);
-    SayDayBalloonGone(mainB);
-    ASSERT_TRUE(WaitPastMidnight(main_, 14));
-    ASSERT_TRUE(WaitPastMidnight(mainB, 14));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(mainB));
+    const int setA = SetClockBeforeMidnight(main_, 2025, 11, 24);
+    const int setB = SetClockBeforeMidnight(mainB, 2025, 11, 24);
+    ASSERT_TRUE(WaitPastMidnight(main_, setA, 2)) << program_->State();
+    ASSERT_TRUE(WaitPastMidnight(mainB, setB, 2)) << b.State();
 
     Program c(L"", {{L"KURDOP_TODAY", L"2025-11-25T00:01:00"}, {L"KURDOP_BALLOON_LOG", logC}}, exe_);
     HWND mainC = WaitForMainWindow(c.Pid());
@@ -238,8 +241,13 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
         << reminders()[0];
     EXPECT_EQ(Setting(kRecord), L"20251125");
 
-    for (HWND window : {main_, mainB, mainC}) Jump(window, 1);  // 26 November for all three
-    for (HWND window : {main_, mainB, mainC}) ASSERT_TRUE(WaitForTicks(window, 3));
+    // 26 November for all three; each then looks at its clock three times, side by side.
+    std::vector<std::pair<HWND, int>> jumped;
+    for (HWND window : {main_, mainB, mainC}) {
+        Jump(window, 1);
+        jumped.emplace_back(window, e2e::Ticks(window));
+    }
+    for (const auto& [window, ticks] : jumped) ASSERT_TRUE(ticks >= 0 && WaitForTick(window, ticks + 3));
     ASSERT_EQ(reminders().size(), 2u) << logs();
     // The reminders are gathered log by log, not in the order they came: the new one is the one
     // that is not 25 November's (a copy whose log comes first may have reminded of the 26th).
@@ -331,16 +339,18 @@ TEST_F(ReminderAttack, TwoCopiesWithSettingsThatCannotBeWrittenRemindOnce) {
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
     const std::wstring logB = log_ + L".b";
     DeleteFileW(logB.c_str());
-    const std::wstring start = L"2025-11-24T23:59:46";
+    const std::wstring start = L"2025-11-24T10:00:00";
     Launch({{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", log_}});
     Program b(L"", {{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", logB}}, exe_);
     HWND mainB = WaitForMainWindow(b.Pid());
     ASSERT_NE(mainB, nullptr) << b.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(logB).size() == 1; }, 10s));
-    SayDayBalloonGone(main_);
-    SayDayBalloonGone(mainB);
-    ASSERT_TRUE(WaitPastMidnight(main_, 14));
-    ASSERT_TRUE(WaitPastMidnight(mainB, 14));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(mainB));
+    const int setA = SetClockBeforeMidnight(main_, 2025, 11, 24);
+    const int setB = SetClockBeforeMidnight(mainB, 2025, 11, 24);
+    // Each has looked at its clock past midnight, and twice more.
+    ASSERT_TRUE(WaitPastMidnight(main_, setA, 2)) << program_->State();
+    ASSERT_TRUE(WaitPastMidnight(mainB, setB, 2)) << b.State();
     const std::size_t reminders = Balloons().size() - 1 + LoggedBalloons(logB).size() - 1;
     EXPECT_EQ(reminders, 1u) << ReadFileText(log_) << "\n==\n" << ReadFileText(logB);
 }

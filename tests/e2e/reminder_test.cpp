@@ -2,7 +2,9 @@
 // user's has a name day on the new day: one balloon tells of it; with nobody, none comes. A
 // computer that slept for two days gets it when it wakes, once, however often the clock is set.
 // Two copies running over midnight remind once between them, and a clock set far forward by
-// mistake, then back, does not silence the reminders that follow.
+// mistake, then back, does not silence the reminders that follow. Midnight comes within a second
+// of the copy's clock set to 23:59:59 while it runs; that nothing more comes is shown by the
+// copy's own ticks after it.
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,19 @@ protected:
     // The balloons the program showed, each text in its order.
     std::vector<std::string> Balloons() const { return LoggedBalloons(log_); }
 
-    // Started 12 seconds before midnight; the start's own balloon is taken as gone.
-    void StartBeforeMidnight() {
-        Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:48"}, {L"KURDOP_BALLOON_LOG", log_}});
-        ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s)) << "the start's day balloon";
-        DayBalloonGone(main_);
+    // Started on 24 November, the start's own balloon logged and taken as gone, and the clock then
+    // set to a second before midnight: the ticks handled until then (see WaitPastMidnight).
+    int StartBeforeMidnight() {
+        Launch({{L"KURDOP_TODAY", L"2025-11-24T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+        if (HasFatalFailure()) return -1;
+        if (!WaitUntil([&] { return Balloons().size() == 1; }, 10s)) {
+            ADD_FAILURE() << "the start's day balloon:\n" << ReadFileText(log_);
+            return -1;
+        }
+        EXPECT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+        const int set = SetClockBeforeMidnight(main_, 2025, 11, 24);
+        EXPECT_GE(set, 0) << "the test build did not take the clock: " << program_->State();
+        return set;
     }
 
     // Wine's shell never says that the reminder's balloon has gone: the test says it, as a shell
@@ -63,9 +73,9 @@ protected:
 TEST_F(Reminder, MidnightWithAPersonsNameDayBringsOneBalloon) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     SetSetting(L"Ismeros002", L"3|h1|Hanna|Hanna|515|20191126");
-    StartBeforeMidnight();
+    ASSERT_GE(StartBeforeMidnight(), 0);
     EXPECT_NE(Balloons()[0].find("\r\nHolnap Kati néni névnapja lesz (Katalin)!"), std::string::npos) << Balloons()[0];
-    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 40s)) << "no reminder after midnight";
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << "no reminder after midnight";
     const std::string reminder = Balloons()[1];
     EXPECT_EQ(reminder.rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\nMa ", 0), 0u)
         << reminder;
@@ -78,8 +88,10 @@ TEST_F(Reminder, MidnightWithAPersonsNameDayBringsOneBalloon) {
 }
 
 TEST_F(Reminder, MidnightWithNobodyBringsNone) {
-    StartBeforeMidnight();
-    ASSERT_TRUE(WaitPastMidnight(main_, 12));
+    const int set = StartBeforeMidnight();
+    ASSERT_GE(set, 0);
+    // Two ticks past midnight: the first would have brought it.
+    ASSERT_TRUE(WaitPastMidnight(main_, set, 1)) << program_->State();
     EXPECT_EQ(Balloons().size(), 1u) << ReadFileText(log_);
     EXPECT_EQ(Setting(kRecord), L"<none>") << "nothing to remind of, nothing recorded";
 }
@@ -91,7 +103,7 @@ TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     // its own comes after; the clock is moved only then.
     ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
-    DayBalloonGone(main_);
+    SayDayBalloonGone(main_);
     // Asleep for three days: the clock jumps, and the wake is told.
     Jump(3);
     SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
@@ -114,17 +126,20 @@ TEST_F(Reminder, TwoCopiesOverMidnightRemindOnce) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     const std::wstring otherLog = log_ + L".other";
     DeleteFileW(otherLog.c_str());
-    const std::wstring start = L"2025-11-24T23:59:46";
+    const std::wstring start = L"2025-11-24T10:00:00";
     Launch({{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", log_}});
     Program other(L"", {{L"KURDOP_TODAY", start}, {L"KURDOP_BALLOON_LOG", otherLog}}, exe_);
     HWND otherMain = WaitForMainWindow(other.Pid());
     ASSERT_NE(otherMain, nullptr) << other.State();
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1 && LoggedBalloons(otherLog).size() == 1; }, 10s))
         << "the day balloons of the starts";
-    DayBalloonGone(main_);
-    DayBalloonGone(otherMain);
-    ASSERT_TRUE(WaitPastMidnight(main_, 14));
-    ASSERT_TRUE(WaitPastMidnight(otherMain, 14));
+    ASSERT_TRUE(SayDayBalloonGone(main_) && SayDayBalloonGone(otherMain));
+    // Both a second before midnight, one just after the other, as two clocks of one machine.
+    const int set = SetClockBeforeMidnight(main_, 2025, 11, 24);
+    const int otherSet = SetClockBeforeMidnight(otherMain, 2025, 11, 24);
+    // Each has looked at its clock past midnight, and twice more.
+    ASSERT_TRUE(WaitPastMidnight(main_, set, 2)) << program_->State();
+    ASSERT_TRUE(WaitPastMidnight(otherMain, otherSet, 2)) << other.State();
     std::vector<std::string> reminders;
     for (const std::wstring* log : {&std::as_const(log_), &std::as_const(otherLog)}) {
         const std::vector<std::string> balloons = LoggedBalloons(*log);
@@ -141,8 +156,8 @@ TEST_F(Reminder, SettingsThatCannotBeWrittenStillRemindOnce) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
     ReadOnlyKey lock(HKEY_CURRENT_USER, kSettingsKey);
     if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
-    StartBeforeMidnight();
-    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 40s)) << "no reminder after midnight";
+    ASSERT_GE(StartBeforeMidnight(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << "no reminder after midnight";
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
     ReminderBalloonGone();
     ASSERT_TRUE(WaitForTicks(main_, 3));
@@ -156,18 +171,22 @@ TEST_F(Reminder, SettingsThatCannotBeWrittenStillRemindOnce) {
 // of, and is not again; the real next midnight is, although a later day has been seen.
 TEST_F(Reminder, AClockSetFarForwardThenBackKeepsReminding) {
     SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
-    Launch({{L"KURDOP_TODAY", L"2025-11-24T23:59:40"}, {L"KURDOP_BALLOON_LOG", log_}});
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T10:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
-    DayBalloonGone(main_);
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     Jump(365);  // 24 November 2026: Kati néni's name day tomorrow
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 2; }, 20s)) << "no reminder on the day set by mistake";
     EXPECT_EQ(Balloons()[1].rfind("Holnap Kati néni névnapja lesz (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
-    DayBalloonGone(main_);
-    Jump(-365);  // back: the day the program started on, or the day after where midnight has passed
-    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 40s)) << "the clock set back silenced the reminder";
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+    Jump(-365);  // back: the day the program started on, told of by its start's balloon
+    ASSERT_TRUE(WaitForTicks(main_, 1));
+    EXPECT_EQ(Balloons().size(), 2u) << "the start's day again:\n" << ReadFileText(log_);
+    // Its midnight, a second away.
+    ASSERT_GE(SetClockBeforeMidnight(main_, 2025, 11, 24), 0) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 30s)) << "the clock set back silenced the reminder";
     EXPECT_EQ(Balloons()[2].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[2];
     EXPECT_EQ(Setting(kRecord), L"20251125,20261124");
-    DayBalloonGone(main_);
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     // The day of the mistake again, and back: both were reminded of.
     Jump(364);
     ASSERT_TRUE(WaitForTicks(main_, 3));

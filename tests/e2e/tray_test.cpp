@@ -312,21 +312,13 @@ TEST_F(TrayProgram, AfterMidnightTheStatisticsAndTheDayBalloonFollowTheNewDay) {
     ASSERT_NE(before, nullptr);
     PressOk(before);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(before); }, 5s));
-    // Three seconds before midnight on the program's clock, and a tick that reads the old day
-    // (the first after the setting, when it comes within two seconds: on a machine too busy for
-    // that the clock is set again). Midnight comes within three seconds of the setting; the fourth
-    // tick after it is due more than three seconds later, so it reads the new day and the fifth
-    // is the second past midnight.
-    int set = -1;
-    for (int attempt = 0; attempt < 3 && set < 0; ++attempt) {
-        const auto asked = Clock::now();
-        set = SetProgramClock(main, {2025, 1, 2, 23, 59, 57});
-        ASSERT_GE(set, 0) << "the test build did not take the clock";
-        ASSERT_TRUE(WaitForTick(main, set + 1)) << p.State();
-        if (Clock::now() - asked >= 2s) set = -1;
-    }
-    ASSERT_GE(set, 0) << "no tick came before midnight";
-    ASSERT_TRUE(WaitForTick(main, set + 5)) << p.State();
+    // A second before midnight on the program's clock, which runs on from there. The timer's
+    // ticks keep to their grid of 1.5 seconds (a late one takes its slot, it does not add one), so
+    // the third after the setting comes more than 1.5 seconds after it and reads the new day; the
+    // fourth is the second past midnight.
+    const int set = SetProgramClock(main, {2025, 1, 2, 23, 59, 59});
+    ASSERT_GE(set, 0) << "the test build did not take the clock";
+    ASSERT_TRUE(WaitForTick(main, set + 4)) << p.State();
     const std::set<HWND> boxes = BoxWindows(p.Pid());
     PostTrayNotification(main, 1029);
     ASSERT_TRUE(WaitForProgram(main));

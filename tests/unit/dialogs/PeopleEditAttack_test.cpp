@@ -19,16 +19,16 @@ namespace kurdop {
 namespace {
 
 // Reni is kept under a spelling of her own, "Renata", on purpose.
-const Person kReni{"Renata", "Reni", {{3, 15}}, "r1"};
+const Person kRenataKept{"Renata", "Reni", {{3, 15}}, "r1"};
 
 // Her name typed again in other letter cases (Caps Lock on, or its first letter lower case): the
 // register's "Renáta" is not offered again, since "letter case does not count" and she is kept
 // under her spelling already.
 TEST(PeopleEditAttack, TheAccentsAreNotAskedForTheChosenPersonsOwnSpellingInAnotherLetterCase) {
     for (const char* typed : {"Renata", "renata", "RENATA", "rENATA", " RENATA "}) {
-        const PersonFields fields = WithName(FieldsOf(kReni), typed, &kReni);
+        const PersonFields fields = WithName(FieldsOf(kRenataKept), typed, &kRenataKept);
         EXPECT_TRUE(fields.own) << typed;
-        EXPECT_FALSE(AsksAccents(fields, &kReni, "")) << typed;
+        EXPECT_FALSE(AsksAccents(fields, &kRenataKept, "")) << typed;
     }
 }
 

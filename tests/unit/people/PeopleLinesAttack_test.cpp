@@ -9,6 +9,7 @@
 #include "base/Utf16.h"
 #include "people/PeopleLines.h"
 #include "people/TrayTexts.h"
+#include "unit/people/RealCase.h"
 
 namespace kurdop::people {
 namespace {
@@ -39,18 +40,7 @@ TEST(PeopleLinesAttack, ANamedListJoinsItsLastTwoWithAnd) {
     for (const Row& r : rows) EXPECT_EQ(BalloonLines(r.people, r.today, 255 - r.room, 255), r.lines) << r.what;
 
     // The user's real case of a busy 24 November: the reminder names all nine.
-    const std::vector<Person> nine{
-        {"Emma", "Emi", {{11, 24}}},
-        {"Hanna", "Hanna", {{11, 24}}},
-        {"Emma", "Pötyike", {{11, 24}}, "", Birthday{11, 24, 2018}},
-        {"Zoltán", "Zoli", {{3, 8}, {6, 23}}, "", Birthday{11, 24, 1990}},
-        {"Gábor", "Gábor bácsi", {{3, 24}}, "", Birthday{11, 24, 1975}},
-        {"Katalin", "Kati néni", {{4, 30}, {11, 25}}},
-        {"Katalin", "Katica", {{4, 30}, {11, 25}}},
-        {"Katinka", "Kata", {{11, 25}}},
-        {"Katalin", "Kató mama", {{4, 30}, {11, 25}}},
-    };
-    const std::string reminder = ReminderBalloonText(nine, {2025, 11, 24});
+    const std::string reminder = ReminderBalloonText(kRealCase, kNov24);
     EXPECT_EQ(reminder.substr(0, reminder.find("\r\n\r\n")),
               "Ma Emi (Emma), Hanna, Pötyike (Emma, 7.), Zoli (35.) és Gábor bácsi (50.) ünnepel!"
               "\r\nHolnap Kati néni (Katalin), Katica (Katalin), Kata (Katinka) és Kató mama (Katalin) névnapja lesz!");

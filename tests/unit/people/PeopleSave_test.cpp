@@ -169,6 +169,43 @@ TEST(PeopleSave, EveryStoredPersonIsReadInNumberOrder) {
     EXPECT_EQ(people.back().person.formOfAddress, "Feri");
 }
 
+// Reading the store again: a value unchanged since an earlier reading gives the person read then
+// (a planted one here, so that reading the text again would show), anything else is read afresh,
+// and the result is what a reading from nothing gives.
+TEST(PeopleSave, AReadingAgainTakesOnlyTheUnchangedValuesFromTheEarlierOne) {
+    const std::vector<StoredValue> earlier{{"Ismeros001", kKati}, {"Ismeros002", kFeri}, {"Ismeros003", kPali}};
+    std::vector<StoredPerson> before = PeopleFromValues(earlier);
+    ASSERT_EQ(before.size(), 3u);
+    for (StoredPerson& p : before) p.person.identity = "earlier";
+    struct Case {
+        std::string what;
+        std::vector<StoredValue> now;
+        std::vector<std::string> identities;  // of the people read, in number order
+    };
+    const Case cases[] = {
+        {"nothing changed", earlier, {"earlier", "earlier", "earlier"}},
+        {"listed in another order", {earlier[2], earlier[0], earlier[1]}, {"earlier", "earlier", "earlier"}},
+        {"one changed", {earlier[0], {"Ismeros002", "1|Ferenc|Feri bácsi|1004"}, earlier[2]}, {"earlier", "", "earlier"}},
+        {"one moved to another number", {earlier[0], {"Ismeros007", kFeri}, earlier[2]}, {"earlier", "earlier", ""}},
+        {"one removed, one added", {earlier[0], earlier[2], {"Ismeros004", Abel(4)}}, {"earlier", "earlier", ""}},
+        {"a name in another letter case", {{"ISMEROS001", kKati}, earlier[1], earlier[2]}, {"", "earlier", "earlier"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<StoredPerson> again = PeopleFromValues(c.now, before);
+        const std::vector<StoredPerson> fresh = PeopleFromValues(c.now);
+        ASSERT_EQ(again.size(), c.identities.size()) << c.what;
+        ASSERT_EQ(fresh.size(), again.size()) << c.what;
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            EXPECT_EQ(again[i].person.identity, c.identities[i]) << c.what << ", person " << i;
+            StoredPerson read = again[i];
+            read.person.identity = fresh[i].person.identity;
+            EXPECT_EQ(read, fresh[i]) << c.what << ", person " << i;
+        }
+    }
+    // A value damaged since is no person any more, whatever was read from it before.
+    EXPECT_TRUE(PeopleFromValues({{"Ismeros001", "1|Katalin|Kati|1301"}}, before).empty());
+}
+
 // Each save: the dialog's list built from the store, one edit, the changes applied to the store.
 // A second list that read before the first saved still keeps the first one's person.
 TEST(PeopleSave, TwoCopiesSavingInTurn) {
