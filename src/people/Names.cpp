@@ -74,20 +74,17 @@ std::u16string WithoutAccents(std::u16string folded) {
     return plain;
 }
 
-// A name of the table: its spelling, its lower-case form, that form without accents, its days.
+// A name of the table: its spelling, its lower-case form, its days.
 struct TableName {
     std::string spelling;
     std::u16string folded;
-    std::u16string plain;
     std::vector<MonthDay> days;
 };
 
-// The table's names, found by their lower-case form and by that form without accents. Where two
-// names differ only in accents, the plain form finds the first in the table's order.
+// The table's names, found by their lower-case form.
 struct NameTable {
     std::vector<TableName> names;
     std::unordered_map<std::u16string, std::size_t> byFolded;
-    std::unordered_map<std::u16string, std::size_t> byPlain;
 };
 
 const NameTable& Table() {
@@ -95,17 +92,13 @@ const NameTable& Table() {
         NameTable built;
         built.names.reserve(512);  // room for the register's 449 names: no growing on the way
         built.byFolded.reserve(512);
-        built.byPlain.reserve(512);
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(kLeapYear, month); ++day) {
                 const std::string text = NamesOfDay(DateTime{kLeapYear, month, day});
                 for (const std::string_view n : Names(text)) {
                     const std::u16string folded = Folded(n);
                     auto [at, added] = built.byFolded.emplace(folded, built.names.size());
-                    if (added) {
-                        built.names.push_back({std::string(n), folded, WithoutAccents(folded), {}});
-                        built.byPlain.emplace(built.names.back().plain, at->second);
-                    }
+                    if (added) built.names.push_back({std::string(n), folded, {}});
                     built.names[at->second].days.push_back({month, day});
                 }
             }
@@ -113,6 +106,20 @@ const NameTable& Table() {
         return built;
     }();
     return table;
+}
+
+// The table's names by their lower-case form without accents, made when first asked for: the
+// stored people's names, looked up at every start, are found by the lower-case form alone. Where
+// two names differ only in accents, the first in the table's order is found.
+const std::unordered_map<std::u16string, std::size_t>& ByPlain() {
+    static const std::unordered_map<std::u16string, std::size_t> index = [] {
+        const NameTable& table = Table();
+        std::unordered_map<std::u16string, std::size_t> built;
+        built.reserve(table.names.size());
+        for (std::size_t i = 0; i < table.names.size(); ++i) built.emplace(WithoutAccents(table.names[i].folded), i);
+        return built;
+    }();
+    return index;
 }
 
 // The typed name's first character upper case, the rest as typed ("mcKenzie" → "McKenzie").
@@ -134,7 +141,7 @@ TypedName ReadTypedName(std::string_view typed) {
         const TableName& t = table.names[at->second];
         return {NameKind::Register, t.spelling, {}, t.days};
     }
-    if (const auto at = table.byPlain.find(WithoutAccents(folded)); at != table.byPlain.end()) {
+    if (const auto at = ByPlain().find(WithoutAccents(folded)); at != ByPlain().end()) {
         const TableName& t = table.names[at->second];
         return {NameKind::WithoutAccents, FirstUpper(trimmed), t.spelling, t.days};
     }
