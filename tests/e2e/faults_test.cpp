@@ -57,6 +57,10 @@ protected:
         HWND meanings = WaitForBox(program_->Pid(), L"Genovéva, Benjámin", 10s);
         ASSERT_NE(meanings, nullptr) << "the program stopped working";
         PressOk(meanings);
+        // The box gone and its going handled before the caller's next click on the icon: under
+        // load a right click given while the box was still closing brought no menu.
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(meanings); }, 5s)) << "the meanings stayed open";
+        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     }
 
 };
@@ -69,6 +73,9 @@ TEST_F(Faults, TimerTick) {
 
 TEST_F(Faults, MenuCommand) {
     Start(L"menu");
+    // The click goes to the icon: once it shows and the start (the hold said gone) is handled.
+    ASSERT_TRUE(WaitForIcon(true)) << program_->State();
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
     ASSERT_TRUE(ChooseFromTrayMenu(program_->Pid(), "Statisztika"));
     ExpectOneBox(L"frmmain.ShowMenu()");
     ExpectWorking();

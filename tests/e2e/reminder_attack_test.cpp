@@ -190,8 +190,7 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     EXPECT_EQ(Balloons()[2].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << Balloons()[2];
     EXPECT_EQ(Setting(kRecord), L"20251126,20251125");
     // Once: no second reminder of the day, also once its balloon has gone (said, as the shell would).
-    SayDayBalloonGone(main_);
-    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     ASSERT_TRUE(WaitForTicks(main_, 3));
     EXPECT_EQ(Balloons().size(), 3u) << AllBalloons();
 }
@@ -389,14 +388,16 @@ TEST_F(ReminderAttack, ARecordLeftByAnotherProgram) {
         DeleteFileW(log_.c_str());
         StartOn(L"2025-11-24T10:00:00");
         Jump(main_, 1);
+        if (r.reminded) {
+            ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << r.what << ": no reminder";
+            // Its balloon gone (said, as the shell would): while it is up nothing of ours could
+            // come over it, so a second one is looked for only after.
+            ASSERT_TRUE(SayDayBalloonGone(main_)) << r.what;
+        }
+        // Once where the day was not recorded, not at all where it was: three ticks of the new day.
         ASSERT_TRUE(WaitForTicks(main_, 3)) << r.what;
         EXPECT_EQ(Balloons().size(), r.reminded ? 2u : 1u) << r.what << ":\n" << AllBalloons();
         if (r.reminded) {
-            // Once: its balloon gone (said, as the shell would), the day brings no second one.
-            SayDayBalloonGone(main_);
-            ASSERT_TRUE(WaitForProgram(main_)) << r.what;
-            ASSERT_TRUE(WaitForTicks(main_, 3)) << r.what;
-            EXPECT_EQ(Balloons().size(), 2u) << r.what << ":\n" << AllBalloons();
             const std::wstring record = Setting(kRecord);
             EXPECT_EQ(record.rfind(L"20251125", 0), 0u) << r.what << ": " << Narrow(record.substr(0, 80));
             EXPECT_LE(record.size(), 8u * 9) << r.what;

@@ -61,8 +61,7 @@ protected:
     // would once its time is up, and waits until the program has taken it. Until then the program
     // holds back every balloon of its own, so a reminder that came twice could not show yet.
     void ReminderBalloonGone() {
-        SayDayBalloonGone(main_);
-        ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+        ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     }
 
     void Jump(int days) { SendMessageW(main_, RegisterWindowMessageW(L"Kurdop.TestJumpDays"), static_cast<WPARAM>(days), 0); }
