@@ -614,4 +614,20 @@ std::wstring AccessibleName(HWND window) {
     return out;
 }
 
+void FocusOn(HWND dialog, int id) {
+    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+    WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, id); }, std::chrono::seconds(5));
+}
+
+LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
+
+void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_RECORD") + suffix + L".log"; }
+
+int Starts(const std::wstring& suffix) {
+    const std::string log = ReadFileText(StartLog(suffix));
+    return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
 }  // namespace e2e

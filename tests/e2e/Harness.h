@@ -162,6 +162,16 @@ void PressAndSlide(POINT from, POINT to);
 POINT CentreOf(HWND window);
 // The window that has the keyboard focus in the dialog's thread.
 HWND FocusIn(HWND dialog);
+// Gives a control of the dialog the focus, as Tab would, and waits until it has it.
+void FocusOn(HWND dialog, int id);
+// The check state of a button of the dialog, and a click on it (BM_CLICK, sent: the click has
+// been handled when it returns).
+LRESULT Checked(HWND dialog, int id);
+void Click(HWND dialog, int id);
+// How many times the mail program (or, with ".browser", the browser) was started: the recorder
+// script adds a line to its log at each start.
+std::wstring StartLog(const std::wstring& suffix);
+int Starts(const std::wstring& suffix);
 // Types the text character by character, as a keyboard of any layout would.
 void TypeText(const std::wstring& text);
 

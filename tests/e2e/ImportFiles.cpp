@@ -102,8 +102,8 @@ RECT Remote::ItemRect(HWND list, int item) {
 bool Ticked(HWND list, int item) {
     const RECT r = Remote(list).ItemRect(list, item);
     const int scale = ScreenDpi();
-    const int cx = r.left + MulDiv(10, scale, 96), cy = (r.top + r.bottom) / 2;
-    const int reach = MulDiv(3, scale, 96);
+    const int cx = r.left + ::MulDiv(10, scale, 96), cy = (r.top + r.bottom) / 2;
+    const int reach = ::MulDiv(3, scale, 96);
     for (int y = cy - reach; y <= cy + reach; ++y) {
         for (int x = cx - reach; x <= cx + reach; ++x) {
             const COLORREF c = ScreenPixel(list, x, y);
@@ -143,9 +143,9 @@ void ImportByItselfTest::ChooseRow(HWND list, int row) {
 
 void ImportByItselfTest::ClickTick(HWND list, int row, bool right) {
     const RECT r = Remote(list).ItemRect(list, row);
-    POINT p{r.left + MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
+    POINT p{r.left + ::MulDiv(10, ScreenDpi(), 96), (r.top + r.bottom) / 2};
     ClientToScreen(list, &p);
-    PointerTo({p.x + MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
+    PointerTo({p.x + ::MulDiv(120, ScreenDpi(), 96), p.y});  // over the row first, as a hand comes
     WaitForProgram(main_);
     PointerTo(p);
     WaitForProgram(main_);

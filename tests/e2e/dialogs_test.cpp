@@ -133,10 +133,6 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
 
 // Settings -------------------------------------------------------------------------------------
 
-LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-// Sent: the click has been handled when it returns.
-void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-
 class Settings : public Dialogs {
 protected:
     void SetUp() override {

@@ -54,20 +54,6 @@ void MiddleClickOn(HWND control) {
 // One key down or up; the keys go into the program's queue in their order.
 void Key(WORD vk, bool down) { SendKey(vk, down); }
 
-void FocusOn(HWND dialog, int id) {
-    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
-    WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, id); }, 5s);
-}
-
-LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-
-std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_RECORD") + suffix + L".log"; }
-int Starts(const std::wstring& suffix) {
-    const std::string log = ReadFileText(StartLog(suffix));
-    int lines = 0;
-    for (char c : log) lines += c == '\n';
-    return lines;
-}
 
 class ForeignPresses : public TestBuildTest {
 protected:

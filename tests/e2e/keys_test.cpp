@@ -53,15 +53,10 @@ HWND WaitForOtherBox(DWORD pid, HWND dialog, std::chrono::milliseconds timeout) 
     return found;
 }
 
-// Gives a control of the dialog the focus, as Tab would.
-void FocusOn(HWND dialog, int id) {
-    PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
-    WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, id); }, 5s);
-}
 
 // A point of the dialog given in twips of its client area, on the screen.
 POINT DialogPoint(HWND dialog, int xTwips, int yTwips) {
-    POINT p{MulDiv(xTwips, ScreenDpi(), 1440), MulDiv(yTwips, ScreenDpi(), 1440)};
+    POINT p{::MulDiv(xTwips, ScreenDpi(), 1440), ::MulDiv(yTwips, ScreenDpi(), 1440)};
     ClientToScreen(dialog, &p);
     return p;
 }
@@ -96,13 +91,6 @@ void HoldKey(WORD vk, int repeats) {
     SendInput(1, &input, sizeof input);
 }
 
-// How many times the mail program (or, with ".browser", the browser) was started: the recorder
-// script adds a line to its log at each start.
-std::wstring StartLog(const std::wstring& suffix) { return Env(L"KURDOP_MAIL_RECORD") + suffix + L".log"; }
-int Starts(const std::wstring& suffix) {
-    const std::string log = ReadFileText(StartLog(suffix));
-    return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
-}
 
 class Keys : public TestBuildTest {
 protected:

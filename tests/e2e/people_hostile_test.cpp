@@ -28,7 +28,7 @@ using namespace kurdop::dialogs;
 
 
 // The forms of address of the people whose values the store holds.
-std::vector<std::string> StoredPeople() {
+std::vector<std::string> StoredValues() {
     std::vector<std::string> people;
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != 0) return people;
@@ -74,13 +74,13 @@ TEST_F(HostilePeople, TwoCopiesSavingAtTheSameMoment) {
     // The second copy's save waits for the first one's. Were there no lock, it would be written
     // now, while the first copy holds the store as it read it: a while for that, then the first
     // save goes on.
-    WaitUntil([] { return Count(StoredPeople(), "Pali") == 1; }, 2s);
+    WaitUntil([] { return Count(StoredValues(), "Pali") == 1; }, 2s);
     DeleteFileW(mark.c_str());
     EXPECT_TRUE(WaitUntil([] {
-        const auto stored = StoredPeople();
+        const auto stored = StoredValues();
         return Count(stored, "Feri") == 1 && Count(stored, "Pali") == 1;
     }, 10s));
-    const std::vector<std::string> stored = StoredPeople();
+    const std::vector<std::string> stored = StoredValues();
     EXPECT_EQ(Count(stored, "Kati néni"), 1u);
     EXPECT_EQ(Count(stored, "Feri"), 1u) << "the first copy's person";
     EXPECT_EQ(Count(stored, "Pali"), 1u) << "the second copy's person was overwritten by the first copy's save";
@@ -97,10 +97,10 @@ TEST_F(HostilePeople, BothCopiesAddTheSamePerson) {
     HWND second = StartWithDialog(b);
     ASSERT_NE(second, nullptr) << b->State();
     Add(first, L"Ferenc", L"Feri");
-    ASSERT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Feri") == 1; }, 5s));
+    ASSERT_TRUE(WaitUntil([] { return Count(StoredValues(), "Feri") == 1; }, 5s));
     Add(second, L"Ferenc", L"Feri");
     ASSERT_TRUE(WaitForProgram(MainWindowOf(second))) << b->State();
-    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u) << "the same person stored twice";
+    EXPECT_EQ(Count(StoredValues(), "Feri"), 1u) << "the same person stored twice";
     EXPECT_EQ(SendDlgItemMessageW(second, kPeopleList, LB_GETCOUNT, 0, 0), 2);
 }
 
@@ -190,7 +190,7 @@ TEST_F(HostilePeopleKeys, EnterInTheOpenNameListChoosesTheName) {
     EXPECT_EQ(box, nullptr) << "Enter in the open list acted as Hozzáadás: " << kurdop::win::Narrow(BoxText(box));
     EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleName, CB_GETDROPPEDSTATE, 0, 0), 0);
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_TRUE(StoredPeople().empty());
+    EXPECT_TRUE(StoredValues().empty());
 }
 
 // Enter held down in the form of address: one person added, and its repeats do not go on to
@@ -216,7 +216,7 @@ TEST_F(HostilePeopleKeys, EnterHeldDownAddsOnce) {
         if (seen.empty()) seen = BoxText(box);
         PressOk(box);
     }
-    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u);
+    EXPECT_EQ(Count(StoredValues(), "Feri"), 1u);
     EXPECT_EQ(seen, L"") << "a box while Enter was held";
     EXPECT_TRUE(IsOpen(dialog));
 }
@@ -237,7 +237,7 @@ TEST_F(HostilePeopleKeys, EscInTheClosingQuestionKeepsTheDialog) {
     wchar_t text[64] = {};
     GetDlgItemTextW(dialog, kPeopleFormOfAddress, text, 64);
     EXPECT_EQ(std::wstring(text), L"Feri");
-    EXPECT_TRUE(StoredPeople().empty());
+    EXPECT_TRUE(StoredValues().empty());
 }
 
 // Midnight passes while the question before closing is open, and the list under it is ordered
@@ -268,7 +268,7 @@ TEST_F(HostilePeopleKeys, MidnightWhileTheClosingQuestionIsOpen) {
     EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; }, 15s)) << "no new day";
     PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    const std::vector<std::string> stored = StoredPeople();
+    const std::vector<std::string> stored = StoredValues();
     EXPECT_EQ(Count(stored, "Feri bácsi"), 1u);
     EXPECT_EQ(Count(stored, "Kati néni"), 1u) << "the change went onto the other person";
     EXPECT_EQ(stored.size(), 2u);
@@ -321,7 +321,7 @@ TEST_F(HostilePeople, DamagedValuesAreKeptAndTheirNumbersNotReused) {
     ASSERT_NE(dialog, nullptr) << copy->State();
     EXPECT_EQ(SendDlgItemMessageW(dialog, kPeopleList, LB_GETCOUNT, 0, 0), 2) << "the two people";
     Add(dialog, L"Pál", L"Pali");
-    EXPECT_TRUE(WaitUntil([] { return Count(StoredPeople(), "Pali") == 1; }, 5s));
+    EXPECT_TRUE(WaitUntil([] { return Count(StoredValues(), "Pali") == 1; }, 5s));
     EXPECT_EQ(Setting(L"Ismeros008").find(L"|Pál|Pali|"), 34u) << kurdop::win::Narrow(Setting(L"Ismeros008"));
     EXPECT_EQ(Setting(L"Ismeros001"), L"szemét|||");
     EXPECT_EQ(Setting(L"Ismeros002"), L"2|rossz azonosító|Ferenc|Feri|1004");
@@ -369,7 +369,7 @@ TEST_F(HostilePeopleKeys, CloseWhileTheClosingQuestionIsOpen) {
     if (IsOpen(box)) PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
-    EXPECT_EQ(Count(StoredPeople(), "Feri"), 1u);
+    EXPECT_EQ(Count(StoredValues(), "Feri"), 1u);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 using namespace kurdop::dialogs;
 
 
-const std::wstring kTitle = L"Ismerőseim";
+const std::wstring kPeopleTitle = L"Ismerőseim";
 const std::wstring kNoDayText = L"Jelöljön meg legalább egy névnapot, vagy adja meg a születésnapját!";
 const std::wstring kAddQuestion = L"A beírt ismerőst még nem adta hozzá a listához. Hozzáadja, mielőtt bezárja az ablakot?";
 const std::wstring kChangeQuestion =
@@ -104,7 +104,7 @@ TEST_F(PeopleKeys, EnterWithANameOutsideTheRegisterAndNoDayWarnsAndKeepsTheField
     Press(VK_RETURN);
     HWND box = WaitForBoxOver(dialog, 5s);
     ASSERT_NE(box, nullptr) << "the register warning";
-    EXPECT_EQ(WindowText(box), kTitle);
+    EXPECT_EQ(WindowText(box), kPeopleTitle);
     EXPECT_EQ(BoxText(box), kNoDayText);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << "the box belongs to the dialog";
     EXPECT_TRUE(WaitForSteadyPicture(main_, box));
@@ -156,7 +156,7 @@ TEST_F(PeopleKeys, ClosingWithATypedPersonAsksFirst) {
         }
         HWND box = WaitForBoxOver(dialog, 5s);
         ASSERT_NE(box, nullptr) << what << ": no question";
-        EXPECT_EQ(WindowText(box), kTitle) << what;
+        EXPECT_EQ(WindowText(box), kPeopleTitle) << what;
         EXPECT_EQ(BoxText(box), kAddQuestion)
             << what;
         EXPECT_EQ(GetWindow(box, GW_OWNER), dialog) << what << ": the question belongs to the dialog";

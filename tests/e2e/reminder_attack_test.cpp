@@ -30,7 +30,7 @@ namespace {
 
 using kurdop::win::Narrow;
 
-const std::wstring kRecord = L"Emlekeztetve";
+const std::wstring kRemindedValue = L"Emlekeztetve";
 
 // Kati néni's name day is 25 November, Virág's 26 November: from 24 November on, each day has
 // someone today or tomorrow.
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         program_.reset();
         PeopleCopiesTest::TearDown();
-        DeleteSetting(kRecord);
+        DeleteSetting(kRemindedValue);
     }
 
     std::vector<std::string> Balloons() const { return LoggedBalloons(log_); }
@@ -143,8 +143,8 @@ TEST_F(ReminderAttack, TheDayBalloonAskedForTakesTheWaitingReminder) {
         }
         tried = true;
         EXPECT_NE(Balloons()[before + 1].find("Hanna névnapja"), std::string::npos) << Balloons()[before + 1];
-        EXPECT_EQ(Setting(kRecord).rfind(kurdop::win::Wide(days[attempt]), 0), 0u)
-            << Narrow(Setting(kRecord)) << ": the day balloon told of the day, it counts as reminded of";
+        EXPECT_EQ(Setting(kRemindedValue).rfind(kurdop::win::Wide(days[attempt]), 0), 0u)
+            << Narrow(Setting(kRemindedValue)) << ": the day balloon told of the day, it counts as reminded of";
         // Past the day balloon's 15 seconds: no reminder after it.
         ASSERT_TRUE(WaitForTicks(main_, 14));
         EXPECT_EQ(Balloons().size(), before + 2) << AllBalloons();
@@ -174,7 +174,7 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 2; }, 40s)) << "no reminder while the lock is held";
     EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Virág névnapja lesz!\r\n\r\n", 0), 0u)
         << Balloons()[1];
-    EXPECT_EQ(Setting(kRecord), L"20251125");
+    EXPECT_EQ(Setting(kRemindedValue), L"20251125");
     // Its balloon gone, as the shell says: the next day's reminder does not wait for it.
     ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
 
@@ -188,7 +188,7 @@ TEST_F(ReminderAttack, ACopyHungOrKilledInASaveDoesNotStopTheReminder) {
     Jump(main_, 1);  // 26 November: the lock was abandoned by the ended copy
     ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 3; }, 40s)) << "no reminder after the holder ended";
     EXPECT_EQ(Balloons()[2].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << Balloons()[2];
-    EXPECT_EQ(Setting(kRecord), L"20251126,20251125");
+    EXPECT_EQ(Setting(kRemindedValue), L"20251126,20251125");
     // Once: no second reminder of the day, also once its balloon has gone (said, as the shell would).
     ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
     ASSERT_TRUE(WaitForTicks(main_, 3));
@@ -238,7 +238,7 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     const std::string first = reminders()[0];
     EXPECT_EQ(reminders()[0].rfind("Ma Kati néni névnapja van (Katalin)!\r\nHolnap Virág névnapja lesz!\r\n\r\n", 0), 0u)
         << reminders()[0];
-    EXPECT_EQ(Setting(kRecord), L"20251125");
+    EXPECT_EQ(Setting(kRemindedValue), L"20251125");
 
     // 26 November for all three; each then looks at its clock three times, side by side.
     std::vector<std::pair<HWND, int>> jumped;
@@ -254,7 +254,7 @@ TEST_F(ReminderAttack, ThreeCopiesOneStartedAfterMidnightRemindOnceADay) {
     after.erase(std::find(after.begin(), after.end(), first));
     ASSERT_EQ(after.size(), 1u) << logs();
     EXPECT_EQ(after[0].rfind("Ma Virág névnapja van!\r\n\r\n", 0), 0u) << after[0];
-    EXPECT_EQ(Setting(kRecord), L"20251126,20251125");
+    EXPECT_EQ(Setting(kRemindedValue), L"20251126,20251125");
 }
 
 // Ismerőseim open while the day changes: Kati néni removed and Virág added just before. The
@@ -383,7 +383,7 @@ TEST_F(ReminderAttack, ARecordLeftByAnotherProgram) {
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExW(key, kRecord.c_str(), 0, r.type, static_cast<const BYTE*>(r.data), r.bytes), ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExW(key, kRemindedValue.c_str(), 0, r.type, static_cast<const BYTE*>(r.data), r.bytes), ERROR_SUCCESS);
         RegCloseKey(key);
         DeleteFileW(log_.c_str());
         StartOn(L"2025-11-24T10:00:00");
@@ -398,7 +398,7 @@ TEST_F(ReminderAttack, ARecordLeftByAnotherProgram) {
         ASSERT_TRUE(WaitForTicks(main_, 3)) << r.what;
         EXPECT_EQ(Balloons().size(), r.reminded ? 2u : 1u) << r.what << ":\n" << AllBalloons();
         if (r.reminded) {
-            const std::wstring record = Setting(kRecord);
+            const std::wstring record = Setting(kRemindedValue);
             EXPECT_EQ(record.rfind(L"20251125", 0), 0u) << r.what << ": " << Narrow(record.substr(0, 80));
             EXPECT_LE(record.size(), 8u * 9) << r.what;
         }

@@ -33,10 +33,6 @@ using namespace kurdop::dialogs;
 std::wstring Exe() { return Env(L"KURDOP_TEST_EXE"); }
 
 
-LRESULT Checked(HWND dialog, int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0); }
-// Sent: the click has been handled when it returns.
-void Click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-
 class StartWithWindows : public TestBuildTest {
 protected:
     void SetUp() override {
