@@ -65,9 +65,11 @@ HWND WaitForMainWindow(DWORD pid, std::chrono::milliseconds timeout) {
 
 bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
     ClickTrayIcon(true);
-    if (!WaitForMenu(pid, std::chrono::seconds(5))) return false;
+    // A menu is expected here, so the time-out only bounds a failure: with several Wine sessions
+    // starting side by side the shell has taken over 5 s to pass a click on.
+    if (!WaitForMenu(pid, std::chrono::seconds(15))) return false;
     // The keys go to the program once it is in front, as it makes itself before the menu shows.
-    if (!WaitUntil([&] { return WindowPid(GetForegroundWindow()) == pid; }, std::chrono::seconds(5))) return false;
+    if (!WaitUntil([&] { return WindowPid(GetForegroundWindow()) == pid; }, std::chrono::seconds(10))) return false;
     ChooseMenuItem(MenuDowns(caption));
     return true;
 }
