@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "../common/TrayPixels.h"
 #include "Harness.h"
 #include "Waits.h"
 #include "app/TrayEvents.h"
@@ -49,6 +50,11 @@ int TrayIconCount() {
 }
 
 void ClickTrayIcon(bool right) {
+    // Only once the icon shows: in a Wine session's first test the task bar comes up beside the
+    // program, and on a loaded machine a click given before it had laid out the icon went
+    // nowhere and opened no menu. Where it never shows, the caller's wait for what the click
+    // brings fails.
+    WaitForIcon(true, std::chrono::seconds(30));
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     RECT r{};
     GetWindowRect(taskbar, &r);
@@ -67,7 +73,13 @@ bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
     ClickTrayIcon(true);
     // A menu is expected here, so the time-out only bounds a failure: with several Wine sessions
     // starting side by side the shell has taken over 5 s to pass a click on.
-    if (!WaitForMenu(pid, std::chrono::seconds(15))) return false;
+    if (!WaitForMenu(pid, std::chrono::seconds(15))) {
+        // What the log keeps to tell a lost click from a program that showed no menu.
+        std::fprintf(stderr, "no tray menu: task bar %s, icon %s, foreground of process %lu\n",
+                     FindWindowW(L"Shell_TrayWnd", nullptr) ? "up" : "missing", TrayIconVisible() ? "shown" : "not shown",
+                     static_cast<unsigned long>(WindowPid(GetForegroundWindow())));
+        return false;
+    }
     // The keys go to the program once it is in front, as it makes itself before the menu shows.
     if (!WaitUntil([&] { return WindowPid(GetForegroundWindow()) == pid; }, std::chrono::seconds(10))) return false;
     ChooseMenuItem(MenuDowns(caption));
