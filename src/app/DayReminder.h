@@ -1,7 +1,8 @@
 #pragma once
 // The balloon that reminds of the user's people when a new day comes while the program runs: at
 // midnight, when the clock is set, when the computer wakes on a later day. It comes only where
-// someone has a name day or birthday today or tomorrow, never over another balloon of ours, and
+// someone is to be reminded of (people/Due.h: on the day, the day before, and the first day of a
+// longer lead), never over another balloon of ours, and
 // once a day for the user: a day reminded of is never reminded of again, whatever the clock does
 // (set far forward by mistake and back, say), and a day that was not is reminded of when it is
 // today, also after the clock was set back. The start's own day balloon tells of the day the
@@ -26,7 +27,7 @@ public:
     void Start(const DateTime& now);
 
     // At each tick of the program's timer, a clock set by hand and a wake from sleep. `someone`
-    // says whether anyone has a day on a date or the one after (asked when the day changes, and
+    // says whether anyone is to be reminded of on a date (asked when the day changes, and
     // again when a reminder that waited is about to be shown: nobody due then, no reminder);
     // `balloonUp` whether a balloon of ours is on screen. True when today's reminder is due now:
     // the caller claims the day (ClaimDay) and shows the reminder where the claim is its own.

@@ -9,6 +9,7 @@
 #include "dialogs/SearchDialog_win.h"
 #include "people/PeopleStore_win.h"
 #include "people/TrayTexts.h"
+#include "people/Due.h"
 #include "base/Utf16.h"
 #include "base/Clock.h"
 #include "app/MeaningsBox_win.h"
@@ -74,8 +75,8 @@ std::uint64_t Ticks() {
     return high + now;
 }
 
-// Whether anyone of the people as last read has a day on the date or the one after.
-bool SomeoneDue(const kurdop::DateTime& day) { return people::SomeoneSoon(LoadedPeople(), day); }
+// Whether anyone of the people as last read is to be reminded of on the day.
+bool SomeoneDue(const kurdop::DateTime& day) { return people::SomeoneToRemind(LoadedPeople(), day); }
 
 // A balloon of ours was asked for: the reminder waits until it has gone.
 void OurBalloonShown(std::uint32_t timeoutMs) {

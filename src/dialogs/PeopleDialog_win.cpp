@@ -19,6 +19,7 @@
 #include "dialogs/PersonFields_win.h"
 #include "namedays/BalloonTitle_win.h"
 #include "people/CalendarFile_win.h"
+#include "people/Due.h"
 #include "people/People.h"
 #include "res/resource.h"
 
@@ -335,7 +336,7 @@ class PeopleDialog : public DialogFrame {
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
         const DateTime today = Now();
         dayTimer_.Shown(Handle(), today);
-        order_ = OrderByNextDay(people_.All(), today);
+        order_ = OrderByDue(people_.All(), today);
         SendMessageW(list, LB_INITSTORAGE, order_.size(), order_.size() * 64 * sizeof(wchar_t));
         // The months' names once, not once a line: each is a question to the system's locale.
         std::array<std::string, 12> months;

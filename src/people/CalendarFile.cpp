@@ -24,9 +24,22 @@ struct Event {
     int month;
     int day;
     std::string summary;
-    bool reminder;
+    std::vector<std::string> alarms;  // each alarm's trigger, relative to the start of the day
     std::string rule = "FREQ=YEARLY";
 };
+
+// The alarms of a person's lead, each at 09:00. An all-day event starts at midnight, so an alarm
+// a whole day before it would ring in the night: the day before at 09:00 is 15 hours before, a
+// week before 6 days and 15 hours, and on the day itself 9 hours after the start.
+std::vector<std::string> AlarmsOf(Lead lead) {
+    switch (lead) {
+        case Lead::OnTheDay: return {"PT9H"};
+        case Lead::DayBefore: return {"-PT15H"};
+        case Lead::Week: return {"-P6DT15H", "-PT15H"};
+        case Lead::TwoWeeks: return {"-P13DT15H", "-PT15H"};
+    }
+    return {"-PT15H"};
+}
 
 void Write(std::string& out, const Event& e, int year, const std::string& stamp) {
     out += IcsLine("BEGIN:VEVENT");
@@ -36,13 +49,11 @@ void Write(std::string& out, const Event& e, int year, const std::string& stamp)
     out += IcsLine("RRULE:" + e.rule);
     out += IcsLine("SUMMARY:" + IcsText(e.summary));
     out += IcsLine("TRANSP:TRANSPARENT");
-    if (e.reminder) {
+    for (const std::string& trigger : e.alarms) {
         out += IcsLine("BEGIN:VALARM");
         out += IcsLine("ACTION:DISPLAY");
         out += IcsLine("DESCRIPTION:" + IcsText(e.summary));
-        // At 09:00 the day before: an all-day event starts at midnight, and a whole day before
-        // it would ring in the night.
-        out += IcsLine("TRIGGER:-PT15H");
+        out += IcsLine("TRIGGER:" + trigger);
         out += IcsLine("END:VALARM");
     }
     out += IcsLine("END:VEVENT");
@@ -109,12 +120,12 @@ std::string CalendarFileText(const std::vector<Person>& people, int year, const 
         for (int day = 1; day <= DaysInMonth(2024, month); ++day) {
             const std::string names = NamesOfDay(DateTime{2024, month, day});
             if (names.empty()) continue;
-            Write(out, {"nevnap-" + Two(month) + Two(day) + "@kurdop.hu", month, day, "Névnap: " + names, false}, year,
+            Write(out, {"nevnap-" + Two(month) + Two(day) + "@kurdop.hu", month, day, "Névnap: " + names, {}}, year,
                   stamp);
         }
     }
     for (const Observance& v : Observances()) {
-        Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), false},
+        Write(out, {"vilagnap-" + Two(v.month) + Two(v.day) + "@kurdop.hu", v.month, v.day, std::string(v.text), {}},
               year, stamp);
     }
     const std::vector<std::string> ids = EventIdentities(people);
@@ -124,13 +135,15 @@ std::string CalendarFileText(const std::vector<Person>& people, int year, const 
         for (const MonthDay& d : p.days) {
             Write(out,
                   {"ismeros-" + id + "-" + Two(d.month) + Two(d.day) + "@kurdop.hu", d.month, d.day,
-                   p.formOfAddress + " névnapja" + (SameName(p.formOfAddress, p.name) ? "" : " (" + p.name + ")"), true},
+                   p.formOfAddress + " névnapja" + (SameName(p.formOfAddress, p.name) ? "" : " (" + p.name + ")"),
+                   AlarmsOf(p.lead)},
                   year, stamp);
         }
         if (p.birthday) {
             const Birthday& b = *p.birthday;
             Event e{"ismeros-" + id + "-szuletesnap@kurdop.hu", b.month, b.day,
-                    p.formOfAddress + " születésnapja" + (b.year != 0 ? " (" + std::to_string(b.year) + ")" : ""), true};
+                    p.formOfAddress + " születésnapja" + (b.year != 0 ? " (" + std::to_string(b.year) + ")" : ""),
+                    AlarmsOf(p.lead)};
             if (b.month == 2 && b.day == 29) {
                 // The last day of February: the 29th in leap years, the 28th in the others, where
                 // a plain yearly rule would skip three years of four.

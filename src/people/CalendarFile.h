@@ -1,7 +1,8 @@
 #pragma once
 // The name days as an iCalendar file (RFC 5545) that any calendar program imports: every day's
 // names and the 25 observances as yearly all-day events, and each of the user's people's name
-// days and birthday as events of their own with a reminder at 09:00 the day before.
+// days and birthday as events of their own with the alarms of the person's lead, at 09:00: on the
+// day only, the day before, or a week or two before and the day before.
 
 #include <string>
 #include <string_view>

@@ -29,6 +29,38 @@ bool GoodDayOfBirth(const Birthday& b) {
 
 }  // namespace
 
+std::optional<Lead> LeadOfDays(int days) {
+    for (const LeadText& t : kLeadTexts) {
+        if (LeadDays(t.lead) == days) return t.lead;
+    }
+    return std::nullopt;
+}
+
+const LeadText& TextsOf(Lead lead) {
+    for (const LeadText& t : kLeadTexts) {
+        if (t.lead == lead) return t;
+    }
+    return kLeadTexts[1];  // not reached: every lead has its texts
+}
+
+bool GoodEmail(std::string_view email) {
+    if (email.size() > kEmailMax) return false;
+    const std::size_t at = email.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 == email.size() || email.find('@', at + 1) != std::string_view::npos) {
+        return false;
+    }
+    // Blanks of any kind: ASCII ones, and the no-break and other spaces of Unicode as UTF-8
+    // (U+00A0, U+2000..U+200B, U+202F, U+205F, U+3000, U+FEFF).
+    if (HasControlCharacter(email) || email.find(' ') != std::string_view::npos) return false;
+    for (const std::string_view blank : {"\xC2\xA0", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
+                                         "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+                                         "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\x8B", "\xE2\x80\xAF", "\xE2\x81\x9F",
+                                         "\xE3\x80\x80", "\xEF\xBB\xBF", "\xC2\x85"}) {
+        if (email.find(blank) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
 bool GoodBirthday(const Birthday& birthday, const DateTime& today) {
     if (!GoodDayOfBirth(birthday)) return false;
     if (birthday.year == 0) return true;
@@ -57,6 +89,7 @@ std::optional<PersonError> CheckPerson(const Person& person) {
         }
     }
     if (person.days.empty() && !person.birthday) return PersonError::NoDay;
+    if (!person.email.empty() && !GoodEmail(person.email)) return PersonError::BadEmail;
     return std::nullopt;
 }
 
@@ -73,6 +106,8 @@ std::string_view PersonErrorText(PersonError error) {
         case PersonError::TooManyDays: return "Egy névhez legfeljebb három névnapot adhat meg.";
         case PersonError::BadDay: return "A megadott névnap nincs a naptárban (február 29-én nincs névnap).";
         case PersonError::BadBirthday: return "A megadott születésnap nincs a naptárban, vagy még nem jött el.";
+        case PersonError::BadEmail:
+            return "Az e-mail-cím nem jó: egyetlen @ legyen benne, előtte és utána is valami, szóköz nélkül.";
     }
     return {};
 }
@@ -216,30 +251,5 @@ std::optional<NextDay> NextDayOf(const Person& person, const DateTime& today) {
     if (key(*nameDay) == key(*birthday)) return NextDay{*nameDay, DayKind::Both};
     return key(*nameDay) < key(*birthday) ? NextDay{*nameDay, DayKind::NameDay} : NextDay{*birthday, DayKind::Birthday};
 }
-
-std::vector<std::size_t> OrderByNextDay(const std::vector<Person>& people, const DateTime& today) {
-    std::vector<std::size_t> order(people.size());
-    std::vector<std::int64_t> days(people.size());
-    for (std::size_t i = 0; i < people.size(); ++i) {
-        order[i] = i;
-        const auto next = NextDayOf(people[i], today);
-        days[i] = next ? DaysFromCivil(next->date.year, next->date.month, next->date.day)
-                       : std::numeric_limits<std::int64_t>::max();
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (days[a] != days[b]) return days[a] < days[b];
-        return people[a].formOfAddress < people[b].formOfAddress;
-    });
-    return order;
-}
-
-bool AnyoneOn(const std::vector<Person>& people, const DateTime& date) {
-    return std::any_of(people.begin(), people.end(),
-                       [&](const Person& p) { return NameDayOn(p, date) || BirthdayOn(p, date); });
-}
-
-namespace {
-
-}  // namespace
 
 }  // namespace kurdop::people

@@ -25,6 +25,31 @@ struct Birthday {
     friend bool operator==(const Birthday&, const Birthday&) = default;
 };
 
+// How early the user wants to hear of a person's day, for the name days and the birthday alike:
+// on the day only, the day before too (the default, and all that earlier releases knew), a week
+// or two weeks before too. The value is the number of days.
+enum class Lead : std::uint8_t { OnTheDay = 0, DayBefore = 1, Week = 7, TwoWeeks = 14 };
+inline constexpr Lead kDefaultLead = Lead::DayBefore;
+inline constexpr int kLongestLead = 14;
+constexpr int LeadDays(Lead lead) { return static_cast<int>(lead); }
+// The lead of that many days, or nothing where there is none.
+std::optional<Lead> LeadOfDays(int days);
+
+// The leads as the user chooses them ("egy héttel előtte is") and as the list shows them in short
+// ("1 héttel előtte"), in the order they are offered.
+struct LeadText {
+    Lead lead;
+    std::string_view choice;
+    std::string_view shortForm;
+};
+inline constexpr LeadText kLeadTexts[] = {
+    {Lead::OnTheDay, "a napján", "csak a napján"},
+    {Lead::DayBefore, "előtte való nap is", "1 nappal előtte"},
+    {Lead::Week, "egy héttel előtte is", "1 héttel előtte"},
+    {Lead::TwoWeeks, "két héttel előtte is", "2 héttel előtte"},
+};
+const LeadText& TextsOf(Lead lead);
+
 struct Person {
     std::string name;            // the given name ("Katalin", "Hanna"), as KeptName gives it
     std::string formOfAddress;   // how the user calls the person ("Kati néni")
@@ -34,11 +59,21 @@ struct Person {
     // their identity. Empty for a person stored by an older release and not changed since.
     std::string identity = {};
     std::optional<Birthday> birthday = {};
+    Lead lead = kDefaultLead;
+    std::string email = {};  // the person's e-mail address, empty where the user gave none
     friend bool operator==(const Person&, const Person&) = default;
 };
 
+inline constexpr std::size_t kEmailMax = 254;  // bytes: the longest address mail servers take
+
+// Whether the text can be an e-mail address, checked loosely (one "@" with something on each side,
+// no blank or control character, not too long): it is only kept and given to the mail program,
+// which says more.
+bool GoodEmail(std::string_view email);
+
 // The same person as far as the user can tell: the same name, form of address (blanks around it
-// aside: "Kati néni " is "Kati néni"), days and birthday.
+// aside: "Kati néni " is "Kati néni"), days and birthday. (The lead and the e-mail address tell
+// nobody apart.)
 bool SamePerson(const Person& a, const Person& b);
 
 // A person as the settings store holds it: the name of its value ("Ismeros001"; empty for one
@@ -60,7 +95,7 @@ inline constexpr int kBirthYearMin = 1850;
 // name day or a birthday; a register name only days of that name, any other name at most three
 // days of the year but 29 February (which has no names).
 enum class PersonError {
-    NoName, NoFormOfAddress, TooLong, NoDay, Full, AlreadyListed, NameTooLong, TooManyDays, BadDay, BadBirthday
+    NoName, NoFormOfAddress, TooLong, NoDay, Full, AlreadyListed, NameTooLong, TooManyDays, BadDay, BadBirthday, BadEmail
 };
 std::optional<PersonError> CheckPerson(const Person& person);
 // Whether a birthday is a day of the calendar (29 February only with no year or a leap year), its
@@ -122,11 +157,6 @@ struct NextDay {
     friend bool operator==(const NextDay&, const NextDay&) = default;
 };
 std::optional<NextDay> NextDayOf(const Person& person, const DateTime& today);
-
-// The people's positions, soonest next day first (then by the words the user calls them by).
-std::vector<std::size_t> OrderByNextDay(const std::vector<Person>& people, const DateTime& today);
-
-// Whether any of the people has a name day or birthday on the date.
-bool AnyoneOn(const std::vector<Person>& people, const DateTime& date);
+// (Which of them are due, given the person's lead: Due.h.)
 
 }  // namespace kurdop::people

@@ -7,6 +7,7 @@
 
 #include "base/TextCase.h"
 #include "base/Utf16.h"
+#include "people/Due.h"
 
 namespace kurdop::people {
 namespace {
@@ -78,7 +79,7 @@ std::string Address(const Entry& e, std::size_t cap) {
 enum class LineKind { NameDay, Birthday, Both, Mixed };
 
 struct Group {
-    bool today;
+    Due when;  // the day the line tells of
     LineKind kind;
     std::vector<Entry> people;
 };
@@ -86,7 +87,7 @@ struct Group {
 // The groups of one day (name days, both, birthdays, each in the order the people are listed),
 // all its people in one group, and the room its lines take at best and at least.
 struct Day {
-    bool today;
+    Due when;
     std::vector<Group> groups;
     Group all;
     std::vector<std::size_t> groupLeast, groupBest;  // for each group
@@ -95,8 +96,8 @@ struct Day {
     std::size_t countLeast = 0;  // the count alone
 };
 
-std::string Start(bool today) { return today ? "Ma " : "Holnap "; }
-std::string Verb(bool today) { return today ? " van" : " lesz"; }
+std::string Start(const Due& when) { return WhenText(when, When::Line) + " "; }
+std::string Verb(const Due& when) { return when.inDays == 0 ? " van" : " lesz"; }
 std::string Ordinal(int age) { return std::to_string(age) + "."; }
 
 // "… és még 2": the people of a line not named, counted. After a shortened form of address its
@@ -121,11 +122,11 @@ std::string Named(const Entry& e, std::size_t cap) {
 // születésnapja van!", "Ma Feri (Ferenc, 40.) névnapja és születésnapja van!"; of several kinds: "Ma
 // Feri (Ferenc), Zoli (35.) … és még 3 ismerőse ünnepel!".
 std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
-    const std::string verb = Verb(g.today);
+    const std::string verb = Verb(g.when);
     if (g.people.size() == 1 && shown == 1) {
         const Entry& e = g.people[0];
         const std::string age = e.age > 0 ? Ordinal(e.age) + " " : "";
-        const std::string who = Start(g.today) + Address(e, cap);
+        const std::string who = Start(g.when) + Address(e, cap);
         const std::string name = e.nameInBrackets ? " (" + e.person->name + ")" : "";
         switch (e.kind) {
             case DayKind::NameDay: return who + " névnapja" + verb + name + "!";
@@ -136,7 +137,7 @@ std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
     // A list named whole joins its last two with "és"; where the rest is counted, its "és még"
     // joins the last.
     const bool whole = shown == g.people.size();
-    std::string line = Start(g.today);
+    std::string line = Start(g.when);
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) line += whole && i + 1 == shown ? " és " : ", ";
         line += Named(g.people[i], cap);
@@ -152,7 +153,7 @@ std::string Line(const Group& g, std::size_t shown, std::size_t cap) {
 }
 
 // The least a day can say: how many people have their day ("Holnap 4 ismerőse ünnepel!").
-std::string CountLine(const Day& d) { return Start(d.today) + std::to_string(d.all.people.size()) + " ismerőse ünnepel!"; }
+std::string CountLine(const Day& d) { return Start(d.when) + std::to_string(d.all.people.size()) + " ismerőse ünnepel!"; }
 
 // The longest cap from `low` up to `whole` (exclusive: the caller tried it) whose line fits, or
 // nothing where not even `low` does: a line's length grows with its cap.
@@ -264,21 +265,21 @@ std::string DayLines(const Day& d, std::size_t room) {
     return {};
 }
 
-// Today's day, then tomorrow's, where they have people: each day the people of the name day,
-// those with both, then those of the birthday.
+// The days that have people due, nearest first: each day the people of the name day, those with
+// both, then those of the birthday.
 std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) {
+    std::vector<std::vector<Due>> due;
+    for (const Person& p : people) due.push_back(DueOf(p, today));
     std::vector<Day> days;
-    for (const bool isToday : {true, false}) {
-        const DateTime date = isToday ? today : AddDays(today, 1);
-        Group nameDay{isToday, LineKind::NameDay, {}}, both{isToday, LineKind::Both, {}},
-            birthday{isToday, LineKind::Birthday, {}};
-        Day day{isToday, {}, {isToday, LineKind::Mixed, {}}, {}, {}};
-        for (const Person& p : people) {
-            const bool name = NameDayOn(p, date), born = BirthdayOn(p, date);
-            Group* g = name && born ? &both : name ? &nameDay : born ? &birthday : nullptr;
-            if (!g) continue;
-            g->people.push_back(MakeEntry(p, name && born ? DayKind::Both : name ? DayKind::NameDay : DayKind::Birthday,
-                                          born ? AgeOn(p, date) : 0));
+    for (int in = 0; in <= kLongestLead; ++in) {
+        const Due when{AddDays(DateTime{today.year, today.month, today.day}, in), in, DayKind::Both, 0};
+        Group nameDay{when, LineKind::NameDay, {}}, both{when, LineKind::Both, {}}, birthday{when, LineKind::Birthday, {}};
+        Day day{when, {}, {when, LineKind::Mixed, {}}, {}, {}};
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            const auto d = std::find_if(due[i].begin(), due[i].end(), [&](const Due& x) { return x.inDays == in; });
+            if (d == due[i].end()) continue;
+            Group& g = d->kind == DayKind::Both ? both : d->kind == DayKind::NameDay ? nameDay : birthday;
+            g.people.push_back(MakeEntry(people[i], d->kind, d->age));
         }
         for (Group* g : {&nameDay, &both, &birthday}) {
             if (g->people.empty()) continue;
@@ -297,52 +298,83 @@ std::vector<Day> Days(const std::vector<Person>& people, const DateTime& today) 
     return days;
 }
 
-// Today's people and tomorrow's in one line, the first of each day named without brackets, the
-// others counted: "Ma Emi … és még 4, holnap Kati néni … és még 3 ismerőse ünnepel!".
-std::string BothDaysLine(const Day& today, const Day& tomorrow, std::size_t cap) {
-    auto part = [&](const Day& d) {
+// Every day's people in one line, the first of each day named without brackets, the others
+// counted, "ismerőse" after the last count: "Ma Emi … és még 4, holnap Kati néni … és még 3
+// ismerőse ünnepel!", "Ma Emi … és még 2 ismerőse, május 3-án Feri ünnepel!".
+std::string AllDaysLine(const std::vector<Day>& days, std::size_t cap) {
+    std::size_t lastRest = days.size();
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (days[i].all.people.size() > 1) lastRest = i;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const Day& d = days[i];
         const std::size_t count = d.all.people.size();
         const std::string who = Address(d.all.people[0], cap);
-        return who + (count > 1 ? Rest(who, count - 1) : "");
-    };
-    const bool restToday = today.all.people.size() > 1, restTomorrow = tomorrow.all.people.size() > 1;
-    return "Ma " + part(today) + (restToday && !restTomorrow ? " ismerőse" : "") + ", holnap " + part(tomorrow) +
-           (restTomorrow ? " ismerőse" : "") + " ünnepel!";
+        line += (i == 0 ? "" : ", ") + WhenText(d.when, i == 0 ? When::First : When::Later) + " " + who +
+                (count > 1 ? Rest(who, count - 1) : "") + (i == lastRest ? " ismerőse" : "");
+    }
+    return line + " ünnepel!";
 }
 
 // "Ma 5, holnap 4 ismerőse ünnepel!"
-std::string BothDaysCounted(const Day& today, const Day& tomorrow) {
-    return "Ma " + std::to_string(today.all.people.size()) + ", holnap " + std::to_string(tomorrow.all.people.size()) +
-           " ismerőse ünnepel!";
+std::string AllDaysCounted(const std::vector<Day>& days) {
+    std::string line;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + WhenText(days[i].when, i == 0 ? When::First : When::Later) + " " +
+                std::to_string(days[i].all.people.size());
+    }
+    return line + " ismerőse ünnepel!";
 }
 
-// Everyone whose day is today or tomorrow, named or counted, as far as the room goes; each day
-// names one of its people where there is room for that. Where both days name people, the room is
-// shared between them, so that today's many people cannot crowd tomorrow's out; where they cannot
-// in lines of their own, they can in one line for both; then one day is named (today first) and
-// the other counted; then both are counted.
+// Everyone due, named or counted, as far as the room goes; each day names one of its people where
+// there is room for that. Where every day names people, the room is shared between them, so that
+// one day's many people cannot crowd the others out; where they cannot in lines of their own, they
+// can in one line for all; then the nearest days are named and the others counted; then every day
+// is counted in a line of its own, the last one taking what is left; then all in one line.
 std::string Lines(const std::vector<Person>& people, const DateTime& today, std::size_t used, std::size_t limit) {
     const std::vector<Day> days = Days(people, today);
     const std::size_t room = limit > used ? limit - used : 0;
     const auto dayLines = [](const Day& d, std::size_t share) { return DayLines(d, share); };
     if (days.size() < 2) return days.empty() ? std::string() : DayLines(days[0], room);
-    const Day& first = days[0];
-    const Day& second = days[1];
-    if (first.namedLeast + second.namedLeast <= room) {
-        return InShares(days, Shares({first.namedLeast, second.namedLeast}, {first.best, second.best}, room), room,
-                        dayLines);
+    std::vector<std::size_t> namedLeast, best, counts;
+    for (const Day& d : days) {
+        namedLeast.push_back(d.namedLeast);
+        best.push_back(d.best);
+        counts.push_back(d.countLeast);
     }
+    const auto sum = [](const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
+        return std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to),
+                               std::size_t{0});
+    };
+    const std::size_t n = days.size();
+    if (sum(namedLeast, 0, n) <= room) return InShares(days, Shares(namedLeast, best, room), room, dayLines);
     auto fits = [&](const std::string& line) { return Units(line) + kBreak <= room; };
-    if (fits(BothDaysLine(first, second, kWhole))) return "\r\n" + BothDaysLine(first, second, kWhole);
-    const std::size_t longest = std::max(LongestAddress(first.all.people, 1), LongestAddress(second.all.people, 1));
-    if (const auto cap = LongestCap([&](std::size_t c) { return BothDaysLine(first, second, c); }, fits, 2, longest)) {
-        return "\r\n" + BothDaysLine(first, second, *cap);
+    if (fits(AllDaysLine(days, kWhole))) return "\r\n" + AllDaysLine(days, kWhole);
+    std::size_t longest = 0;
+    for (const Day& d : days) longest = std::max(longest, LongestAddress(d.all.people, 1));
+    if (const auto cap = LongestCap([&](std::size_t c) { return AllDaysLine(days, c); }, fits, 2, longest)) {
+        return "\r\n" + AllDaysLine(days, *cap);
     }
-    const std::size_t firstCount = first.countLeast, secondCount = second.countLeast;
-    if (first.namedLeast + secondCount <= room) return InShares(days, {room - secondCount, secondCount}, room, dayLines);
-    if (firstCount + secondCount <= room) return InShares(days, {firstCount, room - firstCount}, room, dayLines);
-    if (fits(BothDaysCounted(first, second))) return "\r\n" + BothDaysCounted(first, second);
-    return InShares(days, {room, 0}, room, dayLines);
+    // The nearest `named` days named in the room the others' counts leave.
+    for (std::size_t named = n - 1; named >= 1; --named) {
+        const std::size_t counted = sum(counts, named, n);
+        if (sum(namedLeast, 0, named) + counted > room) continue;
+        std::vector<std::size_t> shares =
+            Shares(std::vector<std::size_t>(namedLeast.begin(), namedLeast.begin() + static_cast<std::ptrdiff_t>(named)),
+                   std::vector<std::size_t>(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(named)), room - counted);
+        shares.insert(shares.end(), counts.begin() + static_cast<std::ptrdiff_t>(named), counts.end());
+        return InShares(days, shares, room, dayLines);
+    }
+    if (sum(counts, 0, n) <= room) {
+        std::vector<std::size_t> shares(counts.begin(), counts.end() - 1);
+        shares.push_back(room - sum(counts, 0, n - 1));
+        return InShares(days, shares, room, dayLines);
+    }
+    if (fits(AllDaysCounted(days))) return "\r\n" + AllDaysCounted(days);
+    std::vector<std::size_t> shares(n, 0);
+    shares[0] = room;
+    return InShares(days, shares, room, dayLines);
 }
 
 }  // namespace

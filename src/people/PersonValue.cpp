@@ -50,8 +50,9 @@ std::optional<Birthday> BirthdayFromText(std::string_view text) {
 std::string PersonValue(const Person& person) {
     const std::string fields = PercentEncode(person.name, NeedsEscape) + "|" +
                                PercentEncode(person.formOfAddress, NeedsEscape) + "|" + DaysText(person.days);
+    const bool fourth = person.lead != kDefaultLead || !person.email.empty();
     // The forms earlier releases read where they hold the whole person.
-    if (!person.birthday && !DaysOfName(person.name).empty()) {
+    if (!fourth && !person.birthday && !DaysOfName(person.name).empty()) {
         return (person.identity.empty() ? "1|" : "2|" + person.identity + "|") + fields;
     }
     std::string birthday;
@@ -60,28 +61,31 @@ std::string PersonValue(const Person& person) {
         birthday = (b.year != 0 ? ZeroPadded(static_cast<std::uint64_t>(b.year), 4) : "") +
                    ZeroPadded(static_cast<std::uint64_t>(b.month), 2) + ZeroPadded(static_cast<std::uint64_t>(b.day), 2);
     }
-    return "3|" + person.identity + "|" + fields + "|" + birthday;
+    if (!fourth) return "3|" + person.identity + "|" + fields + "|" + birthday;
+    return "4|" + person.identity + "|" + fields + "|" + birthday + "|" + std::to_string(LeadDays(person.lead)) + "|" +
+           PercentEncode(person.email, NeedsEscape);
 }
 
 std::optional<Person> PersonFromValue(std::string_view value) {
     std::string_view id;
     std::size_t fieldCount = 3;
     const std::string_view form = value.substr(0, 2);
-    if (form == "2|" || form == "3|") {
+    if (form == "2|" || form == "3|" || form == "4|") {
         value.remove_prefix(2);
         const std::size_t bar = value.find('|');
         if (bar == std::string_view::npos) return std::nullopt;
         id = value.substr(0, bar);
-        // The third form may be written before the person has an identity.
-        if (!GoodIdentity(id) && !(form == "3|" && id.empty())) return std::nullopt;
+        // The third and fourth forms may be written before the person has an identity.
+        if (!GoodIdentity(id) && !(form != "2|" && id.empty())) return std::nullopt;
         value.remove_prefix(bar + 1);
         if (form == "3|") fieldCount = 4;
+        if (form == "4|") fieldCount = 6;
     } else if (form == "1|") {  // kept: the form earlier releases wrote, read as it is
         value.remove_prefix(2);
     } else {
         return std::nullopt;
     }
-    std::array<std::string_view, 4> fields;
+    std::array<std::string_view, 6> fields;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const std::size_t bar = value.find('|');
         if ((bar == std::string_view::npos) != (i + 1 == fieldCount)) return std::nullopt;
@@ -103,9 +107,20 @@ std::optional<Person> PersonFromValue(std::string_view value) {
         days.remove_prefix(comma + 1);
         if (days.empty()) return std::nullopt;
     }
-    if (fieldCount == 4 && !fields[3].empty()) {
+    if (fieldCount >= 4 && !fields[3].empty()) {
         person.birthday = BirthdayFromText(fields[3]);
         if (!person.birthday) return std::nullopt;
+    }
+    if (fieldCount == 6) {
+        // Only the leads the program offers, each as its number of days written the one way.
+        const std::string_view lead = fields[4];
+        const auto known = lead.size() >= 1 && lead.size() <= 2 && AllDigits(lead) && (lead.size() == 1 || lead[0] != '0')
+                               ? LeadOfDays(DigitsValue(lead))
+                               : std::nullopt;
+        const auto email = PercentDecode(fields[5]);
+        if (!known || !email) return std::nullopt;
+        person.lead = *known;
+        person.email = *email;
     }
     // The earlier forms hold only names of the register.
     if (fieldCount == 3 && DaysOfName(person.name).empty()) return std::nullopt;

@@ -20,10 +20,6 @@ std::string DayBalloonWithPeople(const std::vector<Person>& people, const DateTi
     return text;
 }
 
-bool SomeoneSoon(const std::vector<Person>& people, const DateTime& date) {
-    return AnyoneOn(people, date) || AnyoneOn(people, AddDays(date, 1));
-}
-
 namespace {
 
 // The announcement's first `count` lines; its breaks are CR LF, or LF CR around 29 February.

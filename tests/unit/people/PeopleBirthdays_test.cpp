@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/Due.h"
 #include "people/People.h"
 #include "people/PersonValue.h"
 #include "people/PeopleLines.h"
@@ -128,12 +129,13 @@ TEST(PeopleBirthdays, NextDaysAndAges) {
     EXPECT_FALSE(NextDayOf(Person{"Hanna", "H", {}}, {2026, 1, 1}).has_value());
 
     const std::vector<Person> people{kati, feri, leapling};
-    EXPECT_EQ(OrderByNextDay(people, {2026, 5, 1}), (std::vector<std::size_t>{0, 1, 2}));
-    EXPECT_EQ(OrderByNextDay(people, {2027, 1, 1}), (std::vector<std::size_t>{2, 0, 1}));
-    EXPECT_TRUE(AnyoneOn(people, {2026, 5, 3}));
-    EXPECT_TRUE(AnyoneOn(people, {2026, 11, 25}));
-    EXPECT_FALSE(AnyoneOn(people, {2026, 5, 4}));
-    EXPECT_FALSE(AnyoneOn({}, {2026, 5, 3}));
+    EXPECT_EQ(OrderByDue(people, {2026, 5, 1}), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(OrderByDue(people, {2027, 1, 1}), (std::vector<std::size_t>{2, 0, 1}));
+    EXPECT_TRUE(SomeoneToRemind(people, {2026, 5, 3}));
+    EXPECT_TRUE(SomeoneToRemind(people, {2026, 11, 25}));
+    EXPECT_TRUE(SomeoneToRemind(people, {2026, 11, 24})) << "the day before";
+    EXPECT_FALSE(SomeoneToRemind(people, {2026, 5, 4}));
+    EXPECT_FALSE(SomeoneToRemind({}, {2026, 5, 3}));
 }
 
 TEST(PeopleBirthdays, TheLinesOfBirthdays) {
@@ -185,7 +187,7 @@ TEST(PeopleBirthdays, ManyPeopleStayWithinTheRoom) {
             for (DateTime d{2024, 1, 1}; d.year < 2026; d = AddDays(d, 1)) {
                 const std::string lines = BalloonLines(people, d, used, limit);
                 ASSERT_LE(ToUtf16(lines).size() + used, limit) << d.year << "-" << d.month << "-" << d.day;
-                const bool someone = AnyoneOn(people, d) || AnyoneOn(people, AddDays(d, 1));
+                const bool someone = SomeoneToRemind(people, d);
                 if (someone && limit - used >= 60) {
                     EXPECT_FALSE(lines.empty()) << d.month << "-" << d.day;
                 }

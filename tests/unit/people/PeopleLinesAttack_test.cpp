@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Utf16.h"
+#include "people/Due.h"
 #include "people/PeopleLines.h"
 #include "people/TrayTexts.h"
 #include "unit/people/RealCase.h"
@@ -115,12 +116,12 @@ TEST(PeopleLinesAttack, TheYearsEndAndTheLeapDay) {
          "Ma Szöki 24. születésnapja van!\r\n\r\nMa szökőnap van.\r\nHolnap Albin névnapja lesz."},
     };
     for (const Row& r : rows) {
-        EXPECT_TRUE(SomeoneSoon(r.people, r.today)) << r.today.year << "-" << r.today.month << "-" << r.today.day;
+        EXPECT_TRUE(SomeoneToRemind(r.people, r.today)) << r.today.year << "-" << r.today.month << "-" << r.today.day;
         EXPECT_EQ(ReminderBalloonText(r.people, r.today), r.reminder)
             << r.today.year << "-" << r.today.month << "-" << r.today.day;
     }
-    EXPECT_FALSE(SomeoneSoon({szoki, elemer}, {2024, 3, 1}));
-    EXPECT_FALSE(SomeoneSoon({szoki}, {2025, 3, 1}));
+    EXPECT_FALSE(SomeoneToRemind({szoki, elemer}, {2024, 3, 1}));
+    EXPECT_FALSE(SomeoneToRemind({szoki}, {2025, 3, 1}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/Due.h"
 #include "people/People.h"
 #include "people/PersonValue.h"
 #include "people/PeopleLines.h"
@@ -61,7 +62,7 @@ TEST(People, NextNameDaysSoonestFirst) {
     EXPECT_EQ(NextNameDay(people[3], jan3), (DateTime{2025, 1, 3})) << "today's is today";
     EXPECT_EQ(NextNameDay(people[2], jan3), (DateTime{2025, 4, 30}));
     EXPECT_EQ(NextNameDay(people[1], jan3), (DateTime{2026, 1, 2})) << "yesterday's is next year's";
-    EXPECT_EQ(OrderByNextDay(people, jan3), (std::vector<std::size_t>{3, 2, 0, 1}));
+    EXPECT_EQ(OrderByDue(people, jan3), (std::vector<std::size_t>{3, 2, 0, 1}));
     EXPECT_EQ(NextNameDay(people[2], {2025, 5, 1}), (DateTime{2025, 11, 25})) << "the next of the person's days";
     // Across 29 February of a leap year, which has no names.
     EXPECT_EQ(NextNameDay(people[2], {2024, 2, 28}), (DateTime{2024, 4, 30}));

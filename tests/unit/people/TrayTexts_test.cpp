@@ -1,6 +1,7 @@
 // The tray's whole texts: the day's own text first, whole, then the people's lines in the room
 // that is left, never past what the shell shows.
 
+#include "people/Due.h"
 #include "people/TrayTexts.h"
 
 #include <gtest/gtest.h>
@@ -73,16 +74,16 @@ TEST(TrayTextsReminder, ThePeopleFirstThenTheDaysNames) {
         at = end + 2;
     }
     EXPECT_EQ(text, "Ma Beni névnapja van (Benjámin)!\r\nHolnap Hanna 6. születésnapja lesz!\r\n\r\n" + context);
-    EXPECT_TRUE(SomeoneSoon(people, today));
-    EXPECT_TRUE(SomeoneSoon(people, {2025, 1, 2})) << "Beni's name day is tomorrow";
-    EXPECT_FALSE(SomeoneSoon(people, {2025, 1, 5}));
+    EXPECT_TRUE(SomeoneToRemind(people, today));
+    EXPECT_TRUE(SomeoneToRemind(people, {2025, 1, 2})) << "Beni's name day is tomorrow";
+    EXPECT_FALSE(SomeoneToRemind(people, {2025, 1, 5}));
 
     std::vector<Person> many;
     for (int i = 0; i < 200; ++i) many.push_back({"Hanna", "Hanna " + std::to_string(i), {{2, 28}}, "", Birthday{2, 29}});
     for (DateTime d{2024, 2, 26}; d.month < 4; d = AddDays(d, 1)) {
         const std::string t = ReminderBalloonText(many, d);
         EXPECT_LE(ToUtf16(t).size(), kBalloonTextMax) << d.month << "-" << d.day;
-        if (SomeoneSoon(many, d)) {
+        if (SomeoneToRemind(many, d)) {
             EXPECT_TRUE(t.starts_with("Ma ") || t.starts_with("Holnap ")) << t;
         }
     }
