@@ -331,10 +331,10 @@ std::string AllDaysCounted(const std::vector<Day>& days) {
 // there is room for that. Where every day names people, the room is shared between them, so that
 // one day's many people cannot crowd the others out; where they cannot in lines of their own, they
 // can in one line for all; then the nearest days are named and the others counted; then every day
-// is counted in a line of its own, the last one taking what is left; then all in one line.
-std::string Lines(const std::vector<Person>& people, const DateTime& today, std::size_t used, std::size_t limit) {
-    const std::vector<Day> days = Days(people, today);
-    const std::size_t room = limit > used ? limit - used : 0;
+// is counted in a line of its own, the last one taking what is left; then all in one line. Where
+// not even that fits, the farthest day is left out and the rest told of so; of two days the nearer
+// gets the room.
+std::string DaysLines(std::vector<Day> days, std::size_t room) {
     const auto dayLines = [](const Day& d, std::size_t share) { return DayLines(d, share); };
     if (days.size() < 2) return days.empty() ? std::string() : DayLines(days[0], room);
     std::vector<std::size_t> namedLeast, best, counts;
@@ -372,9 +372,15 @@ std::string Lines(const std::vector<Person>& people, const DateTime& today, std:
         return InShares(days, shares, room, dayLines);
     }
     if (fits(AllDaysCounted(days))) return "\r\n" + AllDaysCounted(days);
-    std::vector<std::size_t> shares(n, 0);
-    shares[0] = room;
-    return InShares(days, shares, room, dayLines);
+    if (n > 2) {
+        days.pop_back();
+        return DaysLines(std::move(days), room);
+    }
+    return InShares(days, {room, 0}, room, dayLines);
+}
+
+std::string Lines(const std::vector<Person>& people, const DateTime& today, std::size_t used, std::size_t limit) {
+    return DaysLines(Days(people, today), limit > used ? limit - used : 0);
 }
 
 }  // namespace

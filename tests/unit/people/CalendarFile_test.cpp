@@ -225,3 +225,39 @@ TEST(CalendarFileBirthdays, BirthdaysAndOwnNamesAreEvents) {
 
 }  // namespace
 }  // namespace kurdop
+
+namespace kurdop {
+namespace {
+
+// Each person's events carry the alarms of the person's lead, all at 09:00: on the day only, the
+// day before, or a week or two before and the day before; the name days' and observances' none.
+TEST(CalendarFileLeads, EachEventHasTheAlarmsOfItsLead) {
+    struct Case {
+        Lead lead;
+        std::vector<std::string> triggers;
+    } cases[] = {
+        {Lead::OnTheDay, {"PT9H"}},
+        {Lead::DayBefore, {"-PT15H"}},
+        {Lead::Week, {"-P6DT15H", "-PT15H"}},
+        {Lead::TwoWeeks, {"-P13DT15H", "-PT15H"}},
+    };
+    for (const Case& c : cases) {
+        const Person feri{"Ferenc", "Feri", {{10, 4}}, "f1", Birthday{5, 5, 1986}, c.lead};
+        const std::string ics = CalendarFileText({feri}, 2027, {2026, 12, 13, 8, 0, 0});
+        for (const char* uid : {"ismeros-f1-1004@kurdop.hu", "ismeros-f1-szuletesnap@kurdop.hu"}) {
+            const std::size_t from = ics.find(std::string("UID:") + uid);
+            ASSERT_NE(from, std::string::npos) << uid;
+            const std::string event = ics.substr(from, ics.find("END:VEVENT", from) - from);
+            std::vector<std::string> triggers;
+            for (const std::string& line : Lines(event)) {
+                if (line.starts_with("TRIGGER:")) triggers.push_back(line.substr(8));
+            }
+            EXPECT_EQ(triggers, c.triggers) << uid << ", lead " << LeadDays(c.lead);
+            EXPECT_EQ(Values(event + "\r\n", "BEGIN").size(), c.triggers.size()) << "one alarm block each";
+        }
+        EXPECT_EQ(Values(ics, "TRIGGER").size(), 2 * c.triggers.size()) << "only the person's events have alarms";
+    }
+}
+
+}  // namespace
+}  // namespace kurdop

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Utf16.h"
 #include "namedays/DayTexts.h"
+#include "people/Due.h"
 #include "people/TrayTexts.h"
 #include "unit/people/RealCase.h"
 
@@ -64,12 +67,43 @@ TEST(PeopleLines, TheRealCaseNamesOrCountsEveryone) {
 
 // Whom the lines name or count on each day: a line's people are its names before the words of the
 // day, split at the commas and the "és" outside brackets, and the counted rest ("… és még 3", "Ma 5
-// ismerőse").
+// ismerőse"). A line begins with its day: "Ma", "Holnap" or a date and how far it is ("Május
+// 3-án, egy hét múlva"); a line of several days names each after a comma ("…, holnap …, május
+// 3-án …").
 // The fixtures' forms of address hold no comma.
 struct Told {
-    std::size_t today = 0, tomorrow = 0;          // named or counted
-    std::size_t todayNamed = 0, tomorrowNamed = 0;  // named
+    std::map<std::string, std::size_t> told;   // named or counted, by day ("ma", "holnap", "május 3-án")
+    std::map<std::string, std::size_t> named;  // named
 };
+
+constexpr std::string_view kMonthNames[] = {"január", "február", "március", "április", "május", "június",
+                                            "július", "augusztus", "szeptember", "október", "november", "december"};
+
+// The day a text begins with ("Ma ", "holnap ", "Május 3-án, egy hét múlva ", "május 3-án "): its
+// name as Told keys it, and its length with the blank after it; nothing where it begins with none.
+std::optional<std::pair<std::string, std::size_t>> DayAt(std::string_view text) {
+    for (const std::string_view word : {"Ma ", "ma ", "Holnap ", "holnap "}) {
+        if (text.starts_with(word)) return std::pair{word.size() == 3 ? std::string("ma") : std::string("holnap"), word.size()};
+    }
+    for (const std::string_view month : kMonthNames) {
+        std::string capital(month);
+        capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+        if (!text.starts_with(month) && !text.starts_with(capital)) continue;
+        std::size_t at = month.size();
+        if (text.substr(at, 1) != " ") return std::nullopt;
+        const std::size_t blank = text.find(' ', at + 1);
+        if (blank == std::string_view::npos) return std::nullopt;
+        const std::string key = std::string(month) + std::string(text.substr(at, blank - at));
+        at = blank + 1;
+        if (text[blank - 1] == ',') {  // the date and how far: "3-án, egy hét múlva "
+            const std::size_t later = text.find(" múlva ", at);
+            if (later == std::string_view::npos) return std::nullopt;
+            return std::pair{key.substr(0, key.size() - 1), later + std::string_view(" múlva ").size()};
+        }
+        return std::pair{key, at};
+    }
+    return std::nullopt;
+}
 
 std::size_t Number(std::string_view text) {
     std::size_t n = 0;
@@ -104,9 +138,6 @@ Told WhoIsTold(const std::string& lines) {
         const std::size_t end = std::min(lines.find("\r\n", at), lines.size());
         std::string_view line = std::string_view(lines).substr(at, end - at);
         at = end;
-        const bool today = line.starts_with("Ma ");
-        EXPECT_TRUE(today || line.starts_with("Holnap ")) << line;
-        line.remove_prefix(today ? 3 : 7);
         // The words after the people: the longest ending that matches.
         for (const std::string_view words : {" ismerőse ünnepel!", " ünnepel!", " névnapja és születésnapja van!",
                                              " névnapja és születésnapja lesz!", " születésnapja van!", " születésnapja lesz!",
@@ -116,25 +147,36 @@ Told WhoIsTold(const std::string& lines) {
                 break;
             }
         }
-        if (const std::size_t both = line.find(", holnap "); today && both != std::string_view::npos) {
-            const auto [t, tn] = Part(line.substr(0, both));
-            const auto [m, mn] = Part(line.substr(both + std::string_view(", holnap ").size()));
-            told.today += t;
-            told.todayNamed += tn;
-            told.tomorrow += m;
-            told.tomorrowNamed += mn;
-            continue;
+        // Each day's part: from its day to the comma before the next day.
+        std::vector<std::pair<std::string, std::string_view>> parts;
+        for (;;) {
+            const auto day = DayAt(line);
+            EXPECT_TRUE(day.has_value()) << line;
+            if (!day) break;
+            line.remove_prefix(day->second);
+            std::size_t next = std::string_view::npos;
+            for (std::size_t comma = line.find(", "); comma != std::string_view::npos; comma = line.find(", ", comma + 1)) {
+                if (DayAt(line.substr(comma + 2))) {
+                    next = comma;
+                    break;
+                }
+            }
+            parts.emplace_back(day->first, line.substr(0, next));
+            if (next == std::string_view::npos) break;
+            line.remove_prefix(next + 2);
         }
-        // One person's own line: the name before its words ("Emi névnapja van (Emma)").
-        if (const std::size_t cut = line.find(" névnapja"); cut != std::string_view::npos) line = line.substr(0, cut);
-        const auto [n, named] = Part(line);
-        (today ? told.today : told.tomorrow) += n;
-        (today ? told.todayNamed : told.tomorrowNamed) += named;
+        for (auto [day, part] : parts) {
+            // One person's own line: the name before its words ("Emi névnapja van (Emma)").
+            if (const std::size_t cut = part.find(" névnapja"); cut != std::string_view::npos) part = part.substr(0, cut);
+            const auto [n, named] = Part(part);
+            told.told[day] += n;
+            told.named[day] += named;
+        }
     }
     return told;
 }
 
-// Many people on both days, in every room from none to plenty: the lines never pass the room; a
+// Many people on several days, in every room from none to plenty: the lines never pass the room; a
 // day is told of whole or not at all, and from the room of the shortest count on everyone is; as
 // the room grows a day never goes from named to unnamed.
 TEST(PeopleLines, NobodyIsLeftOutWithoutBeingCounted) {
@@ -145,30 +187,98 @@ TEST(PeopleLines, NobodyIsLeftOutWithoutBeingCounted) {
     }
     std::vector<Person> longOnes{{"Emma", "Emma a szomszéd lányka a földszintről", {{11, 24}}},
                                  {"Katalin", "Katalin néni a második emeletről", {{11, 25}}, "", Birthday{11, 25}}};
+    // Leads of a week and two: 1 December (Elza), 3 December (Ferenc), 6 December (Miklós), 8
+    // December (Mária's).
+    std::vector<Person> ahead = kRealCase;
+    ahead.push_back({"Elza", "Elzácska a harmadikról", {{12, 1}}, "", {}, Lead::Week});
+    ahead.push_back({"Ferenc", "Feri", {{12, 3}}, "", Birthday{12, 3, 1980}, Lead::TwoWeeks});
+    ahead.push_back({"Ferenc", "Ferkó", {{12, 3}}, "", {}, Lead::TwoWeeks});
+    ahead.push_back({"Miklós", "Miki bácsi", {{12, 6}}, "", {}, Lead::TwoWeeks});
+    ahead.push_back({"Miklós", "Miki", {{12, 6}}, "", {}, Lead::Week});  // 12 days off: not due
+    using Days = std::map<std::string, std::size_t>;
     struct Case {
         const char* what;
         const std::vector<Person>* people;
-        std::size_t today, tomorrow;
-    } cases[] = {{"the real case", &kRealCase, 5, 4}, {"more tomorrow", &many, 5, 10}, {"long forms of address", &longOnes, 1, 1}};
+        Days days;
+    } cases[] = {{"the real case", &kRealCase, {{"ma", 5}, {"holnap", 4}}},
+                 {"more tomorrow", &many, {{"ma", 5}, {"holnap", 10}}},
+                 {"long forms of address", &longOnes, {{"ma", 1}, {"holnap", 1}}},
+                 {"days further off", &ahead, {{"ma", 5}, {"holnap", 4}, {"december 1-jén", 1}, {"december 3-án", 2},
+                                               {"december 6-án", 1}}}};
     for (const Case& c : cases) {
-        const std::string counted = "\r\nMa " + std::to_string(c.today) + ", holnap " + std::to_string(c.tomorrow) +
-                                    " ismerőse ünnepel!";
+        std::string counted;
+        std::size_t everyone = 0;
+        for (const auto& [day, n] : c.days) everyone += n;
+        for (const Due& d : {Due{kNov24, 0, DayKind::Both, 0}, Due{AddDays(kNov24, 1), 1, DayKind::Both, 0},
+                             Due{{2025, 12, 1}, 7, DayKind::Both, 0}, Due{{2025, 12, 3}, 9, DayKind::Both, 0},
+                             Due{{2025, 12, 6}, 12, DayKind::Both, 0}}) {
+            const std::string day = WhenText(d, When::Later);
+            if (!c.days.contains(day)) continue;
+            counted += (counted.empty() ? WhenText(d, When::First) : ", " + day) + " " + std::to_string(c.days.at(day));
+        }
+        counted = "\r\n" + counted + " ismerőse ünnepel!";
         Told before;
-        for (std::size_t room = 0; room <= 600; ++room) {
+        for (std::size_t room = 0; room <= 700; ++room) {
             const std::string lines = BalloonLines(*c.people, kNov24, 1000 - room, 1000);
             ASSERT_LE(ToUtf16(lines).size(), room) << c.what;
             const Told told = WhoIsTold(lines);
-            EXPECT_TRUE(told.today == 0 || told.today == c.today) << c.what << ", " << room << ":" << lines;
-            EXPECT_TRUE(told.tomorrow == 0 || told.tomorrow == c.tomorrow) << c.what << ", " << room << ":" << lines;
-            if (room >= ToUtf16(counted).size()) {
-                EXPECT_EQ(told.today + told.tomorrow, c.today + c.tomorrow) << c.what << ", " << room << ":" << lines;
+            std::size_t all = 0;
+            for (const auto& [day, n] : told.told) {
+                ASSERT_TRUE(c.days.contains(day)) << c.what << ", " << room << ": " << day << " in " << lines;
+                EXPECT_EQ(n, c.days.at(day)) << c.what << ", " << room << ":" << lines;
+                all += n;
             }
-            EXPECT_GE(told.todayNamed > 0, before.todayNamed > 0) << c.what << ", " << room << ":" << lines;
-            EXPECT_GE(told.tomorrowNamed > 0, before.tomorrowNamed > 0) << c.what << ", " << room << ":" << lines;
+            if (room >= ToUtf16(counted).size()) {
+                EXPECT_EQ(all, everyone) << c.what << ", " << room << ":" << lines;
+            }
+            for (const auto& [day, n] : before.named) {
+                const auto now = told.named.find(day);
+                if (n > 0) {
+                    EXPECT_TRUE(now != told.named.end() && now->second > 0)
+                        << c.what << ", " << room << ": " << day << " no longer named:" << lines;
+                }
+            }
             before = told;
         }
-        EXPECT_EQ(before.todayNamed + before.tomorrowNamed, c.today + c.tomorrow) << c.what << ": in plenty of room";
+        std::size_t named = 0;
+        for (const auto& [day, n] : before.named) named += n;
+        EXPECT_EQ(named, everyone) << c.what << ": in plenty of room";
     }
+}
+
+// Further off than tomorrow a line says the date and how far it is; the days come nearest first,
+// each person on each of their days within the lead.
+TEST(PeopleLines, DaysFurtherOffSayTheDateAndHowFar) {
+    const Person timi{"Tímea", "Timi", {{5, 3}}, "", {}, Lead::Week};  // Tímea: 3 May
+    const Person feri{"Ferenc", "Feri", {}, "", Birthday{5, 5, 1986}, Lead::TwoWeeks};
+    const Person zsiga{"Zsigmond", "Zsiga", {{5, 2}}, "", {}, Lead::OnTheDay};  // Zsigmond: 2 May
+    const Person fulop{"Fülöp", "Fülöp", {{5, 1}}};                             // Fülöp: 1 May
+    struct Row {
+        const char* what;
+        std::vector<Person> people;
+        DateTime today;
+        std::string lines;
+    } rows[] = {
+        {"a week before", {timi}, {2026, 4, 26}, "\r\nMájus 3-án, egy hét múlva Timi névnapja lesz (Tímea)!"},
+        {"a day between", {timi}, {2026, 4, 29}, "\r\nMájus 3-án, négy nap múlva Timi névnapja lesz (Tímea)!"},
+        {"two days before", {timi}, {2026, 5, 1}, "\r\nMájus 3-án, két nap múlva Timi névnapja lesz (Tímea)!"},
+        {"the day before, as ever", {timi}, {2026, 5, 2}, "\r\nHolnap Timi névnapja lesz (Tímea)!"},
+        {"on the day, as ever", {timi}, {2026, 5, 3}, "\r\nMa Timi névnapja van (Tímea)!"},
+        {"eight days before a week's lead: nothing", {timi}, {2026, 4, 25}, ""},
+        {"a birthday two weeks before, with the age", {feri}, {2026, 4, 21}, "\r\nMájus 5-én, két hét múlva Feri 40. születésnapja lesz!"},
+        {"a lead of the day only: not the day before", {zsiga}, {2026, 5, 1}, ""},
+        {"nearest first, each on their day", {feri, timi, zsiga, fulop}, {2026, 5, 1},
+         "\r\nMa Fülöp névnapja van!\r\nMájus 3-án, két nap múlva Timi névnapja lesz (Tímea)!"
+         "\r\nMájus 5-én, négy nap múlva Feri 40. születésnapja lesz!"},
+        {"across New Year", {Person{"Fruzsina", "Fruzsi", {{1, 1}}, "", {}, Lead::TwoWeeks}}, {2025, 12, 20},
+         "\r\nJanuár 1-jén, tizenkét nap múlva Fruzsi névnapja lesz (Fruzsina)!"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(BalloonLines(r.people, r.today, 100, 255), r.lines) << r.what;
+    // In little room the days share one line, the date alone saying when; with less, the farthest
+    // day is left out.
+    const std::vector<Person> three{fulop, timi, feri};
+    EXPECT_EQ(BalloonLines(three, {2026, 5, 1}, 255 - 60, 255), "\r\nMa Fülöp, május 3-án Timi, május 5-én Feri ünnepel!");
+    EXPECT_EQ(BalloonLines(three, {2026, 5, 1}, 255 - 45, 255), "\r\nMa Fülöp, május 3-án Timi ünnepel!");
 }
 
 // The brackets say what the line's words do not: the register's name where the form of address
