@@ -27,7 +27,8 @@ Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
     if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
     if (!chosen) return Unsaved::New;
     const bool same = SameName(fields.name, chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
-                      Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday;
+                      Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday &&
+                      fields.lead == chosen->lead;
     return same ? Unsaved::None : Unsaved::Changed;
 }
 
@@ -45,7 +46,7 @@ std::string PersonLine(const Person& person, const std::optional<NextDay>& next,
         case DayKind::Birthday: line += ", születésnap"; break;
         case DayKind::Both: line += ", névnap és születésnap"; break;
     }
-    return line;
+    return line + " · " + std::string(TextsOf(person.lead).shortForm);
 }
 
 std::optional<Birthday> TypedBirthday(int month, int day, std::u16string_view year) {
@@ -169,7 +170,7 @@ std::vector<ControlDesc> PeopleDialogControls() {
         return NavyLabelDesc(id, name, caption, r, container);
     };
     const auto field = FieldDesc;
-    ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 6360, 4080});
+    ControlDesc frame = Desc(ControlKind::Frame, kPeoplePersonFrame, "fraIsmeros", "Ismerős", {120, 60, 6360, 4440});
     frame.fore = kNavy;
     // A name outside the register: its days stand where the register's list of days stands, and
     // only one of the two shows. They are made when first needed: most people's names are in the
@@ -185,7 +186,7 @@ std::vector<ControlDesc> PeopleDialogControls() {
                                    {120, 300, 4560, 600}, kPeopleOwnDaysFrame));
     hint.flags |= kWrap;
     ControlDesc listFrame = Desc(ControlKind::Frame, kPeopleListFrame, "fraLista",
-                                 "&Ismerőseim, a legközelebbi nap szerint", {120, 4260, 6360, 2160});
+                                 "&Ismerőseim, a legközelebbi nap szerint", {120, 4620, 6360, 2160});
     listFrame.fore = kNavy;
     std::vector<ControlDesc> table = {
         frame,
@@ -224,18 +225,20 @@ std::vector<ControlDesc> PeopleDialogControls() {
         label(kPeopleBirthYearLabel, "lblSzulEv", "é&v:", {4740, 3240, 420, 255}),
         field(ControlKind::TextBox, kPeopleBirthYear, "txtSzulEv", {5160, 3180, 1020, 315}, kPeoplePersonFrame,
               kSingleLine),
+        label(kPeopleLeadLabel, "lblEmlekezteto", "&Emlékeztető:", {120, 3600, 1200, 255}),
+        field(ControlKind::DropDownList, kPeopleLead, "cmbEmlekezteto", {1380, 3540, 3240, 315}, kPeoplePersonFrame, 0),
         // The person's buttons in one row under the fields, from the labels' left edge to the
         // fields' right one, as far below the birthday as above the frame's edge: a new person
         // first, as a user starts with it.
-        NavyButtonDesc(kPeopleNew, "cmdUj", "Ú&j ismerős", {240, 3660, 1425, 375}),
-        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1785, 3660, 1425, 375}),
-        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3330, 3660, 1425, 375}),
-        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4875, 3660, 1425, 375}),
+        NavyButtonDesc(kPeopleNew, "cmdUj", "Ú&j ismerős", {240, 4020, 1425, 375}),
+        NavyButtonDesc(kPeopleAdd, "cmdHozzaad", "&Hozzáadás", {1785, 4020, 1425, 375}),
+        NavyButtonDesc(kPeopleChange, "cmdModosit", "Mó&dosítás", {3330, 4020, 1425, 375}),
+        NavyButtonDesc(kPeopleRemove, "cmdTorol", "&Törlés", {4875, 4020, 1425, 375}),
         listFrame,
         field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 6120, 1740}, kPeopleListFrame, 0),
-        NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6540, 1500, 375}),
-        NavyButtonDesc(kPeopleImport, "cmdImport", "Im&portálás…", {1740, 6540, 1500, 375}),
-        NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {5505, 6540, 975, 375}),
+        NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6900, 1500, 375}),
+        NavyButtonDesc(kPeopleImport, "cmdImport", "Im&portálás…", {1740, 6900, 1500, 375}),
+        NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {5505, 6900, 975, 375}),
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;

@@ -21,7 +21,7 @@ namespace kurdop::dialogs {
 enum class Unsaved {
     None,     // the fields are empty, or show the chosen person as stored
     New,      // a person typed with no one chosen from the list: "Hozzáadás" would add it
-    Changed,  // the chosen person's name, form of address, days or birthday changed: "Módosítás" would save it
+    Changed,  // the chosen person's name, form of address, days, birthday or lead changed: "Módosítás" would save it
 };
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).
@@ -61,8 +61,8 @@ inline constexpr std::string_view kChosenGoneQuestion =
     "Nem: a beírt adatok megmaradnak, és új ismerősként adhatók hozzá.";
 
 // The list's line of a person: the words the user calls them by, the name, and the next day
-// ("Kati néni (Katalin) – április 30.", "Feri (Ferenc) – május 3., születésnap", "… – május 3.,
-// névnap és születésnap"); monthNames holds the twelve months' names, January first.
+// and the lead in short ("Kati néni (Katalin) – április 30. · 1 nappal előtte", "Feri (Ferenc) –
+// május 3., születésnap · 1 héttel előtte", "… – május 3., névnap és születésnap · …"); monthNames holds the twelve months' names, January first.
 std::string PersonLine(const people::Person& person, const std::optional<people::NextDay>& next,
                        const std::array<std::string, 12>& monthNames);
 
@@ -97,7 +97,7 @@ inline constexpr std::string_view kOwnNameHint =
 
 // The dialog's layout: its client area in twips and its controls (PeopleDialogIds.h).
 inline constexpr int kPeopleDialogWidth = 6600;
-inline constexpr int kPeopleDialogHeight = 7050;
+inline constexpr int kPeopleDialogHeight = 7410;
 std::vector<ui::ControlDesc> PeopleDialogControls();
 
 }  // namespace kurdop::dialogs

@@ -43,6 +43,8 @@ enum PeopleDialogId : int {
     kPeopleBirthYear,
     kPeopleImport,
     kPeopleNew,  // "Új ismerős": empties the fields and the list's choice
+    kPeopleLeadLabel,
+    kPeopleLead,  // "Emlékeztető": how early the person is reminded of
     // Enter where no button has the focus: the dialog's default button, never shown.
     kPeopleEnter = 100,
 };

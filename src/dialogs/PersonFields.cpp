@@ -47,6 +47,8 @@ PersonFields FieldsOf(const Person& person) {
         fields.birthday = {person.birthday->month, person.birthday->day};
         if (person.birthday->year > 0) fields.birthYear = ToUtf16(std::to_string(person.birthday->year));
     }
+    fields.lead = person.lead;
+    fields.email = person.email;
     return fields;
 }
 
@@ -87,6 +89,8 @@ Person PersonOf(const PersonFields& fields) {
     }
     person.formOfAddress = ToUtf8(Utf16Prefix(fields.formOfAddress, kFormOfAddressMax));
     person.birthday = TypedBirthday(fields.birthday.month, fields.birthday.day, fields.birthYear);
+    person.lead = fields.lead;
+    person.email = fields.email;
     return person;
 }
 

@@ -34,6 +34,9 @@ struct PersonFields {
     std::array<ChosenDay, people::kOwnDaysMax> ownDays{};
     ChosenDay birthday;
     std::u16string birthYear;
+    people::Lead lead = people::kDefaultLead;  // "Emlékeztető"
+    // The person's e-mail address, kept as the person chosen has it (the fields do not show it).
+    std::string email;
     friend bool operator==(const PersonFields&, const PersonFields&) = default;
 };
 

@@ -121,6 +121,17 @@ void PersonFieldsView::Prepare() {
     SendMessageW(Item(kPeopleBirthYear), EM_LIMITTEXT, 4, 0);
     FillMonths(Item(kPeopleBirthMonth));
     FillDays(Item(kPeopleBirthDay), 0, true);
+    HWND lead = Item(kPeopleLead);
+    SendMessageW(lead, CB_RESETCONTENT, 0, 0);
+    for (const LeadText& t : kLeadTexts) SendMessageW(lead, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(t.choice).c_str()));
+    ShowLead(kDefaultLead);
+    email_.clear();
+}
+
+void PersonFieldsView::ShowLead(Lead lead) const {
+    for (std::size_t i = 0; i < std::size(kLeadTexts); ++i) {
+        if (kLeadTexts[i].lead == lead) SendMessageW(Item(kPeopleLead), CB_SETCURSEL, i, 0);
+    }
 }
 
 PersonFields PersonFieldsView::Read() const {
@@ -137,6 +148,9 @@ PersonFields PersonFieldsView::Read() const {
     }
     f.birthday = chosen(kBirthdayBoxes);
     f.birthYear = Utf16Of(WindowText(Item(kPeopleBirthYear)));
+    const auto lead = SendMessageW(Item(kPeopleLead), CB_GETCURSEL, 0, 0);
+    f.lead = lead >= 0 && static_cast<std::size_t>(lead) < std::size(kLeadTexts) ? kLeadTexts[lead].lead : kDefaultLead;
+    f.email = email_;
     return f;
 }
 
@@ -210,6 +224,8 @@ void PersonFieldsView::Show(const PersonFields& f) {
     }
     show(kBirthdayBoxes, f.birthday);
     SetWindowTextW(Item(kPeopleBirthYear), WideOf(f.birthYear).c_str());
+    ShowLead(f.lead);
+    email_ = f.email;
 }
 
 void PersonFieldsView::MonthChosen(int monthId) {
@@ -221,7 +237,8 @@ void PersonFieldsView::MonthChosen(int monthId) {
 
 bool PersonFieldsView::IsField(HWND window) const {
     if (!window) return false;
-    for (const int id : {kPeopleName, kPeopleFormOfAddress, kPeopleDays, kPeopleBirthMonth, kPeopleBirthDay, kPeopleBirthYear}) {
+    for (const int id : {kPeopleName, kPeopleFormOfAddress, kPeopleDays, kPeopleBirthMonth, kPeopleBirthDay, kPeopleBirthYear,
+                         kPeopleLead}) {
         if (window == Item(id)) return true;
     }
     // The name's box types in an edit window of its own.

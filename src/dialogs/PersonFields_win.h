@@ -41,6 +41,7 @@ public:
 
 private:
     HWND Item(int id) const;
+    void ShowLead(people::Lead lead) const;
 
     std::function<HWND()> dialog_;
     std::function<void()> makeOwnRows_;
@@ -48,6 +49,7 @@ private:
     std::vector<people::MonthDay> listed_;  // those days
     bool own_ = false;              // the own days' rows show instead of the list
     std::size_t typedLength_ = 0;   // the name's length when last read, to tell typing from deleting
+    std::string email_;             // the shown person's e-mail address, which no field shows
 };
 
 }  // namespace kurdop::dialogs

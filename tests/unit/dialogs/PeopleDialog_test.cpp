@@ -78,13 +78,17 @@ TEST(PeopleDialog, WhatClosingWouldDropOfABirthdayAndOwnDays) {
         {"an own day removed", {"Hanna", "Hanna", {{6, 12}}, "", Birthday{3, 8, 2019}}, Unsaved::Changed},
         {"an own day added", {"Hanna", "Hanna", {{6, 12}, {7, 26}, {9, 1}}, "", Birthday{3, 8, 2019}},
          Unsaved::Changed},
+        {"another lead", {"Hanna", "Hanna", {{6, 12}, {7, 26}}, "", Birthday{3, 8, 2019}, Lead::Week}, Unsaved::Changed},
     };
     for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, &hanna), c.expected) << c.what;
 }
 
 
-TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
+TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIsAndTheLead) {
     const Person kati{"Katalin", "Kati néni", {{4, 30}}};
+    const Person early{"Katalin", "Kati néni", {{4, 30}}, "", {}, Lead::Week};
+    const Person earlier{"Katalin", "Kati néni", {{4, 30}}, "", {}, Lead::TwoWeeks};
+    const Person onTheDay{"Katalin", "Kati néni", {{4, 30}}, "", {}, Lead::OnTheDay};
     const Person nobody{"Hanna", "Hanna", {}};
     const Person hannie{"Hanna", "hanna", {{5, 15}}};
     struct Case {
@@ -92,11 +96,15 @@ TEST(PeopleDialog, TheListsLineNamesTheNextDayAndWhichItIs) {
         std::optional<NextDay> next;
         const char* expected;
     } cases[] = {
-        {&kati, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30."},
-        {&kati, NextDay{{2025, 5, 3}, DayKind::Birthday}, "Kati néni (Katalin) – május 3., születésnap"},
-        {&kati, NextDay{{2026, 12, 31}, DayKind::Both}, "Kati néni (Katalin) – december 31., névnap és születésnap"},
+        {&kati, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30. · 1 nappal előtte"},
+        {&kati, NextDay{{2025, 5, 3}, DayKind::Birthday}, "Kati néni (Katalin) – május 3., születésnap · 1 nappal előtte"},
+        {&kati, NextDay{{2026, 12, 31}, DayKind::Both},
+         "Kati néni (Katalin) – december 31., névnap és születésnap · 1 nappal előtte"},
         {&nobody, std::nullopt, "Hanna"},
-        {&hannie, NextDay{{2025, 5, 15}, DayKind::NameDay}, "hanna – május 15."},
+        {&hannie, NextDay{{2025, 5, 15}, DayKind::NameDay}, "hanna – május 15. · 1 nappal előtte"},
+        {&early, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30. · 1 héttel előtte"},
+        {&earlier, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30. · 2 héttel előtte"},
+        {&onTheDay, NextDay{{2025, 4, 30}, DayKind::NameDay}, "Kati néni (Katalin) – április 30. · csak a napján"},
     };
     const std::array<std::string, 12> months = {"január", "február", "március", "április", "május", "június",
                                                 "július", "augusztus", "szeptember", "október", "november", "december"};
@@ -254,7 +262,7 @@ TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
               (std::vector<int>{kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress,
                                 kPeopleDaysLabel, kPeopleDays, kPeopleOwnDaysFrame, kPeopleBirthdayLabel,
                                 kPeopleBirthMonth, kPeopleBirthDayLabel, kPeopleBirthDay, kPeopleBirthYearLabel,
-                                kPeopleBirthYear}));
+                                kPeopleBirthYear, kPeopleLeadLabel, kPeopleLead}));
     std::vector<int> own{kPeopleOwnHint};
     for (int id = kPeopleOwnLabel1; id <= kPeopleOwnDay3; ++id) own.push_back(id);
     EXPECT_EQ(byFrame[kPeopleOwnDaysFrame], own);
@@ -291,19 +299,20 @@ TEST(PeopleDialogLayout, EachFieldAfterItsLabel) {
 
 // The person's four buttons in one row under the fields, as wide as each other, from the labels'
 // left edge to the fields' right one; "Új ismerős" first, in the tab order too (after the
-// birthday's year, before "Hozzáadás"), its access key its own (ExpectSoundLayout).
+// "Emlékeztető" under the birthday, before "Hozzáadás"), its access key its own (ExpectSoundLayout).
 TEST(PeopleDialogLayout, ThePersonsButtonsInOneRow) {
     const std::vector<ControlDesc> table = PeopleDialogControls();
     const std::size_t first = IndexOfId(table, kPeopleNew);
     ASSERT_LT(first, table.size());
     EXPECT_EQ(table[first].caption, "Ú&j ismerős");
-    EXPECT_EQ(table[first - 1].id, kPeopleBirthYear);
+    EXPECT_EQ(table[first - 1].id, kPeopleLead);
     const int row[] = {kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(table[first + i].id, row[i]) << i;
     for (const int dpi : {96, 120, 144, 192}) {
         const Rect label = PixelRect(table, IndexOfId(table, kPeopleNameLabel), dpi);
         const Rect field = PixelRect(table, IndexOfId(table, kPeopleName), dpi);
-        const Rect year = PixelRect(table, IndexOfId(table, kPeopleBirthYear), dpi);
+        const Rect year = PixelRect(table, IndexOfId(table, kPeopleLead), dpi);  // the last row of fields
+        EXPECT_GT(year.top, PixelRect(table, IndexOfId(table, kPeopleBirthYear), dpi).bottom) << dpi;
         const Rect frame = PixelRect(table, IndexOfId(table, kPeoplePersonFrame), dpi);
         const Rect leftmost = PixelRect(table, first, dpi);
         const Rect rightmost = PixelRect(table, first + 3, dpi);

@@ -146,6 +146,9 @@ TEST(PersonFields, AChosenPersonShowsAndReadsBackAsKept) {
         {"Hanna", "Hanna", {{6, 12}, {7, 26}, {9, 1}}, "h1", Birthday{2, 29, 2000}},
         {"Zoé", "Zoé", {}, "z1", Birthday{12, 24}},
         {"Ferenc", "Feri", {{12, 3}}},
+        // The lead shows; the e-mail address, which no field shows, stays as kept.
+        {"Ferenc", "Feri", {{12, 3}}, "f1", {}, Lead::TwoWeeks, "feri@pelda.hu"},
+        {"Zoé", "Zoé", {}, "z1", Birthday{12, 24}, Lead::OnTheDay},
     };
     for (const Person& p : people) {
         const PersonFields f = FieldsOf(p);
