@@ -149,7 +149,7 @@ std::string ImportList::CellText(std::size_t index, ImportColumn column) const {
     return {};
 }
 
-ImportChoice ImportList::Chosen() const {
+ImportChoice ImportList::Chosen(Lead lead) const {
     ImportChoice choice;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ImportRow& row = rows_[i];
@@ -167,6 +167,7 @@ ImportChoice ImportList::Chosen() const {
             return choice;
         }
         choice.people.push_back(row.person);
+        choice.people.back().lead = lead;
     }
     return choice;
 }
@@ -249,6 +250,9 @@ std::vector<ControlDesc> ImportDialogControls() {
         label(kImportDay3Label, "lblNap3", "&3. névnap:", {6720, 1140, 1080, 255}, kImportRowFrame),
         field(ControlKind::DropDownList, kImportDay3, "cmbNap3", {7800, 1080, 1900, 315}, kImportRowFrame, 0),
         hint,
+        // How early the people added are reminded of, beside the buttons that add them.
+        label(kImportLeadLabel, "lblEmlekezteto", "&Emlékeztető:", {120, 6510, 1320, 255}, kNoFrame),
+        field(ControlKind::DropDownList, kImportLead, "cmbEmlekezteto", {1440, 6480, 3240, 315}, kNoFrame, 0),
         NavyButtonDesc(kImportAdd, "cmdHozzaad", "&Hozzáadás", {6900, 6450, 1500, 375}),
         NavyButtonDesc(kImportCancel, "cmdMegse", "Mé&gse", {8580, 6450, 1500, 375}),
     };

@@ -84,7 +84,8 @@ public:
     }
 
     std::string CellText(std::size_t index, ImportColumn column) const;
-    ImportChoice Chosen() const;
+    // The ticked people, each with the lead chosen for the import.
+    ImportChoice Chosen(people::Lead lead = people::kDefaultLead) const;
 
 private:
     // What the user changed in a row beyond its tick and form of address.

@@ -174,6 +174,11 @@ private:
             SendMessageW(list, LVM_SETITEMCOUNT, list_.Size(), LVSICF_NOINVALIDATEALL);
 
             fields_.Fill(Handle(), UserMonthNames());
+            HWND lead = Item(kImportLead);
+            for (const LeadText& t : kLeadTexts) {
+                SendMessageW(lead, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(t.choice).c_str()));
+                if (t.lead == kDefaultLead) SendMessageW(lead, CB_SETCURSEL, SendMessageW(lead, CB_GETCOUNT, 0, 0) - 1, 0);
+            }
             // Enter in the row's fields must not close the dialog with an edit half done: the
             // dialog manager gives Enter to this default button, which has no size, no tab stop
             // and is never shown.
@@ -391,7 +396,10 @@ private:
                 Box(Handle(), kNoneTickedText);
                 return;
             }
-            ImportChoice choice = list_.Chosen();
+            const auto lead = SendMessageW(Item(kImportLead), CB_GETCURSEL, 0, 0);
+            ImportChoice choice = list_.Chosen(lead >= 0 && static_cast<std::size_t>(lead) < std::size(kLeadTexts)
+                                                   ? kLeadTexts[lead].lead
+                                                   : kDefaultLead);
             if (choice.badRow) {
                 const Person& p = list_.Row(*choice.badRow).person;
                 Select(*choice.badRow);

@@ -127,6 +127,18 @@ TEST(ImportList, AKeyChangesTheBoxWithTheFocusAlone) {
     const ImportChoice choice = list.Chosen();
     ASSERT_EQ(choice.people.size(), 3u);
     EXPECT_EQ(choice.people[2].days, (std::vector<MonthDay>{{2, 1}, {3, 15}}));
+    // Every person added gets the lead chosen for the import, the day before where none is.
+    for (const Person& p : choice.people) EXPECT_EQ(p.lead, Lead::DayBefore);
+    for (const Lead lead : {Lead::OnTheDay, Lead::Week, Lead::TwoWeeks}) {
+        const ImportChoice early = list.Chosen(lead);
+        ASSERT_EQ(early.people.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(early.people[i].lead, lead);
+            Person same = early.people[i];
+            same.lead = choice.people[i].lead;
+            EXPECT_EQ(same, choice.people[i]) << "nothing else changes";
+        }
+    }
 }
 
 // "Laszlo" on the card: the register's László is offered with its days, the change shown in the
@@ -292,6 +304,9 @@ TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
               (std::vector<int>{kImportFormOfAddressLabel, kImportFormOfAddress, kImportNameLabel, kImportNameText,
                                 kImportRegisterSpelling, kImportCardSpelling, kImportDay1Label, kImportDay1,
                                 kImportDay2Label, kImportDay2, kImportDay3Label, kImportDay3, kImportHint}));
+    // The lead of the people added, before the buttons that add them in the tab order.
+    EXPECT_EQ(IndexOfId(table, kImportLead) + 1, IndexOfId(table, kImportAdd));
+    EXPECT_EQ(table[IndexOfId(table, kImportLead)].kind, ControlKind::DropDownList);
     // The two spellings are one group of the keyboard, after the form of address, before the days.
     EXPECT_TRUE(StartsGroup(table, IndexOfId(table, kImportRegisterSpelling)));
     EXPECT_FALSE(StartsGroup(table, IndexOfId(table, kImportCardSpelling)));
