@@ -1,6 +1,7 @@
 // "Ismerőseim": two people added from the keyboard alone, kept over a restart, one removed; the
 // line the day balloon gets for them on the day before and on the day; and the calendar file that
-// "-ics" writes (scripts/test reads it back with two iCalendar libraries).
+// "-ics" writes, with the alarms of each person's lead (scripts/test reads it back with two
+// iCalendar libraries).
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,10 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     // only a birthday.
     SetSetting(L"Ismeros003", L"3|h1|Hanna|Hanna|515|20000229");
     SetSetting(L"Ismeros004", L"3|z1|Zoé|Zoé||20011224");
+    // Leads: Timi a week ahead, Zsiga (name day and birthday) two weeks ahead, Fülöp on the day only.
+    SetSetting(L"Ismeros005", L"4|t1|Tímea|Timi|503||7|");
+    SetSetting(L"Ismeros006", L"4|s1|Zsigmond|Zsiga|502|19800502|14|zsiga@pelda.hu");
+    SetSetting(L"Ismeros007", L"4|f1|Fülöp|Fülöp|501||0|");
     DeleteFileW(out.c_str());
     Program p(L"-ics \"" + out + L"\"", {{L"KURDOP_TODAY", L"2025-01-03"}}, exe_);
     ASSERT_TRUE(p.WaitExit(20s));
@@ -126,6 +131,8 @@ TEST_F(People, IcsWritesTheCalendarAndEnds) {
     EXPECT_NE(ics.find("SUMMARY:Hanna névnapja\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Hanna születésnapja (2000)\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SUMMARY:Zoé születésnapja (2001)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("SUMMARY:Timi névnapja (Tímea)\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("TRIGGER:-P6DT15H\r\n"), std::string::npos);
 }
 
 }  // namespace

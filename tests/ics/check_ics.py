@@ -12,13 +12,25 @@ import vobject
 path = sys.argv[1]
 # The people the end-to-end test stored before it asked for the file: the second one's form of
 # address has a tab between its words; Hanna, a name outside the register, keeps 15 May and was
-# born on 29 February 2000; Zoé has only a birthday, 24 December 2001.
+# born on 29 February 2000; Zoé has only a birthday, 24 December 2001. Then three with leads: Timi
+# (Tímea, 3 May) a week ahead, Zsiga (Zsigmond, 2 May, born on 2 May 1980) two weeks ahead, Fülöp
+# (1 May) on the day only.
 person = "Kati néni, a szomszéd névnapja (Katalin)"
 tabbed = "Feri\ta könyvelésről névnapja (Ferenc)"
 leapling = "Hanna születésnapja (2000)"
 zoe = "Zoé születésnapja (2001)"
 # The leap-day birthday in the years from the file's start (2025): the 28th in common years.
 leap_days = ["20250228", "20260228", "20270228", "20280229", "20290228"]
+# Each lead's alarms, all at 09:00 of an all-day event: a week before (6 days 15 hours before its
+# start), the day before (15 hours before), on the day (9 hours after).
+H = datetime.timedelta(hours=1)
+D = datetime.timedelta(days=1)
+leads = {
+    "Timi névnapja (Tímea)": sorted([-(6 * D + 15 * H), -15 * H]),
+    "Zsiga névnapja (Zsigmond)": sorted([-(13 * D + 15 * H), -15 * H]),
+    "Zsiga születésnapja (1980)": sorted([-(13 * D + 15 * H), -15 * H]),
+    "Fülöp névnapja": [9 * H],
+}
 results = []
 
 
@@ -35,7 +47,7 @@ check("every line ends in CR LF and is at most 75 octets",
 
 cal = icalendar.Calendar.from_ical(data)
 events = [c for c in cal.walk("VEVENT")]
-check("icalendar: 365 name days, 25 observances, the people's four days and two birthdays (396 events)", len(events) == 396, str(len(events)))
+check("icalendar: 365 name days, 25 observances, the people's seven days and three birthdays (400 events)", len(events) == 400, str(len(events)))
 check("icalendar: each event has a start date, a summary, a UID and a yearly rule",
       all(e.get("DTSTART") and e.get("SUMMARY") and e.get("UID") and e.get("RRULE") for e in events))
 check("icalendar: the UIDs are all different", len({str(e["UID"]) for e in events}) == len(events))
@@ -68,9 +80,14 @@ for e in birthdays:
     want = leap_days if str(e["SUMMARY"]) == leapling else [f"{y}1224" for y in range(2025, 2030)]
     check("icalendar: " + str(e["SUMMARY"]) + " falls on " + ", ".join(want), days == want, str(days))
 
+for summary, want in leads.items():
+    found = [e for e in events if str(e["SUMMARY"]) == summary]
+    got = [sorted(a.decoded("TRIGGER") for a in e.walk("VALARM")) for e in found]
+    check("icalendar: " + summary + ": the alarms of its lead", got == [want], str(got))
+
 vcal = vobject.readOne(data.decode("utf-8"))
 vevents = vcal.contents.get("vevent", [])
-check("vobject: the same 396 events", len(vevents) == 396, str(len(vevents)))
+check("vobject: the same 400 events", len(vevents) == 400, str(len(vevents)))
 vmine = [v for v in vevents if v.summary.value == person]
 check("vobject: the person's summary with its comma unescaped, and the reminders",
       len(vmine) == 2 and all(hasattr(v, "valarm") for v in vmine))
@@ -86,6 +103,11 @@ for v in vbirthdays:
     days = [d.strftime("%Y%m%d") for d in list(v.getrruleset())[:5]]
     want = leap_days if v.summary.value == leapling else [f"{y}1224" for y in range(2025, 2030)]
     check("vobject: " + v.summary.value + " falls on " + ", ".join(want), days == want, str(days))
+
+for summary, want in leads.items():
+    found = [v for v in vevents if v.summary.value == summary]
+    got = [sorted(a.trigger.value for a in v.contents.get("valarm", [])) for v in found]
+    check("vobject: " + summary + ": the alarms of its lead", got == [want], str(got))
 
 failed = results.count(False)
 print(f"{len(results) - failed} passed, {failed} failed")
