@@ -1,6 +1,7 @@
 // The user's people as the settings store keeps them (every form of the value) and as the
 // calendar file writes them: a stored value read back is written the same way again, any typed
-// text survives the trip, and the calendar's lines stay folded whatever the texts hold.
+// text survives the trip (leads and e-mail addresses too), and the calendar's lines stay folded
+// whatever the texts hold.
 
 #include "FuzzInput.h"
 #include "people/PeopleSave.h"
@@ -57,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto small = [&](std::uint32_t limit) { return static_cast<int>(static_cast<std::uint32_t>(in.Number()) % limit); };
     for (std::uint32_t i = 0; i < (bits & 3); ++i) own.days.push_back({small(13), small(32)});
     if (bits & 4) own.birthday = Birthday{small(13), small(32), small(2100)};
+    // Any lead, and an address from the input (read last, so that the seeds' earlier parts keep
+    // their meaning).
+    own.lead = kLeadTexts[(bits >> 4) & 3].lead;
+    if (bits & 64) own.email = in.Text();
     if (!CheckPerson(own)) {
         fuzz::Check(PersonFromValue(PersonValue(own)) == own);
         const std::size_t used = static_cast<std::size_t>(static_cast<std::uint32_t>(in.Number()) % 256);
