@@ -299,16 +299,16 @@ TEST_F(PeopleKeys, MidnightReordersTheOpenList) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
-    ASSERT_EQ(ListBoxLine(list, 0), L"Kati néni (Katalin) – november 25.") << "opened before midnight";
-    ASSERT_EQ(ListBoxLine(list, 1), L"Feri (Ferenc) – december 3.");
+    ASSERT_EQ(ListBoxLine(list, 0), L"Kati néni (Katalin) – november 25. · 1 nappal előtte") << "opened before midnight";
+    ASSERT_EQ(ListBoxLine(list, 1), L"Feri (Ferenc) – december 3. · 1 nappal előtte");
     Press('I', true);
     Press(VK_HOME);
     Press(VK_DOWN);  // Feri chosen
     ASSERT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
     ASSERT_TRUE(ClockSetTo(main_, {2025, 11, 25, 23, 59, 59})) << program_->State();
-    EXPECT_TRUE(WaitUntil([&] { return ListBoxLine(list, 0) == L"Feri (Ferenc) – december 3."; }, 15s))
+    EXPECT_TRUE(WaitUntil([&] { return ListBoxLine(list, 0) == L"Feri (Ferenc) – december 3. · 1 nappal előtte"; }, 15s))
         << kurdop::win::Narrow(ListBoxLine(list, 0));
-    EXPECT_EQ(ListBoxLine(list, 1), L"Kati néni (Katalin) – április 30.");
+    EXPECT_EQ(ListBoxLine(list, 1), L"Kati néni (Katalin) – április 30. · 1 nappal előtte");
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "Feri is still the chosen one";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleFormOfAddress)), L"Feri");
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));

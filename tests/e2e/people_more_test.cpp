@@ -91,7 +91,7 @@ TEST_F(MorePeople, HannaAddedWithTheDayChosenForHerAtEveryScale) {
     Press('H', true);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna – május 15.");
+    EXPECT_EQ(ListBoxLine(list, 0), L"Hanna – május 15. · 1 nappal előtte");
     const std::vector<std::wstring> stored = StoredPeopleValues();
     ASSERT_EQ(stored.size(), 1u) << Joined(stored);
     EXPECT_EQ(stored[0].rfind(L"3|", 0), 0u) << Joined(stored);
@@ -200,7 +200,7 @@ TEST_F(MorePeople, ABirthdayAddedAndRemindedAtEveryScale) {
     Press(VK_RETURN);
     HWND list = GetDlgItem(dialog, kPeopleList);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; }, 3s));
-    EXPECT_EQ(ListBoxLine(list, 0), L"Feri (Ferenc) – május 3., születésnap");
+    EXPECT_EQ(ListBoxLine(list, 0), L"Feri (Ferenc) – május 3., születésnap · 1 nappal előtte");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kPeopleBirthYear)), L"") << "the fields are ready for the next person";
     EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kPeopleBirthMonth), CB_GETCURSEL, 0, 0), 0);
     const std::vector<std::wstring> stored = StoredPeopleValues();
@@ -340,7 +340,8 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
 }
 
 // The new fields from the keyboard: each access key puts the focus in its field, Tab goes from a
-// month to its day, and a screen reader names each field by the label before it.
+// month to its day and from the year to "Emlékeztető", and a screen reader names each field by the
+// label before it.
 TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
     StartAt(L"2025-01-03T10:00:00");
     HWND dialog = OpenPeopleByCommand();
@@ -356,7 +357,8 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
         {'2', kPeopleOwnMonth2, kPeopleOwnDay2, L"&2. névnap:"},
         {'3', kPeopleOwnMonth3, kPeopleOwnDay3, L"&3. névnap:"},
         {'S', kPeopleBirthMonth, kPeopleBirthDay, L"&Születésnap:"},
-        {'V', kPeopleBirthYear, kPeopleNew, L"é&v:"},
+        {'V', kPeopleBirthYear, kPeopleLead, L"é&v:"},
+        {'E', kPeopleLead, kPeopleNew, L"&Emlékeztető:"},
     };
     for (const Case& c : cases) {
         Press(c.key, true);
