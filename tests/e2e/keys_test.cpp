@@ -220,7 +220,7 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
 
     choose();
     // Between "Importálás…" and "Ok": the dialog's own face.
-    const POINT empty = DialogPoint(dialog, 4300, 6720);
+    const POINT empty = DialogPoint(dialog, 4300, 7080);
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
     const std::set<HWND> before = BoxWindows(program_->Pid());
