@@ -1,5 +1,6 @@
 #include "base/HungarianOrder.h"
 
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -23,11 +24,21 @@ constexpr char32_t kDigit = 0x100;       // + the digit
 constexpr char32_t kLetter = 0x1000;     // + 8 × the letter's place in the alphabet
 constexpr char32_t kOtherScript = 0x10000;  // + the UTF-16 unit
 
-char32_t LetterWeight(std::u16string_view letter) {
+constexpr char32_t LetterWeight(std::u16string_view letter) {
     for (std::size_t i = 0; i < std::size(kAlphabet); ++i) {
         if (kAlphabet[i] == letter) return kLetter + static_cast<char32_t>(8 * i);
     }
     return 0;
+}
+
+// The weight of a small ASCII letter, or 0; looked up at every character of every row.
+char32_t AsciiLetterWeight(char16_t c) {
+    static constexpr auto kWeights = [] {
+        std::array<char32_t, 26> weights{};
+        for (char16_t letter = u'a'; letter <= u'z'; ++letter) weights[letter - u'a'] = LetterWeight({&letter, 1});
+        return weights;
+    }();
+    return c >= u'a' && c <= u'z' ? kWeights[c - u'a'] : 0;
 }
 
 // A small letter with an accent: its letter in the alphabet and how its accent ranks among the
@@ -74,17 +85,22 @@ struct Element {
 
 // The double letter (or dzs) that starts at i of the small-letter text: its length, or 0.
 std::size_t DoubleLetter(std::u16string_view lower, std::size_t i) {
-    if (lower.substr(i, 3) == u"dzs") return 3;
-    const std::u16string_view two = lower.substr(i, 2);
-    return two.size() == 2 && LetterWeight(two) != 0 ? 2 : 0;
+    if (i + 1 >= lower.size()) return 0;
+    const char16_t first = lower[i], second = lower[i + 1];
+    if (first == u'd' && second == u'z') return i + 2 < lower.size() && lower[i + 2] == u's' ? 3 : 2;
+    switch (second) {
+        case u's': return first == u'c' || first == u'z' ? 2 : 0;
+        case u'z': return first == u's' ? 2 : 0;
+        case u'y': return first == u'g' || first == u'l' || first == u'n' || first == u't' ? 2 : 0;
+        default: return 0;
+    }
 }
 
 // A doubled double letter written short ("ssz" for sz sz, "ddzs" for dzs dzs): the length of
 // the one letter it stands for twice, or 0.
 std::size_t DoubledLetter(std::u16string_view lower, std::size_t i) {
     if (i + 1 >= lower.size() || lower[i] != lower[i + 1]) return 0;
-    const std::size_t after = DoubleLetter(lower, i + 1);
-    return after > 0 ? after : 0;
+    return DoubleLetter(lower, i + 1);
 }
 
 }  // namespace
@@ -127,7 +143,7 @@ std::u32string HungarianSortKey(std::string_view utf8) {
             elements.push_back({kDigit + static_cast<char32_t>(c - u'0'), 0, 0});
         } else if (const Accented* a = AccentedLetter(c)) {
             elements.push_back({LetterWeight(std::u16string_view(&a->plain, 1)), a->second, upper(i)});
-        } else if (const char32_t letter = LetterWeight(lower.substr(i, 1))) {
+        } else if (const char32_t letter = AsciiLetterWeight(c)) {
             elements.push_back({letter, 0, upper(i)});
         } else if (c < 0x80 || IsWidePunctuation(c)) {
             elements.push_back({kPunctuation + (c < 0x80 ? c : 0x7F), 0, 0});
