@@ -89,10 +89,16 @@ private:
             std::vector<std::string_view> listed;
             for (const RegisterEntry& e : Register()) listed.push_back(e.name);
             typeAhead_.emplace(listed);
-            if (!GetPropW(names, kNameListProc)) {
-                SetPropW(names, kNameListProc,
+            // The keys reach the box, or, where the system gives the dropped-down list the
+            // keyboard (Wine does), that list.
+            COMBOBOXINFO parts{};
+            parts.cbSize = sizeof parts;
+            SendMessageW(names, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&parts));
+            for (HWND keys : {names, parts.hwndList}) {
+                if (!keys || GetPropW(keys, kNameListProc)) continue;
+                SetPropW(keys, kNameListProc,
                          reinterpret_cast<HANDLE>(
-                             SetWindowLongPtrW(names, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NameListProc))));
+                             SetWindowLongPtrW(keys, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NameListProc))));
             }
             HWND dates = Item(kSearchDateList);
             const DateTime today = Now();

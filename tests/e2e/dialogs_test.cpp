@@ -222,6 +222,24 @@ TEST_F(Dialogs, SearchByTypingANameAtEveryScale) {
     EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), NameLine(dialog, L"Ágnes"));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Görög eredetű név. Jelentése: szent, tiszta, szemérmes.");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)), L"Névnapja: január 21.");
+    PressKey('O', true);
+    ASSERT_TRUE(Closed(dialog));
+
+    // The same with the list dropped down, and Enter taking the name.
+    dialog = FromMenu("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s));
+    names = GetDlgItem(dialog, kSearchNameList);
+    FocusOn(dialog, kSearchNameList);
+    SendMessageW(names, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(SendMessageW(names, CB_GETDROPPEDSTATE, 0, 0));
+    TypeText(L"zsó");
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), NameLine(dialog, L"Zsófia"));
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !SendMessageW(names, CB_GETDROPPEDSTATE, 0, 0); }, 5s));
+    EXPECT_TRUE(IsOpen(dialog)) << "Enter closed the list, not the dialog";
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), NameLine(dialog, L"Zsófia"));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)), L"Névnapja: május 15., szeptember 17.");
 }
 
 // Settings -------------------------------------------------------------------------------------

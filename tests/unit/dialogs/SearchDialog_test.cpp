@@ -116,7 +116,7 @@ TEST(NameDaysText, TheRegistersDaysInCalendarOrder) {
 TEST(NotInRegisterText, NamesWhatWasTypedAndPointsToThePeople) {
     EXPECT_EQ(NotInRegisterText("kevin"), "„Kevin” nem szerepel a névnaptárban.");
     EXPECT_EQ(kNotInRegisterHint, "Az Ismerőseim között saját névként felveheti, és megadhatja a névnapját.");
-    EXPECT_EQ(NotInRegisterText("ZSÓFIKA").substr(0, 13), "„ZSÓFIKA”");
+    EXPECT_EQ(NotInRegisterText(" ZSÓFIKA"), "„ZSÓFIKA” nem szerepel a névnaptárban.");
 }
 
 // The name list's type-ahead: each case types its keys (a character and the time it came, in
@@ -182,12 +182,15 @@ TEST(NameTypeAhead, AHeldKeyStopsAtTheLimit) {
     for (const RegisterEntry& e : Register()) names.push_back(e.name);
     NameTypeAhead typeAhead(names);
     NameTypeAhead::Answer last;
-    for (std::size_t i = 0; i < NameTypeAhead::kTypedMax; ++i) last = typeAhead.Key(u'x', static_cast<std::uint32_t>(i * 30));
+    std::uint32_t time = 0;
+    for (std::size_t i = 0; i < NameTypeAhead::kTypedMax; ++i, time += 30) last = typeAhead.Key(u'x', time);
     EXPECT_EQ(last.kind, NameTypeAhead::Answer::NoSuchName);
     EXPECT_EQ(last.typed, std::string(NameTypeAhead::kTypedMax, 'x'));
-    EXPECT_EQ(typeAhead.Key(u'x', 2000).kind, NameTypeAhead::Answer::Nothing);
+    EXPECT_EQ(typeAhead.Key(u'x', time).kind, NameTypeAhead::Answer::Nothing);
+    EXPECT_EQ(typeAhead.Key(u'\b', time + 30).typed, std::string(NameTypeAhead::kTypedMax - 1, 'x'))
+        << "the keys beyond the limit were not kept";
     // A pause lets a new name be typed.
-    EXPECT_EQ(names[typeAhead.Key(u'z', 4000).line], "Zakariás");
+    EXPECT_EQ(names[typeAhead.Key(u'z', time + 2000).line], "Zakariás");
 }
 
 }  // namespace
