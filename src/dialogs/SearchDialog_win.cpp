@@ -35,7 +35,6 @@ std::array<std::string, 12> UserMonthNames() {
     return names;
 }
 
-class SearchDialog;
 LRESULT CALLBACK NameListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
 constexpr const wchar_t* kNameListProc = L"Kurdop.NameListProc";
 
