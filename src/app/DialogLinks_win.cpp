@@ -46,6 +46,7 @@ dialogs::SettingsDialogLink StartListsAndAuto() {
         // Other users cannot read a program file inside this user's profile (where the setup
         // puts it), so an entry for all of them would fail at each of their logons.
         s.forAllPossible = !InsideProfile(win::ProgramPath(), ProfileFolder());
+        s.machineListWritable = win::MayWriteStartList(RegistryRoot::LocalMachine);
         return s;
     };
     link.save = [](std::int32_t startCheck, bool justMe) -> SaveWarning {

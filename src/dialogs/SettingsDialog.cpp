@@ -12,6 +12,13 @@ std::optional<AutoControls> ControlsForAuto(std::string_view autoValue) {
     return std::nullopt;
 }
 
+AutoControls OpeningControls(std::string_view autoValue, bool forAllPossible, bool machineListWritable) {
+    const bool justMeFirst = !(forAllPossible && machineListWritable);
+    const std::optional<AutoControls> saved = ControlsForAuto(autoValue);
+    if (!saved) return {0, justMeFirst};
+    return {saved->startCheck, saved->justMeOption.value_or(justMeFirst)};
+}
+
 std::string JustMeCaption(std::string_view logonName) {
     std::string name;
     for (const char c : logonName) name += c == '&' ? std::string("&&") : std::string(1, c);

@@ -43,6 +43,13 @@ struct AutoControls {
 // "0", "1" or "2"; any other text (an absent value reads as empty) leaves the controls alone.
 std::optional<AutoControls> ControlsForAuto(std::string_view autoValue);
 
+// The controls as the dialog places them when it opens. A stored choice shows as it was saved;
+// with none (or "0", whose option buttons are disabled but still show which one a tick would
+// save), "Az összes felhasználónak is" is placed chosen only where saving it can succeed: other
+// users can start the program from where it is, and this user may write the machine-wide start
+// list. Elsewhere "Csak nekem" is, so that "Ok" after a mere tick saves without a warning box.
+AutoControls OpeningControls(std::string_view autoValue, bool forAllPossible, bool machineListWritable);
+
 // "Csak nekem [name]": an ampersand of the name is shown, not taken as an access key.
 std::string JustMeCaption(std::string_view logonName);
 

@@ -47,19 +47,12 @@ class SettingsDialog : public DialogFrame {
         // The controls follow the saved choice once, as the dialog first shows; a window passing
         // over it later does not undo what the user has chosen and not yet saved.
         RunHandler("frmBeallit.Form_Paint()", [&] {
-            if (const auto state = ControlsForAuto(settings_.autoValue)) {
-                startCheck().Value(state->startCheck);
-                if (state->justMeOption) {
-                    justMeOption().Core().Value(*state->justMeOption);
-                    allUsersOption().Core().Value(!*state->justMeOption);
-                }
-            }
-            // Where all users cannot be chosen, "Csak nekem" is, unless the stored choice says
-            // that the machine-wide entry is there.
-            if (!forAll_ && allUsersOption().Core().Value() && settings_.autoValue != "2") {
-                justMeOption().Core().Value(true);
-                allUsersOption().Core().Value(false);
-            }
+            const AutoControls state =
+                OpeningControls(settings_.autoValue, settings_.forAllPossible, settings_.machineListWritable);
+            startCheck().Value(state.startCheck);
+            const bool justMe = state.justMeOption.value_or(false);
+            justMeOption().Core().Value(justMe);
+            allUsersOption().Core().Value(!justMe);
             OnStartCheckClick();
         });
     }

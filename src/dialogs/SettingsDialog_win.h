@@ -14,6 +14,7 @@ struct StartSettings {
     std::string autoValue;        // the stored choice: "0", "1", "2" or anything else
     std::string logonName;        // shown in "Csak nekem [name]"
     bool forAllPossible = true;   // other users can start the program from where it is
+    bool machineListWritable = true;  // this user may write the machine-wide start list
 };
 
 // Where the dialog's state comes from and where the user's choices go. The program gives the
