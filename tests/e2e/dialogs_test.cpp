@@ -261,7 +261,7 @@ TEST_F(Settings, TheReminderHourIsChosenSavedAndFollowed) {
     PressKey(VK_RETURN);  // Ok
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"EmlekeztetesIdeje"), L"10");
-    EXPECT_EQ(Setting(L"Auto"), L"<none>") << "the start choice untouched";
+    EXPECT_EQ(Setting(L"Auto"), L"0") << "Ok saves the start choice as it stands: off";
 
     dialog = FromMenu("Beállítások");
     ASSERT_NE(dialog, nullptr) << program_->State();
