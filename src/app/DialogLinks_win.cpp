@@ -13,6 +13,7 @@
 #include "base/win/StartLists_win.h"
 #include "base/win/Wide.h"
 #include "people/PeopleStore_win.h"
+#include "people/ReminderHour.h"
 
 namespace kurdop::app {
 namespace {
@@ -47,7 +48,11 @@ dialogs::SettingsDialogLink StartListsAndAuto() {
         // puts it), so an entry for all of them would fail at each of their logons.
         s.forAllPossible = !InsideProfile(win::ProgramPath(), ProfileFolder());
         s.machineListWritable = win::MayWriteStartList(RegistryRoot::LocalMachine);
+        s.reminderHour = people::ReminderHourFromSetting(win::ReadSetting(people::kReminderHourValue, ""));
         return s;
+    };
+    link.saveReminderHour = [](int hour) {
+        return win::WriteSetting(people::kReminderHourValue, people::ReminderHourSetting(hour));
     };
     link.save = [](std::int32_t startCheck, bool justMe) -> SaveWarning {
         win::RegistryStartList registry;

@@ -40,8 +40,13 @@ std::vector<ControlDesc> SettingsDialogControls() {
              {120, 240, 2895, 195}, kSettingsStartFrame),
         option(kSettingsJustMeOption, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
         option(kSettingsAllUsersOption, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, kChecked),
-        NavyButtonDesc(kSettingsBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
-        NavyButtonDesc(kSettingsOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+        // The hour of the people's reminder, in a row of its own under the start's frame.
+        NavyLabelDesc(kSettingsReminderHourLabel, "lblEmlekeztetes", "Emlékeztetés &ideje:", {240, 1395, 1920, 255},
+                      kNoFrame),
+        FieldDesc(ControlKind::DropDownList, kSettingsReminderHourList, "cmbEmlekeztetes", {2280, 1350, 975, 315},
+                  kNoFrame, 0),
+        NavyButtonDesc(kSettingsBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1800, 2055, 375}),
+        NavyButtonDesc(kSettingsOk, "cmdOk", "&Ok", {2280, 1800, 975, 375}),
     };
 }
 

@@ -28,6 +28,9 @@ inline constexpr std::string_view kPathTooLongText =
     "A Kurdop mappájának elérési útja túl hosszú: a Windows indításkor legfeljebb 260 karakteres "
     "parancsot futtat, ezért a Kurdop innen nem indulhat a Windows-zal.\r\n"
     "Ha így szeretné, tegye a kurdop.exe-t egy rövidebb elérési útú mappába.";
+inline constexpr std::string_view kReminderHourNotSavedText =
+    "Az emlékeztetés idejét nem sikerült elmenteni, mert a beállításokat nem lehet írni.\r\n"
+    "Az emlékeztető továbbra is a korábban mentett órában jön.";
 inline constexpr std::string_view kSaveWarningTitle = "Beállítások";
 // The tool tip of "Az összes felhasználónak is" where other users cannot start the program.
 inline constexpr std::string_view kProfileFolderTip =
@@ -55,7 +58,7 @@ std::string JustMeCaption(std::string_view logonName);
 
 // The dialog's layout: its client area in twips and its controls (SettingsDialogIds.h).
 inline constexpr int kSettingsDialogWidth = 3390;
-inline constexpr int kSettingsDialogHeight = 1830;
+inline constexpr int kSettingsDialogHeight = 2310;
 std::vector<ui::ControlDesc> SettingsDialogControls();
 
 // What the user is told after saving.

@@ -333,6 +333,45 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
 }
 
+// "Emlékeztetés ideje": 8:00 where never chosen; another hour chosen from the keyboard is saved
+// on Ok, shown at the next opening, and the running program reminds at it.
+TEST_F(Settings, TheReminderHourIsChosenSavedAndFollowed) {
+    DeleteSetting(L"EmlekeztetesIdeje");
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Start(L"2025-11-25T06:00:00");
+    HWND dialog = FromMenu("Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND hours = GetDlgItem(dialog, kSettingsReminderHourList);
+    ASSERT_NE(hours, nullptr);
+    EXPECT_EQ(SendMessageW(hours, CB_GETCOUNT, 0, 0), 24);
+    EXPECT_EQ(WindowText(hours), L"8:00");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsReminderHourLabel)), L"Emlékeztetés &ideje:");
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
+    PressKey('I', true);  // Alt+I: to the hours
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(WindowText(hours), L"10:00");
+    PressKey(VK_RETURN);  // Ok
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"EmlekeztetesIdeje"), L"10");
+    EXPECT_EQ(Setting(L"Auto"), L"0") << "Ok saves the start choice as it stands: off";
+
+    dialog = FromMenu("Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsReminderHourList)), L"10:00");
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"EmlekeztetesIdeje"), L"10") << "the close box writes nothing";
+
+    // The running copy follows the new hour: nothing at 9, the reminder at 10.
+    const int nine = SetProgramClock(main_, {2025, 11, 25, 9, 0, 0});
+    ASSERT_GE(nine, 0);
+    ASSERT_TRUE(WaitForTick(main_, nine + 2, 30s)) << program_->State();
+    EXPECT_EQ(Setting(L"Emlekeztetve"), L"<none>") << "no reminder before ten";
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 25, 10, 0, 0}), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Setting(L"Emlekeztetve") == L"20251125"; }, 30s)) << "the reminder at ten";
+}
+
 // About ----------------------------------------------------------------------------------------
 
 TEST_F(Dialogs, AboutBoxTextLinksAndPictureAtEveryScale) {
