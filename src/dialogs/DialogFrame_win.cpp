@@ -83,7 +83,7 @@ RECT WindowRectFor(const Point& client, int dpi) {
 }
 
 // The work area (the screen less the task bar) of the monitor that holds most of the rectangle.
-RECT WorkAreaOf(const RECT& r) {
+Rect WorkAreaOf(const RECT& r) {
     RECT work{};
     MONITORINFO info{};
     info.cbSize = sizeof info;
@@ -92,7 +92,11 @@ RECT WorkAreaOf(const RECT& r) {
     } else {
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     }
-    return work;
+    RECT bar{};
+    HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    if (!taskBar || !IsWindowVisible(taskBar) || !GetWindowRect(taskBar, &bar)) bar = RECT{};
+    return WorkAreaLessTaskBar(Rect{work.left, work.top, work.right, work.bottom},
+                               Rect{bar.left, bar.top, bar.right, bar.bottom});
 }
 
 }  // namespace
@@ -425,12 +429,10 @@ RECT DialogFrame::Fit(int dpi, const RECT* onScreen, std::optional<Point> at) {
     } else {
         GetWindowRect(window_, &area);
     }
-    const RECT work = WorkAreaOf(area);
     const RECT edges = WindowRectFor(Point{0, 0}, dpi);
     FittedDialog fitted =
         FitToWorkArea(described_.controls, described_.widthTwips, described_.heightTwips, described_.give, dpi,
-                      FrameEdges{-edges.left, -edges.top, edges.right, edges.bottom},
-                      Rect{work.left, work.top, work.right, work.bottom}, at);
+                      FrameEdges{-edges.left, -edges.top, edges.right, edges.bottom}, WorkAreaOf(area), at);
     table_.controls = std::move(fitted.controls);
     table_.widthTwips = fitted.widthTwips;
     table_.heightTwips = fitted.heightTwips;

@@ -220,6 +220,27 @@ std::vector<ControlDesc> GiveWay(std::span<const ControlDesc> table, const Give&
     return out;
 }
 
+Rect WorkAreaLessTaskBar(const Rect& workArea, const Rect& taskBar) {
+    const int left = std::max(workArea.left, taskBar.left), right = std::min(workArea.right, taskBar.right);
+    const int top = std::max(workArea.top, taskBar.top), bottom = std::min(workArea.bottom, taskBar.bottom);
+    if (left >= right || top >= bottom) return workArea;  // outside it, or no task bar at all
+    Rect less = workArea;
+    // A bar wider than tall lies along the top or the bottom, by the half of the area it is in;
+    // a taller one along the left or the right.
+    if (taskBar.Width() >= taskBar.Height()) {
+        if (top + bottom > workArea.top + workArea.bottom) {
+            less.bottom = top;
+        } else {
+            less.top = bottom;
+        }
+    } else if (left + right > workArea.left + workArea.right) {
+        less.right = left;
+    } else {
+        less.left = right;
+    }
+    return less;
+}
+
 FittedDialog FitToWorkArea(std::span<const ControlDesc> table, int widthTwips, int heightTwips, const Give& give,
                            int dpi, const FrameEdges& frame, const Rect& workArea, std::optional<Point> at) {
     const int frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;

@@ -80,6 +80,11 @@ struct FittedDialog {
 std::vector<ui::ControlDesc> GiveWay(std::span<const ui::ControlDesc> table, const Give& give, int downTwips,
                                      int acrossTwips);
 
+// The work area less the part of it that a task bar along one of its edges covers. Windows keeps
+// its task bar out of the work area already (nothing changes then); Wine's own desktop draws one
+// that the work area takes in, and a dialog there would run under it.
+ui::Rect WorkAreaLessTaskBar(const ui::Rect& workArea, const ui::Rect& taskBar);
+
 // Lays the dialog out for the work area (the screen less the task bar, in pixels) at the scale:
 // as it is where it fits, otherwise given way just enough in each direction. The window is
 // centred on the work area, or put at `at` (its top left corner) where that is given, and then

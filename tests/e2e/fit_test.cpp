@@ -1,5 +1,5 @@
 // Every dialog and box of the program on the screen it opens on: its window within the work area
-// (the screen less the task bar), every control inside its client area, and a screenshot of each.
+// and clear of the task bar, every control inside its client area, and a screenshot of each.
 // scripts/test runs this once for each screen of 1,024 × 768 and 1,366 × 768 at 96, 120 and 144
 // dots per inch (KURDOP_E2E_SCREEN, KURDOP_E2E_DPI), and the test makes sure it got that screen.
 
@@ -93,8 +93,13 @@ protected:
         GetWindowRect(window, &frame);
         GetClientRect(window, &client);
         const RECT work = FitWorkArea(window);
-        EXPECT_LT(work.bottom - work.top, GetSystemMetrics(SM_CYSCREEN)) << "no task bar takes its room";
         EXPECT_TRUE(FitWithin(frame, work)) << name << " at " << FitRectText(frame) << ", the work area " << FitRectText(work);
+        // Clear of the task bar too, which the work area of Wine's desktop takes in.
+        HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+        RECT bar{}, both{};
+        EXPECT_TRUE(taskBar && IsWindowVisible(taskBar) && GetWindowRect(taskBar, &bar)) << "no task bar";
+        EXPECT_FALSE(IntersectRect(&both, &frame, &bar))
+            << name << " at " << FitRectText(frame) << " runs under the task bar at " << FitRectText(bar);
         for (HWND child : FitShownChildren(window)) {
             RECT r{};
             GetWindowRect(child, &r);

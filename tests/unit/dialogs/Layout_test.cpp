@@ -217,6 +217,25 @@ TEST(Layout, ADialogFitsTheWorkAreaGivingWayNoMoreThanItMust) {
     }
 }
 
+TEST(Layout, ATaskBarOverTheWorkAreaIsTakenOff) {
+    const Rect screen{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        Rect work, bar, expected;
+    } cases[] = {
+        {"Windows: the bar outside the work area", {0, 0, 1024, 728}, {0, 728, 1024, 768}, {0, 0, 1024, 728}},
+        {"Wine's desktop: the bar over it, at the bottom", screen, {0, 740, 1024, 768}, {0, 0, 1024, 740}},
+        {"at the top", screen, {0, 0, 1024, 30}, {0, 30, 1024, 768}},
+        {"on the left", screen, {0, 0, 60, 768}, {60, 0, 1024, 768}},
+        {"on the right", screen, {960, 0, 1024, 768}, {0, 0, 960, 768}},
+        {"half of it off the screen (hidden by itself)", screen, {0, 766, 1024, 800}, {0, 0, 1024, 766}},
+        {"no task bar", screen, {}, screen},
+        {"a second screen's bar", screen, {1024, 728, 2048, 768}, screen},
+        {"a work area not at the corner", {100, 50, 1124, 818}, {100, 790, 1124, 818}, {100, 50, 1124, 790}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorkAreaLessTaskBar(c.work, c.bar), c.expected) << c.what;
+}
+
 TEST(StatePictures, SizeFollowsTheScreen) {
     EXPECT_EQ(StatePictureSize(96), 13);
     EXPECT_EQ(StatePictureSize(144), 20);
