@@ -82,6 +82,12 @@ void OurBalloonShown(std::uint32_t timeoutMs) {
     if (TrayShowsBalloons()) g_ourBalloon.Shown(Ticks(), timeoutMs);
 }
 
+// A balloon that holds the right button back (the day balloon, the reminder) was asked for.
+void DayBalloonOnScreen() {
+    g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
+    OurBalloonShown(app::kDayBalloonMs);
+}
+
 // Whether this copy is the one to ask the first-run question. The question is recorded as asked
 // before its box shows, so that a copy ended while the box is open (the "-un" sweep, the setup,
 // logging off) does not ask again at the next start; the reading and the writing are done under
@@ -143,8 +149,7 @@ public:
         people::ReadPeopleIfChanged();  // someone added in another copy since the last tick
         const std::string text = people::DayBalloonWithPeople(LoadedPeople(), today);
         ShowBalloon(text, BalloonTitle(today), app::kInfoIcon, app::kDayBalloonMs);
-        g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
-        OurBalloonShown(app::kDayBalloonMs);
+        DayBalloonOnScreen();
         // It took a reminder that was waiting for the balloon on screen: the user has now been
         // told of the day, so other copies are not to tell again.
         if (g_reminder.DayBalloonShown(today, SomeoneDue)) ClaimReminderDay(today);
@@ -172,8 +177,7 @@ void ShowReminder(const kurdop::DateTime& today) {
     app::DayBalloonUp = true;
     ShowBalloon(people::ReminderBalloonText(LoadedPeople(), today), BalloonTitle(today), app::kInfoIcon,
                 app::kDayBalloonMs);
-    g_balloonWatch.Shown(Ticks(), app::kDayBalloonMs);
-    OurBalloonShown(app::kDayBalloonMs);
+    DayBalloonOnScreen();
 }
 
 void OnTrayTimer() {

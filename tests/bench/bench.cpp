@@ -229,6 +229,10 @@ struct ImportFigures {
     int frames = 0;
     int slowFrames = 0;  // over 16 ms
     int slowestAt = -1;  // the slowest frame's place among them
+    int pages = 0;       // the first frames are pages, the rest lines
+    int slowPages = 0, slowLines = 0;
+    int slowIdle = 0;    // round trips with nothing to paint over 16 ms, of 300
+    double longestIdleMs = -1;
 };
 
 std::string GeneratedContacts(int count) {
@@ -302,9 +306,26 @@ ImportFigures MeasureImportList(const std::wstring& testExe) {
             const int page = std::max<int>(1, static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)));
             for (int i = 0; i < 5000 / page + 2; ++i) step(SB_PAGEDOWN);
             for (int i = 0; i < 5000 / page + 2; ++i) step(SB_PAGEUP);
+            const std::size_t pages = frames.size();
             for (int i = 0; i < 300; ++i) {
                 for (int n = 0; n < 3; ++n) step(SB_LINEDOWN);
             }
+            auto over = [&](std::size_t from, std::size_t to) {
+                return static_cast<int>(std::count_if(frames.begin() + from, frames.begin() + to, [](double ms) { return ms > 16; }));
+            };
+            figures.slowPages = over(0, pages);
+            figures.slowLines = over(pages, frames.size());
+            figures.pages = static_cast<int>(pages);
+            // The same round trip with nothing to scroll or paint: what the machine itself adds.
+            std::vector<double> idle;
+            for (int i = 0; i < 300; ++i) {
+                const auto t0 = Clock::now();
+                RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                SendMessageW(list, WM_NULL, 0, 0);
+                idle.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            }
+            figures.slowIdle = static_cast<int>(std::count_if(idle.begin(), idle.end(), [](double ms) { return ms > 16; }));
+            figures.longestIdleMs = *std::max_element(idle.begin(), idle.end());
             std::vector<double> sorted = frames;
             std::sort(sorted.begin(), sorted.end());
             figures.frames = static_cast<int>(frames.size());
@@ -329,6 +350,14 @@ int main() {
     const int runs = std::max(5, _wtoi(Env(L"KURDOP_BENCH_RUNS").c_str()));
     const int idleSeconds = std::max(10, _wtoi(Env(L"KURDOP_BENCH_IDLE").c_str()));
 
+    if (Env(L"KURDOP_BENCH_ONLY") == L"import") {
+        const ImportFigures f = MeasureImportList(Env(L"KURDOP_TEST_EXE"));
+        std::printf("import list: %d frames, median %.1f ms, worst %.1f ms; over 16 ms: %d of %d pages, %d of %d lines; "
+                    "nothing to paint: %d of 300 over, worst %.1f ms\n",
+                    f.frames, f.medianFrameMs, f.longestFrameMs, f.slowPages, f.pages, f.slowLines, f.frames - f.pages,
+                    f.slowIdle, f.longestIdleMs);
+        return 0;
+    }
     std::vector<double> kStart, kPeak, mStart, mPeak;
     for (int i = 0; i < runs; ++i) {
         // Alternate, so that a slow moment of the machine hits both.
@@ -410,6 +439,9 @@ int main() {
     std::printf("%-34s %9.1f ms %12s %8s %6s\n", "import list scrolling, worst frame", import.longestFrameMs, "", "", "16 ms");
     std::printf("(import list: %d frames of a page or a line, median %.1f ms, %d over 16 ms, the slowest the %d.)\n",
                 import.frames, import.medianFrameMs, import.slowFrames, import.slowestAt + 1);
+    std::printf("(of them %d of %d pages and %d of %d lines over 16 ms; with nothing to paint %d of 300, the worst %.1f ms)\n",
+                import.slowPages, import.pages, import.slowLines, import.frames - import.pages, import.slowIdle,
+                import.longestIdleMs);
     std::printf("(%d runs each; idle goal: under 0.2 %%; CPU time used %.3f s at the idle start, %.3f s at its end)\n",
                 runs, cpu0, cpu1);
     return 0;
