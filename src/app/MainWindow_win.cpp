@@ -1,6 +1,7 @@
 #include "app/MainWindow_win.h"
 #include "app/DialogLinks_win.h"
 
+#include <optional>
 #include <string>
 
 #include "people/People.h"
@@ -31,7 +32,7 @@
 #include "namedays/DateStatistics.h"
 #include "namedays/DayTexts.h"
 #include "base/StartLists.h"
-#include "app/TrayMenuCommands_win.h"
+#include "app/TrayMenu_win.h"
 #include "app/Switches.h"
 #include "app/Switches_win.h"
 #include "app/TrayIcon_win.h"
@@ -63,6 +64,11 @@ app::BalloonWatch g_balloonWatch;
 app::TrayEvents g_trayEvents;
 app::DayReminder g_reminder;
 app::OurBalloon g_ourBalloon;  // any balloon of ours, which the reminder waits for
+std::optional<app::TrayMenu> g_trayMenu;
+
+void StartDayBalloon();
+// The command of the menu item with that number.
+void RunTrayMenuCommand(std::int32_t number);
 
 // GetTickCount wraps after 49 days; the balloon watch wants a count that does not.
 std::uint64_t Ticks() {
@@ -130,9 +136,9 @@ void RunLoadSequence() {
     if (WriteCalendarFileIfAsked(command)) EndProgram();
     SetTimer(g_window, kTrayTimerId, kTrayTimerMs, nullptr);
     AddTrayIcon(g_window, g_trayIcon);
-    BuildTrayMenu(g_window, g_instance);
+    g_trayMenu.emplace(g_instance, IDB_MENU_IMAGES);
     SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
-    if (!command.empty()) ActOnSwitches(g_window, command);
+    if (!command.empty() && ActOnSwitches(g_window, kMainWindowClass, command) == AfterSwitches::End) EndProgram();
     StartDayBalloon();
     g_reminder.Start(kurdop::Now());
     LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
@@ -154,7 +160,14 @@ public:
         // told of the day, so other copies are not to tell again.
         if (g_reminder.DayBalloonShown(today, SomeoneDue)) ClaimReminderDay(today);
     }
-    void OpenMenu() override { ShowTrayMenu(); }
+    void OpenMenu() override {
+        RunHandler("frmmain.ShowMenu()", [] {
+            if (!g_trayMenu) throw diagnostics::KurdopError(91, "Az objektumváltozó nincs beállítva.");
+            POINT at{};
+            GetCursorPos(&at);
+            if (const std::int32_t number = g_trayMenu->Show(g_window, at); number > 0) RunTrayMenuCommand(number);
+        });
+    }
     void ShowMeanings() override { ShowMeaningsBox(); }
 };
 
@@ -231,7 +244,7 @@ void RunTestImport() {
 
 LRESULT Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (HandleTrayMenuMessage(message, wParam, lParam, result)) return result;
+    if (g_trayMenu && g_trayMenu->HandleMessage(window, message, lParam, result)) return result;
     switch (message) {
         case WM_MOUSEMOVE:  // the tray icon's callback message; lParam holds what happened
             OnTrayIconMessage(static_cast<std::uint32_t>(lParam));
@@ -365,7 +378,7 @@ bool CreateMainWindow(HINSTANCE instance) {
     return g_window != nullptr;
 }
 
-HWND Handle() { return g_window; }
+namespace {
 
 void StartDayBalloon() { app::StartDayBalloon(g_trayWindow); }
 
@@ -411,10 +424,12 @@ void RunTrayMenuCommand(std::int32_t number) {
     }
 }
 
+}  // namespace
+
 void EndProgram() {
     RunHandler("frmMain.Form_QueryUnload()", [] {
         RemoveTrayIcon();
-        ReleaseTrayMenu();
+        g_trayMenu.reset();
     });
     ExitProcess(0);
 }

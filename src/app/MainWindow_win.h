@@ -20,14 +20,6 @@ inline std::int64_t LoadTimeMs = 0;
 // version. False when the window could not be made.
 bool CreateMainWindow(HINSTANCE instance);
 
-HWND Handle();
-
-// Sets both balloon flags and shows the day balloon.
-void StartDayBalloon();
-
-// The tray menu's Click: the command of the chosen item number.
-void RunTrayMenuCommand(std::int32_t number);
-
 // Every way out of the program comes here: the icon leaves the tray, the menu is released and
 // the program ends at once. It does not return.
 [[noreturn]] void EndProgram();

@@ -4,7 +4,6 @@
 
 #include "diagnostics/ErrorReport_win.h"
 #include "app/AppTexts.h"
-#include "app/MainWindow_win.h"
 #include "app/OtherCopies.h"
 #include "base/win/Wide.h"
 
@@ -34,28 +33,34 @@ BOOL CALLBACK FindAnnouncementBox(HWND window, LPARAM found) {
     return FALSE;
 }
 
-}  // namespace
-
-void CloseOtherCopies(std::string_view text) {
-    const std::string searchText(text);
-    EnumWindows(CloseOtherCopyProc, reinterpret_cast<LPARAM>(&searchText));
-}
+// What the sweep looks for.
+struct Sweep {
+    std::wstring_view mainWindowClass;
+    std::string text;
+};
 
 BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter) {
     RunHandler("modTerminate.CloseByTitleProc()", [&] {
-        const auto& searchText = *reinterpret_cast<const std::string*>(parameter);
+        const auto& sweep = *reinterpret_cast<const Sweep*>(parameter);
         wchar_t title[256] = {};
         const int length = GetWindowTextW(window, title, 256);
         wchar_t className[64] = {};
         GetClassNameW(window, className, 64);
         const std::string titleText = win::Narrow(std::wstring_view(title, length));
-        const app::SweepCandidate candidate{titleText, std::wstring_view(className) == kMainWindowClass,
+        const app::SweepCandidate candidate{titleText, std::wstring_view(className) == sweep.mainWindowClass,
                                                BelongsToThisProcess(window)};
-        if (!app::SweepCloses(candidate, searchText)) return;
+        if (!app::SweepCloses(candidate, sweep.text)) return;
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseWaitMs, &ignored);
     });
     return TRUE;
+}
+
+}  // namespace
+
+void CloseOtherCopies(std::wstring_view mainWindowClass, std::string_view text) {
+    const Sweep sweep{mainWindowClass, std::string(text)};
+    EnumWindows(CloseOtherCopyProc, reinterpret_cast<LPARAM>(&sweep));
 }
 
 void CALLBACK CloseAnnouncementBoxProc(HWND window, UINT, UINT_PTR id, DWORD) {

@@ -7,11 +7,10 @@
 
 namespace kurdop::app {
 
-// Sends the close message to the main window of every other running copy of the program
-// whose title contains the text, and waits for each to handle it (a copy that does not answer
-// within five seconds, or hangs, is passed over).
-void CloseOtherCopies(std::string_view text);
-BOOL CALLBACK CloseOtherCopyProc(HWND window, LPARAM parameter);
+// Sends the close message to the main window (of that class) of every other running copy of the
+// program whose title contains the text, and waits for each to handle it (a copy that does not
+// answer within five seconds, or hangs, is passed over).
+void CloseOtherCopies(std::wstring_view mainWindowClass, std::string_view text);
 
 // The auto-close timer's procedure: closes this process's announcement box, if still open.
 void CALLBACK CloseAnnouncementBoxProc(HWND window, UINT message, UINT_PTR id, DWORD time);

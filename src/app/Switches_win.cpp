@@ -8,7 +8,6 @@
 #include "namedays/DayTexts.h"
 #include "app/AppTexts.h"
 #include "dialogs/SettingsDialog_win.h"
-#include "app/MainWindow_win.h"
 #include "app/Switches.h"
 #include "app/OtherCopies_win.h"
 #include "base/win/Wide.h"
@@ -40,30 +39,28 @@ bool WriteCalendarFileIfAsked(const std::string& text) {
     return true;
 }
 
-void ActOnSwitches(HWND mainWindow, const std::string& text) {
+AfterSwitches ActOnSwitches(HWND mainWindow, std::wstring_view mainWindowClass, const std::string& text) {
     switch (app::SwitchFromText(text)) {
         case app::Switch::AnnounceAndEnd:
             ShowAnnouncementBox(mainWindow);
-            EndProgram();
-            return;
+            return AfterSwitches::End;
         case app::Switch::Announce:
             ShowAnnouncementBox(mainWindow);
-            return;
+            return AfterSwitches::GoOn;
         case app::Switch::Help:
             MessageBoxW(nullptr, win::Wide(app::kHelpText).c_str(), win::Wide(app::kHelpTitle).c_str(),
                         MB_OK | MB_ICONEXCLAMATION);
-            EndProgram();
-            return;
+            return AfterSwitches::End;
         case app::Switch::CloseOthers:
-            CloseOtherCopies(app::kProgramName);
-            EndProgram();
-            return;
+            CloseOtherCopies(mainWindowClass, app::kProgramName);
+            return AfterSwitches::End;
         case app::Switch::Settings:
             ShowSettingsDialog(StartListsAndAuto());
-            return;
+            return AfterSwitches::GoOn;
         case app::Switch::None:
-            return;
+            return AfterSwitches::GoOn;
     }
+    return AfterSwitches::GoOn;
 }
 
 }  // namespace kurdop::app

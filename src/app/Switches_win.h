@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace kurdop::app {
 
@@ -12,8 +13,12 @@ namespace kurdop::app {
 // the menu are made.
 bool WriteCalendarFileIfAsked(const std::string& text);
 
-// Acts on the argument text of the command line ("-ics" is WriteCalendarFileIfAsked's). Returns when start-up is to go on;
-// "-nev", "-?" and "-un" end the program instead.
-void ActOnSwitches(HWND mainWindow, const std::string& text);
+enum class AfterSwitches { GoOn, End };
+
+// Acts on the argument text of the command line ("-ics" is WriteCalendarFileIfAsked's): whether
+// start-up goes on, or the program is to end ("-nev", "-?" and "-un", once their work is done).
+// The main window's class names the other copies that "-un" closes; the announcement box's
+// timer runs on the main window.
+AfterSwitches ActOnSwitches(HWND mainWindow, std::wstring_view mainWindowClass, const std::string& text);
 
 }  // namespace kurdop::app

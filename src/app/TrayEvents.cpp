@@ -1,7 +1,6 @@
 #include "app/TrayEvents.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "app/BalloonFlags.h"
 
@@ -47,8 +46,9 @@ void TrayEvents::Handle(std::uint32_t code, TrayUi& ui) {
 }
 
 MenuAction ChosenMenuAction(std::int32_t number) {
-    if (number < 1 || number > static_cast<std::int32_t>(std::size(kMenuRows))) return MenuAction::None;
-    const MenuAction action = kMenuRows[number - 1].action;
+    const MenuRow* row = MenuRowAt(number);
+    if (!row) return MenuAction::None;
+    const MenuAction action = row->action;
     if (action != MenuAction::None && action != MenuAction::DayBalloon) DayBalloonLast = false;
     return action;
 }

@@ -82,6 +82,41 @@ inline constexpr MenuRow kMenuRows[] = {
     {"Kilépés", 7, false, MenuAction::Exit},
 };
 
+// How many pictures the menu's strip (res/menu.bmp) holds.
+inline constexpr std::int32_t kMenuPictureCount = 8;
+
+enum class MenuRowKind { Command, Separator, Heading };
+
+// "-" alone is a line, "-" and a text a heading that cannot be chosen; any other caption a command.
+constexpr MenuRowKind KindOf(const MenuRow& row) {
+    if (row.caption.empty() || row.caption[0] != '-') return MenuRowKind::Command;
+    return row.caption.size() > 1 ? MenuRowKind::Heading : MenuRowKind::Separator;
+}
+
+// The caption as the menu shows it: a heading's text without its dash.
+constexpr std::string_view ShownCaption(const MenuRow& row) {
+    return KindOf(row) == MenuRowKind::Heading ? row.caption.substr(1) : row.caption;
+}
+
+// The row of an item number (its place in the table, counted from 1); nullptr outside the table.
+constexpr const MenuRow* MenuRowAt(std::int32_t number) {
+    constexpr auto count = static_cast<std::int32_t>(sizeof kMenuRows / sizeof kMenuRows[0]);
+    return number >= 1 && number <= count ? &kMenuRows[number - 1] : nullptr;
+}
+
+// The table is checked as it builds: a picture that is not in the strip, or a second bold item,
+// would otherwise only show when somebody opens the menu.
+constexpr bool MenuRowsFit() {
+    int defaults = 0;
+    for (const MenuRow& row : kMenuRows) {
+        if (row.picture < -1 || row.picture >= kMenuPictureCount) return false;
+        if (KindOf(row) != MenuRowKind::Command && (row.picture != -1 || row.isDefault)) return false;
+        if (row.isDefault) ++defaults;
+    }
+    return defaults == 1;
+}
+static_assert(MenuRowsFit());
+
 // The command of a chosen menu item number, looked up in the table; a number outside it, a
 // separator and the heading do nothing. Every command but "Buborék" clears DayBalloonLast: a click
 // on the balloon they leave must not show the meanings.

@@ -1,38 +1,42 @@
 #pragma once
-// The tray menu on the standard Win32 popup menu: pictures from an image list, the
-// default item in bold, separators, and a heading line for a "-Text" caption.
+// The tray menu: a standard popup menu made from kMenuRows each time it opens, the default item
+// in bold, a picture beside each command and the heading drawn by us.
 
 #include <windows.h>
 
-#include <cstdint>
-#include <functional>
+#include <commctrl.h>
 
-#include "app/MenuImages_win.h"
-#include "app/TrayMenu.h"
+#include <cstdint>
 
 namespace kurdop::app {
 
 class TrayMenu {
 public:
-    explicit TrayMenu(HWND owner) : owner_(owner) {}
+    // The pictures are the strip of the resource `pictures`; nothing is loaded before they are drawn.
+    TrayMenu(HINSTANCE instance, int pictures) : instance_(instance), pictures_(pictures) {}
+    ~TrayMenu();
+    TrayMenu(const TrayMenu&) = delete;
+    TrayMenu& operator=(const TrayMenu&) = delete;
 
-    void SetImageList(MenuImages* images);
-    void SetTitles(bool on) { model_.SetTitles(on); }
-    TrayMenuModel& Model() { return model_; }
+    // Shows the menu at the screen point until the user chooses or dismisses it: the chosen item's
+    // number (its place in kMenuRows), or 0.
+    std::int32_t Show(HWND owner, POINT at);
 
-    // Shows the menu at the screen point until the user chooses or dismisses it; the chosen
-    // item's number, or 0. The Click handler gets the number first.
-    std::int32_t Show(int x, int y);
-    std::function<void(std::int32_t)> Click;
-
-    // The owner window passes its WM_MEASUREITEM and WM_DRAWITEM here: the pictures and the
-    // heading are drawn by us. True when the message was the menu's.
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The owner passes its WM_MEASUREITEM and WM_DRAWITEM here. True when the message was the
+    // menu's.
+    bool HandleMessage(HWND owner, UINT message, LPARAM lParam, LRESULT& result);
 
 private:
-    HWND owner_;
-    MenuImages* images_ = nullptr;
-    TrayMenuModel model_;
+    bool LoadPictures();
+    void DrawPicture(int index, HDC dc, int x, int y, bool grayed);
+
+    HINSTANCE instance_;
+    int pictures_;
+    bool tried_ = false;
+    HMODULE comctl32_ = nullptr;
+    HIMAGELIST list_ = nullptr;
+    decltype(&ImageList_Draw) draw_ = nullptr;
+    decltype(&ImageList_Destroy) destroy_ = nullptr;
 };
 
 }  // namespace kurdop::app

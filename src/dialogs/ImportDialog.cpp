@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Date.h"
+#include "base/HungarianOrder.h"
 
 using namespace kurdop::people;
 using namespace kurdop::ui;
@@ -16,6 +17,16 @@ bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std:
 bool HasDay(const Person& p) { return !p.days.empty() || p.birthday.has_value(); }
 
 bool Unreadable(const Person& p) { return UnreadableText(p.name) || UnreadableText(p.formOfAddress); }
+
+// Why "Hozzáadás" cannot add the person as it stands, if it cannot.
+std::optional<ImportProblem> ProblemOf(const Person& p) {
+    if (p.name.empty()) return ImportProblem::NoName;
+    if (Blank(p.formOfAddress)) return ImportProblem::NoFormOfAddress;
+    if (UnreadableText(p.formOfAddress)) return ImportProblem::UnreadableFormOfAddress;
+    if (UnreadableText(p.name)) return ImportProblem::UnreadableName;
+    if (!HasDay(p)) return ImportProblem::NoDay;
+    return std::nullopt;
+}
 
 // A day that can be a name day: a day of the calendar, but 29 February (no names stand on it).
 bool NameDayOfCalendar(const MonthDay& d) {
@@ -55,6 +66,21 @@ void ImportList::Toggle(std::size_t index) {
     ImportRow& row = rows_[index];
     row.ticked = !row.ticked;
     ticked_ = row.ticked ? ticked_ + 1 : ticked_ - 1;
+}
+
+void ImportList::TickAll() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].ticked && CanBeAdded(i)) Toggle(i);
+    }
+}
+
+void ImportList::UntickAll() {
+    for (ImportRow& row : rows_) row.ticked = false;
+    ticked_ = 0;
+}
+
+bool ImportList::CanBeAdded(std::size_t index) const {
+    return index < rows_.size() && !rows_[index].duplicate && !ProblemOf(rows_[index].person);
 }
 
 void ImportList::SetFormOfAddress(std::size_t index, std::string formOfAddress) {
@@ -154,13 +180,7 @@ ImportChoice ImportList::Chosen() const {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ImportRow& row = rows_[i];
         if (!row.ticked) continue;
-        std::optional<ImportProblem> problem;
-        if (row.person.name.empty()) problem = ImportProblem::NoName;
-        else if (Blank(row.person.formOfAddress)) problem = ImportProblem::NoFormOfAddress;
-        else if (UnreadableText(row.person.formOfAddress)) problem = ImportProblem::UnreadableFormOfAddress;
-        else if (UnreadableText(row.person.name)) problem = ImportProblem::UnreadableName;
-        else if (!HasDay(row.person)) problem = ImportProblem::NoDay;
-        if (problem) {
+        if (const std::optional<ImportProblem> problem = ProblemOf(row.person)) {
             choice.people.clear();
             choice.badRow = i;
             choice.problem = *problem;
@@ -169,6 +189,18 @@ ImportChoice ImportList::Chosen() const {
         choice.people.push_back(row.person);
     }
     return choice;
+}
+
+void SortForReading(std::vector<ImportRow>& rows) {
+    // Each key once: a file of thousands would make it again at every comparison.
+    std::vector<std::pair<std::u32string, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(HungarianSortKey(rows[i].person.formOfAddress), i);
+    std::sort(keys.begin(), keys.end());  // the index second: alike rows stay in the file's order
+    std::vector<ImportRow> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+    rows = std::move(sorted);
 }
 
 std::string ImportCountLine(std::size_t rows, std::size_t ticked, std::size_t skipped) {
@@ -249,6 +281,8 @@ std::vector<ControlDesc> ImportDialogControls() {
         label(kImportDay3Label, "lblNap3", "&3. névnap:", {6720, 1140, 1080, 255}, kImportRowFrame),
         field(ControlKind::DropDownList, kImportDay3, "cmbNap3", {7800, 1080, 1900, 315}, kImportRowFrame, 0),
         hint,
+        NavyButtonDesc(kImportTickAll, "cmdMind", "M&ind", {120, 6450, 1500, 375}),
+        NavyButtonDesc(kImportTickNone, "cmdEgyikSem", "&Egyik sem", {1740, 6450, 1500, 375}),
         NavyButtonDesc(kImportAdd, "cmdHozzaad", "&Hozzáadás", {6900, 6450, 1500, 375}),
         NavyButtonDesc(kImportCancel, "cmdMegse", "Mé&gse", {8580, 6450, 1500, 375}),
     };

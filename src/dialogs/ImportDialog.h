@@ -55,6 +55,14 @@ public:
 
     // Out-of-range indexes change nothing.
     void Toggle(std::size_t index);
+    // "Mind": every row that "Hozzáadás" would add as it stands is ticked; a person kept already
+    // (or twice in the file) is not, nor a row without a name, a day or a readable text. Ticks
+    // the user gave the other rows stay. "Egyik sem": no row is ticked.
+    void TickAll();
+    void UntickAll();
+    // Whether "Hozzáadás" would add the row as it stands, if ticked, and the person is not kept
+    // already.
+    bool CanBeAdded(std::size_t index) const;
     void SetFormOfAddress(std::size_t index, std::string formOfAddress);
     // The three day boxes of a row whose days are the user's, as the user left them (a row not
     // being edited shows its days in calendar order); empty boxes for a register name's row.
@@ -100,6 +108,10 @@ private:
     std::size_t ticked_ = 0;
     std::unordered_map<std::size_t, RowEdit> edits_;  // the rows the user edited, of thousands
 };
+
+// The rows as the user reads names: the forms of address in Hungarian alphabetical order (rows
+// alike keep the file's order).
+void SortForReading(std::vector<people::ImportRow>& rows);
 
 // "12 névjegy, ebből 9 bejelölve a hozzáadásra", and how many cards of the file could not be read.
 std::string ImportCountLine(std::size_t rows, std::size_t ticked, std::size_t skipped);

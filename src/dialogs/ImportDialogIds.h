@@ -24,6 +24,8 @@ enum ImportDialogId : int {
     kImportNameText,         // the row's name, where there is no spelling to choose
     kImportRegisterSpelling, // the register's spelling of a name the card wrote without accents
     kImportCardSpelling,     // ... and the card's, kept as a name of the user's own
+    kImportTickAll,          // "Mind"
+    kImportTickNone,         // "Egyik sem"
     // Enter where no button has the focus: the dialog's default button, never shown.
     kImportEnter = 100,
 };

@@ -217,6 +217,10 @@ private:
             case kImportEnter:
                 if (code == BN_CLICKED) EnterPressed();
                 break;
+            case kImportTickAll:
+            case kImportTickNone:
+                if (code == BN_CLICKED) TickEvery(id == kImportTickAll);
+                break;
             default:
                 if (fields_.Command(id, code) && fields_.Shown()) {
                     Redraw(*fields_.Shown());
@@ -362,6 +366,16 @@ private:
         UpdateCount();
     }
 
+    // "Mind" or "Egyik sem": the rows in view show their new ticks, the count line follows.
+    void TickEvery(bool tick) {
+        RunHandler(tick ? "frmImport.cmdMind_Click()" : "frmImport.cmdEgyikSem_Click()", [&] {
+            if (tick) list_.TickAll();
+            else list_.UntickAll();
+            if (list_.Size() > 0) SendMessageW(Item(kImportList), LVM_REDRAWITEMS, 0, static_cast<LPARAM>(list_.Size() - 1));
+            UpdateCount();
+        });
+    }
+
     void Redraw(std::size_t index) {
         SendMessageW(Item(kImportList), LVM_REDRAWITEMS, index, static_cast<LPARAM>(index));
     }
@@ -446,6 +460,7 @@ std::vector<Person> ShowImportDialog(HWND owner, const std::vector<Person>& kept
             Box(owner, kNoContactText);
             return;
         }
+        SortForReading(rows);
         ImportDialog dialog(ImportList(std::move(rows), UserMonthNames()), read.skipped);
         result = dialog.Run(owner);
     });

@@ -1,6 +1,7 @@
 #include "Tray.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 
@@ -25,6 +26,24 @@ void Click(int x, int y, bool right) {
     MouseButtonAt({x, y}, true, right);
     MouseButtonAt({x, y}, false, right);
 }
+
+// A Wine session's desktop and its task bar come up with the first program that asks for
+// windows. Where that was the first test's copy of the program, started beside them on a loaded
+// machine, its icon never showed (the task bar was there, the icon not, 45 s on: the first test of
+// a shard saw no menu). The driver brings them up itself before the first test and waits until
+// the task bar holds still.
+class TaskBarUp : public testing::Environment {
+public:
+    void SetUp() override {
+        GetDesktopWindow();
+        if (!WaitUntil([] { return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr; }, std::chrono::seconds(30))) {
+            std::fprintf(stderr, "no task bar came up: the tests that use the tray will say so\n");
+            return;
+        }
+        IconShowsNow();  // waits for the task bar's picture to hold still; no icon is there yet
+    }
+};
+testing::Environment* const kTaskBarUp = testing::AddGlobalTestEnvironment(new TaskBarUp);
 
 }  // namespace
 

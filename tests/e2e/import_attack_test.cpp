@@ -92,10 +92,14 @@ TEST_F(ImportAttack, APhonesRealExportListsEveryoneByTheirGivenName) {
     const std::vector<std::wstring> rows = ListRows(list);
     EXPECT_EQ(rows.size(), std::size(expected)) << "a card of the file is missing: " << Joined(rows);
     Remote remote(list);
+    std::vector<bool> found(rows.size());  // the two Szabó Istváns are two rows
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const int at = [&] {
             for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-                if (remote.ItemText(list, r, 0) == expected[i].formOfAddress && (i != 6 || r > 5)) return r;
+                if (!found[static_cast<std::size_t>(r)] && remote.ItemText(list, r, 0) == expected[i].formOfAddress) {
+                    found[static_cast<std::size_t>(r)] = true;
+                    return r;
+                }
             }
             return -1;
         }();
@@ -279,7 +283,7 @@ protected:
 TEST_F(ImportAttackCopies, TwoCopiesImportTheSameFileAtOnce) {
     const std::wstring file = TempFile(L"kurdop-import-attack-copies.vcf");
     ASSERT_TRUE(WriteWhole(file, Card("3.0", "N:Tóth;Noel;;;\r\nFN:Tóth Noel\r\nBDAY:1990-05-05\r\n") +
-                                     Card("3.0", "N:Kiss;Anna;;;\r\nFN:Kiss Anna\r\n")));
+                                     Card("3.0", "N:Vass;Anna;;;\r\nFN:Vass Anna\r\n")));
     std::unique_ptr<Program> first, second;
     HWND one = StartWithDialog(first);
     ASSERT_NE(one, nullptr);
@@ -300,7 +304,7 @@ TEST_F(ImportAttackCopies, TwoCopiesImportTheSameFileAtOnce) {
     int noels = 0, annas = 0;
     for (const std::wstring& v : stored) {
         noels += v.find(L"|Noel|Tóth Noel|") != std::wstring::npos;
-        annas += v.find(L"|Anna|Kiss Anna|") != std::wstring::npos;
+        annas += v.find(L"|Anna|Vass Anna|") != std::wstring::npos;
     }
     EXPECT_EQ(noels, 1) << Joined(stored);
     EXPECT_EQ(annas, 1) << Joined(stored);

@@ -111,7 +111,7 @@ protected:
 // through every key; a day chosen by the mouse in the third; the row left by a click and come back
 // to: the three in calendar order; Hozzáadás by the mouse.
 TEST_F(ImportChoices, EachKeyChangesTheDayBoxItIsInAndTheDaysAreOrderedWhenTheRowIsLeft) {
-    HWND dialog = Open(Card("FN:Tóth Noel\r\nN:Tóth;Noel;;;\r\n") + Card("FN:Kiss Anna\r\nN:Kiss;Anna;;;\r\n"));
+    HWND dialog = Open(Card("FN:Tóth Noel\r\nN:Tóth;Noel;;;\r\n") + Card("FN:Vass Anna\r\nN:Vass;Anna;;;\r\n"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
     ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0) << "Noel's row";
@@ -163,19 +163,20 @@ TEST_F(ImportChoices, EachKeyChangesTheDayBoxItIsInAndTheDaysAreOrderedWhenTheRo
 }
 
 // "Kiss Laszlo", "Agnes", "Szabo Istvan": offered as László, Ágnes and István with their days, the
-// change shown in the row. Laszlo's spelling kept by its access key, a day added to his; Ágnes's
-// taken and given back by the mouse; István left as offered.
+// change shown in the row. Laszlo's row chosen by a click, his spelling kept by its access key, a
+// day added to his; Ágnes's taken and given back by the mouse; István left as offered.
 TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpellingCanBeKeptAtEveryScale) {
     HWND dialog = Open(Card("FN:Kiss Laszlo\r\nN:Kiss;Laszlo;;;\r\nBDAY:1980-02-03\r\n") + Card("FN:Agnes\r\n") +
                        Card("FN:Szabo Istvan\r\n") + Card("FN:Kiss Anna\r\n"));
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
     EXPECT_EQ(ListRows(list), (std::vector<std::wstring>{
-                                  L"Kiss Laszlo | László | június 27., augusztus 8. | 1980. február 3. | „Laszlo” helyett [x]",
                                   L"Agnes | Ágnes | január 21. |  | „Agnes” helyett [x]",
-                                  L"Szabo Istvan | István | augusztus 20., december 26. |  | „Istvan” helyett [x]",
                                   L"Kiss Anna | Anna | július 26. |  |  [x]",
+                                  L"Kiss Laszlo | László | június 27., augusztus 8. | 1980. február 3. | „Laszlo” helyett [x]",
+                                  L"Szabo Istvan | István | augusztus 20., december 26. |  | „Istvan” helyett [x]",
                               }));
+    ClickRow(list, 2);
     HWND registerOption = GetDlgItem(dialog, kImportRegisterSpelling);
     HWND cardOption = GetDlgItem(dialog, kImportCardSpelling);
     ASSERT_TRUE(IsWindowVisible(registerOption) && IsWindowVisible(cardOption)) << "the choice of spellings";
@@ -190,9 +191,9 @@ TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpel
     Screenshot("import-spelling-offered-" + std::to_string(ScreenDpi()));
 
     Press('S', true);
-    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Laszlo"; }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 2, 1) == L"Laszlo"; }, 5s));
     EXPECT_EQ(SendMessageW(cardOption, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(Remote(list).ItemText(list, 0, 4), L"");
+    EXPECT_EQ(Remote(list).ItemText(list, 2, 4), L"");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     EXPECT_EQ(Day(dialog, kImportDay1), L"június 27.") << "the register's days to begin with";
     EXPECT_EQ(Day(dialog, kImportDay2), L"augusztus 8.");
@@ -205,17 +206,17 @@ TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpel
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-spelling-kept-" + std::to_string(ScreenDpi()));
 
-    ClickRow(list, 1);
+    ClickRow(list, 0);
     ASSERT_TRUE(WaitUntil([&] { return WindowText(cardOption) == L"„Agnes”, &saját névként, választott napokkal"; }, 5s));
     Click(CentreOf(cardOption));
-    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Agnes"; }, 5s)) << "Ágnes's spelling by a click";
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Agnes"; }, 5s)) << "Ágnes's spelling by a click";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     Click(CentreOf(registerOption));
-    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 1, 1) == L"Ágnes"; }, 5s)) << "and back";
+    EXPECT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 0, 1) == L"Ágnes"; }, 5s)) << "and back";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
 
     // A row with nothing to choose shows its name; the hidden choice's access keys do nothing.
-    ClickRow(list, 3);
+    ClickRow(list, 1);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, kImportNameText)) != FALSE; }, 5s));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportNameText)), L"Anna");
     EXPECT_FALSE(IsWindowVisible(cardOption));
@@ -223,18 +224,18 @@ TEST_F(ImportChoices, ARegisterNameWrittenWithoutAccentsIsOfferedAndTheCardsSpel
     Press('S', true);
     Press('V', true);
     Press(VK_SPACE);  // still on the list: Space unticks Anna's row, after the keys before it
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 3); }, 5s)) << "the focus left the list";
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(list, 1); }, 5s)) << "the focus left the list";
     EXPECT_EQ(FocusIn(dialog), list);
-    EXPECT_EQ(Remote(list).ItemText(list, 3, 1), L"Anna");
+    EXPECT_EQ(Remote(list).ItemText(list, 1, 1), L"Anna");
     Press(VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(list, 1); }, 5s));
 
     Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    EXPECT_EQ(Result(), "Laszlo|Kiss Laszlo|0627,0808,1202|19800203\n"
-                        "Ágnes|Agnes|0121|\n"
-                        "István|Szabo Istvan|0820,1226|\n"
-                        "Anna|Kiss Anna|0726|\n");
+    EXPECT_EQ(Result(), "Ágnes|Agnes|0121|\n"
+                        "Anna|Kiss Anna|0726|\n"
+                        "Laszlo|Kiss Laszlo|0627,0808,1202|19800203\n"
+                        "István|Szabo Istvan|0820,1226|\n");
 }
 
 // Two Nagy Péters with different birthdays and two Ábels of different families with one birthday
@@ -253,25 +254,25 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
     const std::vector<std::wstring> expected = {
+        L"Gál-Kis Ábel | Ábel | január 2. |  [x]",
+        L"Gy\uFFFDz\uFFFD Kiss | Gy\uFFFDz\uFFFD | 1975. május 5. | hibás karakter [ ]",
+        L"Kőszegi Ödön | Ödön |  |  [x]",
+        L"Nagy Ábel | Ábel | január 2. |  [x]",
         L"Nagy Péter | Péter | 1970. március 1. |  [x]",
         L"Nagy Péter | Péter | 1985. szeptember 30. |  [x]",
-        L"Nagy Ábel | Ábel | január 2. |  [x]",
-        L"Gál-Kis Ábel | Ábel | január 2. |  [x]",
         L"Simon Balázs | Balázs |  |  [x]",
-        L"Kőszegi Ödön | Ödön |  |  [x]",
-        L"Gy\uFFFDz\uFFFD Kiss | Gy\uFFFDz\uFFFD | 1975. május 5. | hibás karakter [ ]",
     };
     ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(RowWithoutDays(list, static_cast<int>(i)), expected[i]) << i;
-    EXPECT_EQ(Remote(list).ItemText(list, 4, 2), L"február 3.") << "Balázs's day";
+    EXPECT_EQ(Remote(list).ItemText(list, 6, 2), L"február 3.") << "Balázs's day";
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportCountLine)), L"7 névjegy, ebből 6 bejelölve a hozzáadásra.");
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-exact");
 
     // The unreadable row ticked: refused by name, for its form of address, then for its name.
-    ChooseRow(list, 6);
+    ChooseRow(list, 1);
     Press(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 6); }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 1); }, 5s));
     Press('H', true);
     EXPECT_EQ(AnswerBox(dialog), L"A bejelölt „Gy\uFFFDz\uFFFD Kiss” névjegy megszólításában olvashatatlan vagy "
                                  L"vezérlőkarakter áll. Javítsa ki a megszólítást, vagy vegye ki a jelölést.");
@@ -284,7 +285,7 @@ TEST_F(ImportChoices, OnePersonOnlyByFullNameAHungarianFullNameAndUnreadableName
                                  L"így nem lehet hozzáadni. Vegye ki a jelölést.");
     ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
     Press(VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 6); }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return !Ticked(list, 1); }, 5s));
     Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     const std::string result = Result();
@@ -350,6 +351,85 @@ TEST_F(ImportChoices, TheProgramTicksNoRowItWouldRefuseAtEveryScale) {
     Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
     EXPECT_EQ(Result(), "Noel|Kőszegi Noel|0301|\nAnna|Tóth Anna|0726|\n");
+}
+
+// A file in no order: the list shows it in Hungarian alphabetical order of the forms of address
+// (Á with A, C before Cs, G before Gy, O before Ö). "Egyik sem" by the mouse unticks every row;
+// "Mind" by its access key ticks every row that can be added and none other: not the person kept
+// already, "Mama" without a name, the unreadable name, nor Noel without a day until he has one.
+// The count line follows each; Hozzáadás adds the ticked in the list's order.
+TEST_F(ImportChoices, TheRowsInAlphabeticalOrderAndMindAndEgyikSemAtEveryScale) {
+    program_.reset();
+    SetSetting(L"Ismeros001", L"1|Katalin|Nagy Katalin|430,1125");
+    Start();
+    HWND dialog = Open(Card("FN:Zsolnai Réka\r\n") + Card("FN:Csorba Pál\r\n") + Card("FN:Ottó\r\n") +
+                       Card("FN:Mama\r\nBDAY:1950-05-01\r\n") + Card("FN:Tóth Noel\r\nN:Tóth;Noel;;;\r\n") +
+                       Card("FN:Nagy Katalin\r\nN:Nagy;Katalin;;;\r\n") + Card("FN:Ödön bácsi\r\n") +
+                       Card("FN;CHARSET=UTF-8:Gy\xF5z\xF5 Kiss\r\nN;CHARSET=UTF-8:Kiss;Gy\xF5z\xF5;;;\r\nBDAY:1975-05-05\r\n") +
+                       Card("FN:Cudar Ilona\r\n") + Card("FN:Ágh Anna\r\n"));
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND list = GetDlgItem(dialog, kImportList);
+    HWND count = GetDlgItem(dialog, kImportCountLine);
+    const std::vector<std::wstring> order = {L"Ágh Anna",  L"Cudar Ilona", L"Csorba Pál",  L"Gy\uFFFDz\uFFFD Kiss",
+                                             L"Mama",      L"Nagy Katalin", L"Ottó",       L"Ödön bácsi",
+                                             L"Tóth Noel", L"Zsolnai Réka"};
+    ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(order.size()));
+    std::vector<std::wstring> shown;
+    for (int row = 0; row < static_cast<int>(order.size()); ++row) shown.push_back(Remote(list).ItemText(list, row, 0));
+    EXPECT_EQ(shown, order);
+    auto ticks = [&] {
+        std::wstring t;
+        for (int row = 0; row < static_cast<int>(order.size()); ++row) t += Ticked(list, row) ? L'x' : L'-';
+        return t;
+    };
+    auto becomes = [&](const std::wstring& expected) {
+        const bool done = WaitUntil([&] { return ticks() == expected; }, 5s);
+        if (!done) ADD_FAILURE() << "the ticks are " << Narrow(ticks()) << ", not " << Narrow(expected);
+        return done;
+    };
+    const std::wstring byMind = L"xxx---xx-x";
+    EXPECT_TRUE(becomes(byMind)) << "as the list opens";
+    EXPECT_EQ(WindowText(count), L"10 névjegy, ebből 6 bejelölve a hozzáadásra.");
+
+    Click(CentreOf(GetDlgItem(dialog, kImportTickNone)));
+    EXPECT_TRUE(becomes(L"----------")) << "Egyik sem";
+    EXPECT_EQ(WindowText(count), L"10 névjegy, ebből 0 bejelölve a hozzáadásra.");
+    Press('I', true);  // Mind
+    EXPECT_TRUE(becomes(byMind)) << "Mind";
+    EXPECT_EQ(WindowText(count), L"10 névjegy, ebből 6 bejelölve a hozzáadásra.");
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
+    Screenshot("import-mind-" + std::to_string(ScreenDpi()));
+
+    // Noel given a day: he can be added now, and Mind ticks him too.
+    Press('T', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == list; }, 5s));
+    ChooseRow(list, 8);
+    Press('1', true);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog) == GetDlgItem(dialog, kImportDay1); }, 5s));
+    Press('M');
+    ASSERT_TRUE(WaitUntil([&] { return Remote(list).ItemText(list, 8, 2) == L"március 1."; }, 5s))
+        << Narrow(Remote(list).ItemText(list, 8, 2));
+    Press('E', true);  // Egyik sem
+    EXPECT_TRUE(becomes(L"----------")) << "Egyik sem from the keyboard";
+    Click(CentreOf(GetDlgItem(dialog, kImportTickAll)));
+    EXPECT_TRUE(becomes(L"xxx---xxxx")) << "Mind with Noel's day";
+    EXPECT_EQ(WindowText(count), L"10 névjegy, ebből 7 bejelölve a hozzáadásra.");
+
+    Press('H', true);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    const std::string result = Result();
+    std::vector<std::string> added;  // each line's form of address
+    for (std::size_t at = 0; at < result.size();) {
+        const std::size_t end = result.find('\n', at);
+        const std::string line = result.substr(at, end - at);
+        const std::size_t bar = line.find('|');
+        added.push_back(line.substr(bar + 1, line.find('|', bar + 1) - bar - 1));
+        at = end == std::string::npos ? result.size() : end + 1;
+    }
+    EXPECT_EQ(added, (std::vector<std::string>{"Ágh Anna", "Cudar Ilona", "Csorba Pál", "Ottó", "Ödön bácsi",
+                                               "Tóth Noel", "Zsolnai Réka"}))
+        << result;
+    EXPECT_NE(result.find("Noel|Tóth Noel|0301|\n"), std::string::npos) << result;
 }
 
 }  // namespace

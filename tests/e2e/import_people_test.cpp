@@ -122,10 +122,11 @@ TEST_F(ImportPeople, AWholeHungarianNameGivesTheFirstGivenName) {
     ASSERT_NE(importList, nullptr) << program_->State();
     HWND list = GetDlgItem(importList, kImportList);
     Remote remote(list);
-    const std::vector<std::wstring> names = {L"Anna", L"Péter", L"Kinga", L"Anna"};
+    // In alphabetical order; the two Annas as the file has them.
+    const std::vector<std::wstring> names = {L"Anna", L"Anna", L"Péter", L"Kinga"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(remote.ItemText(list, i, 1), names[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(remote.ItemText(list, 3, 4), L"már szerepel") << "the same person by the other shape of the name";
-    EXPECT_FALSE(Ticked(list, 3));
+    EXPECT_EQ(remote.ItemText(list, 1, 4), L"már szerepel") << "the same person by the other shape of the name";
+    EXPECT_FALSE(Ticked(list, 1));
     EXPECT_TRUE(WaitForSteadyPicture(main_, importList));
     Screenshot("import-hungarian-order");
 

@@ -37,11 +37,11 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     ASSERT_NE(dialog, nullptr) << program_->State();
     HWND list = GetDlgItem(dialog, kImportList);
     EXPECT_EQ(ListRows(list), (std::vector<std::wstring>{
-                              L"Kovács Győző | Győző | november 3. | 1978. március 26. |  [x]",
-                              L"Szűcs Erzsébet | Erzsébet | november 19. |  |  [x]",
                               L"Kiss Hanna | Hanna | nincs ismert névnap – válasszon | 2015. március 14. |  [x]",
-                              L"Tóth Ödön | Ödön | november 16. |  |  [x]",
+                              L"Kovács Győző | Győző | november 3. | 1978. március 26. |  [x]",
                               L"Kovács Győző | Győző | november 3. |  | már szerepel [ ]",
+                              L"Szűcs Erzsébet | Erzsébet | november 19. |  |  [x]",
+                              L"Tóth Ödön | Ödön | november 16. |  |  [x]",
                           }));
     HWND count = GetDlgItem(dialog, kImportCountLine);
     EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 4 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
@@ -65,30 +65,30 @@ TEST_F(Import, TheHandMade21FileOffersItsPeopleAndSpaceAndClickTick) {
     Press(VK_SPACE);
     EXPECT_TRUE(becomes(1, true));
     // A click on a tick changes it; a right click does not.
-    ClickTick(list, 3, false);
-    EXPECT_TRUE(becomes(3, false)) << "a click on Ödön's tick";
-    ClickTick(list, 3, true);
-    EXPECT_TRUE(WaitForSteadyPicture(main_, list));  // the tick as the list shows it after the click
-    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "it chooses the row";
-    EXPECT_FALSE(Ticked(list, 3)) << "a right click";
     ClickTick(list, 4, false);
+    EXPECT_TRUE(becomes(4, false)) << "a click on Ödön's tick";
+    ClickTick(list, 4, true);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, list));  // the tick as the list shows it after the click
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 4) << "it chooses the row";
+    EXPECT_FALSE(Ticked(list, 4)) << "a right click";
+    ClickTick(list, 2, false);
     const auto clicked = Clock::now();
-    EXPECT_TRUE(becomes(4, true)) << "a click on the duplicate's tick";
+    EXPECT_TRUE(becomes(2, true)) << "a click on the duplicate's tick";
     // Not a double click: the next click on the same spot once the system's double-click time has
     // passed since this one.
     const std::chrono::milliseconds doubleClick(GetDoubleClickTime());
     WaitUntil([&] { return Clock::now() - clicked > doubleClick; }, doubleClick + 1s);
-    ClickTick(list, 4, false);
-    EXPECT_TRUE(becomes(4, false));
+    ClickTick(list, 2, false);
+    EXPECT_TRUE(becomes(2, false));
     EXPECT_EQ(WindowText(count), L"5 névjegy, ebből 3 bejelölve a hozzáadásra. 1 névjegyet nem lehetett beolvasni.");
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-21-ticked");
 
     Press('H', true);  // Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
-                        "Erzsébet|Szűcs Erzsébet|1119|\n"
-                        "Hanna|Kiss Hanna||20150314\n");
+    EXPECT_EQ(Result(), "Hanna|Kiss Hanna||20150314\n"
+                        "Győző|Kovács Győző|1103|19780326\n"
+                        "Erzsébet|Szűcs Erzsébet|1119|\n");
 }
 
 // The python3-vobject file, one of whose people is kept already; Noel, outside the register and
@@ -103,19 +103,19 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     HWND list = GetDlgItem(dialog, kImportList);
     EXPECT_EQ(ListRows(list),
               (std::vector<std::wstring>{
-                  L"Nagy Katalin | Katalin | április 30., november 25. | 1980. november 25. | már szerepel [ ]",
-                  L"Szabó Zoé | Zoé | nincs ismert névnap – válasszon | 2016. július 1. |  [x]",
+                  L"Ági néni | Ágnes | január 21. | január 21. |  [x]",
                   L"Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban | Mátyás | "
                   L"február 24. |  |  [x]",
+                  L"Nagy Katalin | Katalin | április 30., november 25. | 1980. november 25. | már szerepel [ ]",
+                  L"Szabó Zoé | Zoé | nincs ismert névnap – válasszon | 2016. július 1. |  [x]",
                   L"Tóth Noel | Noel | nincs ismert névnap – válasszon |  |  [ ]",
-                  L"Ági néni | Ágnes | január 21. | január 21. |  [x]",
               }));
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("import-list-" + std::to_string(ScreenDpi()));
 
     // Noel ticked without a day: Hozzáadás names him and adds nobody.
-    ClickTick(list, 3, false);
-    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 3); }, 5s));
+    ClickTick(list, 4, false);
+    ASSERT_TRUE(WaitUntil([&] { return Ticked(list, 4); }, 5s));
     Press('H', true);
     HWND box = WaitForWindow(
         program_->Pid(), [&](const WindowInfo& w) { return w.visible && w.className == L"#32770" && w.handle != dialog; },
@@ -125,7 +125,7 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     PressOk(box);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(box); }, 5s));
     EXPECT_TRUE(IsOpen(dialog));
-    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3) << "Noel's row is chosen";
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 4) << "Noel's row is chosen";
     EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, kImportDay1)) << "and his first day's field has the focus";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     // Each field by its access key.
@@ -148,19 +148,19 @@ TEST_F(Import, TheVobjectFileWithADayChosenForANameOutsideTheRegisterAtEveryScal
     Press(VK_RETURN);
     EXPECT_TRUE(IsOpen(dialog)) << "Enter in a field closed the dialog";
     EXPECT_EQ(FocusIn(dialog), list) << "Enter in a field goes back to the list";
-    EXPECT_EQ(Remote(list).ItemText(list, 3, 0), L"Noel");
-    EXPECT_EQ(Remote(list).ItemText(list, 3, 2), L"december 25.");
+    EXPECT_EQ(Remote(list).ItemText(list, 4, 0), L"Noel");
+    EXPECT_EQ(Remote(list).ItemText(list, 4, 2), L"december 25.");
     // A register name's days are the register's: its fields are not for changing.
-    ChooseRow(list, 2);
+    ChooseRow(list, 1);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kImportDay1)));
     EXPECT_EQ(WindowText(GetDlgItem(dialog, kImportFormOfAddress)).rfind(L"Fekete Mátyás", 0), 0u);
 
     Press(VK_RETURN);  // on the list: Hozzáadás
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    EXPECT_EQ(Result(), "Zoé|Szabó Zoé||20160701\n"
+    EXPECT_EQ(Result(), "Ágnes|Ági néni|0121|00000121\n"
                         "Mátyás|Fekete Mátyás, a szomszéd; a harmadik emeletről, aki mindig segít a bevásárlásban|0224|\n"
-                        "Noel|Noel|1225|\n"
-                        "Ágnes|Ági néni|0121|00000121\n");
+                        "Zoé|Szabó Zoé||20160701\n"
+                        "Noel|Noel|1225|\n");
 }
 
 TEST_F(Import, EscGivesNobody) {

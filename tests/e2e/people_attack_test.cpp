@@ -257,8 +257,8 @@ TEST_F(AttackImportAlone, ABirthdayStillToComeKeepsItsDayWithoutTheYear) {
     for (const MonthDay& d : DaysOfName("Ferenc")) {
         days += (days.empty() ? "" : ",") + std::string(d.month < 10 ? "0" : "") + std::to_string(d.month * 100 + d.day);
     }
-    EXPECT_EQ(Result(), "Ferenc|Nagy Ferenc|" + days + "|00000515\n"
-                        "Hanna|Kiss Hanna||00000229\n");
+    EXPECT_EQ(Result(), "Hanna|Kiss Hanna||00000229\n"
+                        "Ferenc|Nagy Ferenc|" + days + "|00000515\n");
 }
 
 // The keyboard where the list and its fields mean more than a plain field: Space held down on a
@@ -279,8 +279,8 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
         << "a held Space changed the tick more than once";
 
     // Hanna's first day from the open list: F4, the first day, Enter.
-    Press(VK_DOWN);
-    ASSERT_TRUE(WaitUntil([&] { return chosen() == 2; }, 5s));
+    Press(VK_UP);
+    ASSERT_TRUE(WaitUntil([&] { return chosen() == 0; }, 5s));
     HWND day1 = GetDlgItem(dialog, kImportDay1);
     Press('1', true);
     ASSERT_EQ(FocusIn(dialog), day1);
@@ -301,8 +301,8 @@ TEST_F(AttackImportAlone, HeldSpaceAndTheOpenDayListsKeys) {
 
     Press('H', true);
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
-    EXPECT_EQ(Result(), "Győző|Kovács Győző|1103|19780326\n"
-                        "Hanna|Kiss Hanna|0101|20150314\n"
+    EXPECT_EQ(Result(), "Hanna|Kiss Hanna|0101|20150314\n"
+                        "Erzsébet|Szűcs Erzsébet|1119|\n"
                         "Ödön|Tóth Ödön|1116|\n");
 }
 

@@ -1,69 +1,88 @@
-#include "app/TrayMenu.h"
+#include "app/TrayEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <set>
 
 using namespace kurdop::app;
 
 namespace kurdop {
 namespace {
 
-TrayMenuItem Item(std::string caption, std::int32_t icon, bool isDefault = false) {
-    return {std::move(caption), icon, isDefault};
-}
-
-class TrayMenu : public testing::Test {
-protected:
-    void SetUp() override {
-        menu.SetImageCount(7);
-        menu.SetTitles(true);
-        const TrayMenuItem items[] = {
-            Item("-Kurdop 3.6 R7K SE", -1), Item("Buborék", 0, true), Item("Keresés", 1),
-            Item("-", -1),                 Item("Statisztika", 2),   Item("Névjegy", 3),
-            Item("Köszönet", 4),           Item("Beállítások", 5),   Item("-", -1),
-            Item("Kilépés", 6),
-        };
-        for (const TrayMenuItem& item : items) numbers.push_back(menu.Add(item));
+// The menu as a user sees it, item by item: what each number shows, its picture and the bold one.
+TEST(TrayMenuRows, EachNumberShowsItsCaptionPictureAndKind) {
+    struct Case {
+        std::int32_t number;
+        MenuRowKind kind;
+        std::string_view shown;
+        std::int32_t picture;
+        bool isDefault;
+    };
+    const Case cases[] = {
+        {1, MenuRowKind::Heading, KURDOP_PRODUCT, -1, false},
+        {2, MenuRowKind::Command, "Buborék", 0, true},
+        {3, MenuRowKind::Command, "Keresés", 1, false},
+        {4, MenuRowKind::Command, "Ismerőseim", 2, false},
+        {5, MenuRowKind::Separator, "-", -1, false},
+        {6, MenuRowKind::Command, "Statisztika", 3, false},
+        {7, MenuRowKind::Command, "Névjegy", 4, false},
+        {8, MenuRowKind::Command, "Köszönet", 5, false},
+        {9, MenuRowKind::Command, "Beállítások", 6, false},
+        {10, MenuRowKind::Separator, "-", -1, false},
+        {11, MenuRowKind::Command, "Kilépés", 7, false},
+    };
+    ASSERT_EQ(std::size(kMenuRows), std::size(cases));
+    for (const Case& c : cases) {
+        const MenuRow* row = MenuRowAt(c.number);
+        ASSERT_NE(row, nullptr) << c.number;
+        EXPECT_EQ(KindOf(*row), c.kind) << c.number;
+        EXPECT_EQ(ShownCaption(*row), c.shown) << c.number;
+        EXPECT_EQ(row->picture, c.picture) << c.number;
+        EXPECT_EQ(row->isDefault, c.isDefault) << c.number;
     }
-    TrayMenuModel menu;
-    std::vector<std::int32_t> numbers;
-};
-
-TEST_F(TrayMenu, NumbersFollowTheOrderOfAdding) {
-    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(menu.Count(), 10);
-    EXPECT_EQ(menu.Item(10).caption, "Kilépés");
-    EXPECT_EQ(menu.Kind(1), MenuItemKind::Title);
-    EXPECT_EQ(menu.Shown(1), "Kurdop 3.6 R7K SE");
-    EXPECT_EQ(menu.Kind(4), MenuItemKind::Separator);
-    EXPECT_EQ(menu.Kind(9), MenuItemKind::Separator);
-    EXPECT_EQ(menu.Kind(2), MenuItemKind::Command);
-    for (std::int32_t n = 1; n <= 10; ++n) EXPECT_EQ(menu.Item(n).isDefault, n == 2) << n;
 }
 
-TEST_F(TrayMenu, WithoutTitlesADashedCaptionIsASeparator) {
-    menu.SetTitles(false);
-    EXPECT_EQ(menu.Kind(1), MenuItemKind::Separator);
+TEST(TrayMenuRows, NumbersOutsideTheTableHaveNoRow) {
+    for (const std::int32_t number : {-1, 0, 12, 1000}) EXPECT_EQ(MenuRowAt(number), nullptr) << number;
+    EXPECT_EQ(MenuRowAt(1), &kMenuRows[0]);
+    EXPECT_EQ(MenuRowAt(11), &kMenuRows[10]);
 }
 
-TEST_F(TrayMenu, RefusedItemsGetZeroAndNoDefaultMark) {
-    EXPECT_EQ(menu.Add(Item("Kép nélkül", 7, true)), 0);  // the image list has 0 to 6
-    EXPECT_EQ(menu.Add(Item("Rossz", -2, true)), 0);
-    EXPECT_EQ(menu.Count(), 10);
-    EXPECT_TRUE(menu.Item(2).isDefault);
-    EXPECT_EQ(menu.Add(Item("Új", -1)), 11);
+// Each command has a picture of its own from the strip, and none of the lines has one.
+TEST(TrayMenuRows, EveryCommandHasItsOwnPictureOfTheStrip) {
+    std::set<std::int32_t> seen;
+    for (const MenuRow& row : kMenuRows) {
+        if (KindOf(row) != MenuRowKind::Command) {
+            EXPECT_EQ(row.picture, -1) << row.caption;
+            continue;
+        }
+        EXPECT_GE(row.picture, 0) << row.caption;
+        EXPECT_LT(row.picture, kMenuPictureCount) << row.caption;
+        EXPECT_TRUE(seen.insert(row.picture).second) << row.caption << " shares its picture";
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(seen.size()), kMenuPictureCount);
 }
 
-TEST_F(TrayMenu, ValidIndex) {
-    EXPECT_FALSE(ValidIndex(menu, 0));
-    EXPECT_TRUE(ValidIndex(menu, 1));
-    EXPECT_TRUE(ValidIndex(menu, 10));
-    EXPECT_FALSE(ValidIndex(menu, 11));
-    EXPECT_FALSE(ValidIndex(menu, -1));
-}
-
-TEST_F(TrayMenu, ANewDefaultClearsTheOldMark) {
-    EXPECT_EQ(menu.Add(Item("Új", 1, true)), 11);
-    for (std::int32_t n = 1; n <= 11; ++n) EXPECT_EQ(menu.Item(n).isDefault, n == 11) << n;
+TEST(TrayMenuRows, ACaptionsDashTellsTheKind) {
+    struct Case {
+        std::string_view caption;
+        MenuRowKind kind;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"-", MenuRowKind::Separator, "-"},
+        {"-Fejléc", MenuRowKind::Heading, "Fejléc"},
+        {"--", MenuRowKind::Heading, "-"},
+        {"Parancs", MenuRowKind::Command, "Parancs"},
+        {"Egy-kettő", MenuRowKind::Command, "Egy-kettő"},
+        {"", MenuRowKind::Command, ""},
+    };
+    for (const Case& c : cases) {
+        const MenuRow row{c.caption, -1, false, MenuAction::None};
+        EXPECT_EQ(KindOf(row), c.kind) << c.caption;
+        EXPECT_EQ(ShownCaption(row), c.shown) << c.caption;
+    }
 }
 
 }  // namespace

@@ -283,6 +283,79 @@ TEST(ImportList, ARowWithoutAGivenNameIsNeverTickedByTheProgram) {
               "a jelölést; az ismerőst az Ismerőseim ablakban veheti fel a nevével együtt.");
 }
 
+// "Mind" ticks what "Hozzáadás" would add: never a person kept already, a row without a name, a
+// day or a readable text; what the user ticked by hand stays. "Egyik sem" unticks every row.
+TEST(ImportList, MindTicksEveryRowThatCanBeAddedEgyikSemNone) {
+    struct Case {
+        ImportRow row;
+        bool byMind;
+    };
+    const Case cases[] = {
+        {Row({"Katalin", "Kati", {{4, 30}, {11, 25}}}, true, false, false), true},
+        {Row({"Hanna", "Nagy Hanna", {}, "", Birthday{5, 12, 2015}}, false, false, false), true},
+        {Row({"Zoé", "Kis Zoé", {}}, false, false, false), false},                 // no day yet
+        {Row({"Ferenc", "Feri", {{10, 4}, {12, 3}}}, true, true, false), false},   // kept already
+        {Row({"", "Mama", {}, "", Birthday{3, 1, 1950}}, false, false, false), false},  // no name
+        {Row({"J\xEF\xBF\xBDzsef", "J\xEF\xBF\xBDzsi", {}, "", Birthday{1, 2, 0}}, false, false, false), false},
+        {Row({"Anna", "Anna\x07", {{7, 26}}}, true, false, false), false},        // a control character
+        {Row({"Béla", " ", {{2, 10}}}, true, false, false), false},                // no form of address
+    };
+    std::vector<ImportRow> rows;
+    for (const Case& c : cases) rows.push_back(c.row);
+    ImportList list(rows, kMonths);
+    list.TickAll();
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(list.Row(i).ticked, cases[i].byMind) << list.Row(i).person.formOfAddress;
+        EXPECT_EQ(list.CanBeAdded(i), cases[i].byMind) << list.Row(i).person.formOfAddress;
+        if (cases[i].byMind) ++expected;
+    }
+    EXPECT_EQ(list.TickedCount(), expected);
+    EXPECT_EQ(list.Chosen().people.size(), expected) << "Hozzáadás adds all that Mind ticked";
+    EXPECT_FALSE(list.Chosen().badRow);
+
+    list.Toggle(3);  // the user wants the kept one again
+    list.TickAll();
+    EXPECT_TRUE(list.Row(3).ticked) << "a tick given by hand stays";
+    EXPECT_EQ(list.TickedCount(), expected + 1);
+
+    list.UntickAll();
+    EXPECT_EQ(list.TickedCount(), 0u);
+    for (std::size_t i = 0; i < list.Size(); ++i) EXPECT_FALSE(list.Row(i).ticked) << i;
+    EXPECT_TRUE(list.Chosen().people.empty());
+
+    // A day chosen makes a row one that can be added, and Mind ticks it then.
+    list.SetDayBox(2, 0, MonthDay{3, 15});
+    list.UntickAll();
+    list.TickAll();
+    EXPECT_TRUE(list.Row(2).ticked);
+    EXPECT_EQ(list.TickedCount(), expected + 1);
+    EXPECT_FALSE(list.Chosen().badRow);
+}
+
+// The rows by their forms of address in Hungarian order; alike ones as the file had them.
+TEST(ImportList, RowsSortedAsTheUserReadsNames) {
+    const char* const file[][2] = {
+        {"Zsófia", "Zsófi"},  {"Csaba", "Csaba"}, {"Anna", "Anna"},  {"Ábel", "Ábel"},  {"Ödön", "Öcsi"},
+        {"Ottó", "Ottó"},     {"Anna", "anna"},   {"Zoltán", "Zoli"}, {"Klára", "Kati néni"}, {"Katalin", "Katica"},
+    };
+    std::vector<ImportRow> rows;
+    for (const auto& f : file) rows.push_back(Row({f[0], f[1], {{1, 1}}}, true, false, true));
+    rows[2].person.birthday = Birthday{5, 1, 0};  // the first of the two Annas, told apart
+    SortForReading(rows);
+    std::vector<std::string> shown;
+    for (const ImportRow& r : rows) shown.push_back(r.person.formOfAddress);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ábel", "anna", "Anna", "Csaba", "Kati néni", "Katica", "Ottó", "Öcsi",
+                                               "Zoli", "Zsófi"}));
+    std::vector<ImportRow> alike = {Row({"Anna", "Anna", {}, "", Birthday{5, 1, 0}}, true, false, true),
+                                    Row({"Anna", "Anna", {}, "", Birthday{6, 1, 0}}, true, false, true)};
+    SortForReading(alike);
+    EXPECT_EQ(alike[0].person.birthday->month, 5) << "alike rows keep the file's order";
+    std::vector<ImportRow> none;
+    SortForReading(none);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
     const std::vector<ControlDesc> table = ImportDialogControls();
     ExpectSoundLayout("Névjegyek importálása", table, kImportDialogWidth, kImportDialogHeight);

@@ -91,22 +91,22 @@ TEST(LinkLabel, AutoSizeFollowsTheCaption) {
 // One press opens the link once: on the release of a press that went down on it, never on an
 // auto-repeated key-down.
 TEST(LinkLabel, OnePressOpensItOnce) {
-    enum class Ev { Focus, Blur, Down, Up, UpOutside, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Platform };
-    struct Step {
-        Ev ev;
+    enum class LinkEv { Focus, Blur, Down, Up, UpOutside, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Platform };
+    struct LinkStep {
+        LinkEv ev;
         std::int16_t arg = 0;
     };
-    const Step focus{Ev::Focus}, blur{Ev::Blur}, dbl{Ev::Dbl}, lost{Ev::Lost}, platform{Ev::Platform};
-    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton}, upOutside{Ev::UpOutside, kLeftButton};
-    const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
-    const Step enterDown{Ev::KeyDown, kKeyEnter}, enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
-    const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceRepeat{Ev::KeyRepeat, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
-    std::vector<Step> held{focus, enterDown};
+    const LinkStep focus{LinkEv::Focus}, blur{LinkEv::Blur}, dbl{LinkEv::Dbl}, lost{LinkEv::Lost}, platform{LinkEv::Platform};
+    const LinkStep down{LinkEv::Down, kLeftButton}, up{LinkEv::Up, kLeftButton}, upOutside{LinkEv::UpOutside, kLeftButton};
+    const LinkStep rightDown{LinkEv::Down, kRightButton}, rightUp{LinkEv::Up, kRightButton};
+    const LinkStep enterDown{LinkEv::KeyDown, kKeyEnter}, enterRepeat{LinkEv::KeyRepeat, kKeyEnter}, enterUp{LinkEv::KeyUp, kKeyEnter};
+    const LinkStep spaceDown{LinkEv::KeyDown, kKeySpace}, spaceRepeat{LinkEv::KeyRepeat, kKeySpace}, spaceUp{LinkEv::KeyUp, kKeySpace};
+    std::vector<LinkStep> held{focus, enterDown};
     for (int i = 0; i < 10; ++i) held.push_back(enterRepeat);  // 0.8 s at the usual repeat rate
     held.push_back(enterUp);
     struct Case {
         const char* what;
-        std::vector<Step> steps;
+        std::vector<LinkStep> steps;
         int clicks;
     } cases[] = {
         {"a left click", {focus, down, up}, 1},
@@ -124,26 +124,26 @@ TEST(LinkLabel, OnePressOpensItOnce) {
         {"Enter held elsewhere: its repeats reach the link", {focus, enterRepeat, enterRepeat, enterUp}, 0},
         {"Enter pressed, the focus gone and back", {focus, enterDown, blur, focus, enterUp}, 0},
         {"Enter released twice", {focus, enterDown, enterUp, enterUp}, 1},
-        {"another key", {focus, {Ev::KeyDown, 'A'}, {Ev::KeyUp, 'A'}}, 0},
+        {"another key", {focus, {LinkEv::KeyDown, 'A'}, {LinkEv::KeyUp, 'A'}}, 0},
         {"its access key", {focus, platform}, 1},
     };
     for (const Case& c : cases) {
         Link l;
         int clicks = 0;
         l.link.Click = [&] { ++clicks; };
-        for (const Step& s : c.steps) {
+        for (const LinkStep& s : c.steps) {
             switch (s.ev) {
-                case Ev::Focus: l.link.GotFocus(); break;
-                case Ev::Blur: l.link.LostFocus(); break;
-                case Ev::Down: l.link.MouseDown(s.arg, false); break;
-                case Ev::Up: l.link.MouseUp(s.arg, true); break;
-                case Ev::UpOutside: l.link.MouseUp(s.arg, false); break;
-                case Ev::Dbl: l.link.MouseDown(kLeftButton, true); break;
-                case Ev::Lost: l.link.PressLost(); break;
-                case Ev::KeyDown: l.link.KeyDown(s.arg, false); break;
-                case Ev::KeyRepeat: l.link.KeyDown(s.arg, true); break;
-                case Ev::KeyUp: l.link.KeyUp(s.arg); break;
-                case Ev::Platform: l.link.PlatformClick(); break;
+                case LinkEv::Focus: l.link.GotFocus(); break;
+                case LinkEv::Blur: l.link.LostFocus(); break;
+                case LinkEv::Down: l.link.MouseDown(s.arg, false); break;
+                case LinkEv::Up: l.link.MouseUp(s.arg, true); break;
+                case LinkEv::UpOutside: l.link.MouseUp(s.arg, false); break;
+                case LinkEv::Dbl: l.link.MouseDown(kLeftButton, true); break;
+                case LinkEv::Lost: l.link.PressLost(); break;
+                case LinkEv::KeyDown: l.link.KeyDown(s.arg, false); break;
+                case LinkEv::KeyRepeat: l.link.KeyDown(s.arg, true); break;
+                case LinkEv::KeyUp: l.link.KeyUp(s.arg); break;
+                case LinkEv::Platform: l.link.PlatformClick(); break;
             }
         }
         EXPECT_EQ(clicks, c.clicks) << c.what;
