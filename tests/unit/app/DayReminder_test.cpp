@@ -14,7 +14,7 @@ namespace {
 
 // One moment the reminder is asked at: the program's clock, whether a balloon of ours is up, and
 // whether the reminder is then to be shown.
-struct Step {
+struct ReminderStep {
     DateTime now;
     bool balloonUp;
     bool shown;
@@ -24,7 +24,7 @@ struct Scenario {
     const char* what;
     DateTime start;
     std::vector<DateTime> someoneOn;  // days on which someone (today or tomorrow) has a day
-    std::vector<Step> steps;
+    std::vector<ReminderStep> steps;
     int hour = 0;  // the reminder's hour; 0, midnight, unless the row says otherwise
 };
 
@@ -106,7 +106,7 @@ TEST(DayReminder, OnceForEachNewDayWithSomeone) {
             return false;
         };
         for (std::size_t i = 0; i < s.steps.size(); ++i) {
-            const Step& step = s.steps[i];
+            const ReminderStep& step = s.steps[i];
             EXPECT_EQ(reminder.Check(step.now, s.hour, someone, step.balloonUp), step.shown) << s.what << ", step " << i + 1;
         }
         // The people are looked at only when a day is new, not at every tick.
