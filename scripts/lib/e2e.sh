@@ -53,14 +53,22 @@ e2e_full_disk_unmount() {
 # They run in one shard beside the others.
 E2E_APART='Installer.*:Soak.*:ControlsIdle.*:CalendarFile.WrittenOntoAFullDiskKeepsTheOldFile'
 
+# The tests of every dialog within the work area, run on each of the small screens people have at
+# each scale (E2E_FIT_SCREENS × E2E_FIT_DPIS), one Wine session after another in one shard.
+E2E_FIT='Fit.*'
+E2E_FIT_SCREENS=(1024x768 1366x768)
+E2E_FIT_DPIS=(96 120 144)
+
 # One shard of the end-to-end driver: its own Wine prefix (a fresh copy of the template), its own X
 # server, its own mail record and calendar file, so that shards side by side share nothing.
-#   e2e_shard ROOT NAME INDEX TOTAL FILTER DPI LOG
+#   e2e_shard ROOT NAME INDEX TOTAL FILTER DPI LOG [SCREEN]
 # NAME-INDEX names the prefix, the files and the log; TOTAL shards split FILTER's tests between
-# them (GoogleTest's own sharding), 1 runs them all; DPI is empty or the screen's dots per inch.
-# Only the shard named "...-apart" gets the full disk. Returns the driver's exit code.
+# them (GoogleTest's own sharding), 1 runs them all; DPI is empty or the screen's dots per inch,
+# SCREEN empty or its size (WIDTHxHEIGHT; 1024x768 by default). The driver is told both
+# (KURDOP_E2E_DPI, KURDOP_E2E_SCREEN). Only the shard named "...-apart" gets the full disk.
+# Returns the driver's exit code.
 e2e_shard() {
-  local root=$1 name=$2 index=$3 total=$4 filter=$5 dpi=$6 log=$7
+  local root=$1 name=$2 index=$3 total=$4 filter=$5 dpi=$6 log=$7 screen=${8:-}
   local prefix="$root/build/wine/$name-$index" rc
   (
     wine_fresh_prefix "$prefix"
@@ -68,9 +76,10 @@ e2e_shard() {
     if [ -n "$dpi" ]; then
       wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     fi
-    wine_virtual_desktop "$prefix"
-    xvfb_start || exit 1
+    wine_virtual_desktop "$prefix" "$screen"
+    xvfb_start "$screen" || exit 1
     export LC_ALL=hu_HU.UTF-8
+    export KURDOP_E2E_DPI=$dpi KURDOP_E2E_SCREEN=$screen
     export KURDOP_MAIL_RECORD_UNIX="$root/build/wine/$name-$index-mail.txt"
     KURDOP_MAIL_RECORD=$(winpath "$KURDOP_MAIL_RECORD_UNIX")
     KURDOP_ICS_OUT=$(winpath "$root/build/wine/$name-$index.ics")
@@ -91,3 +100,4 @@ e2e_shard() {
     exit $rc
   )
 }
+

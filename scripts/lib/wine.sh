@@ -50,11 +50,17 @@ wine_fresh_prefix() {
   cp -a "$template" "$dir"
 }
 
-# Runs every program of the prefix in one 1024x768 virtual desktop, which draws title bars and
-# a task bar with the tray, so screenshots look like a Windows screen.
+# The screen the tests see unless a run names another (WIDTHxHEIGHT): Wine's virtual desktop and
+# the X server's screen are both this size.
+KURDOP_SCREEN_DEFAULT=1024x768
+
+# Runs every program of the prefix in one virtual desktop (WIDTHxHEIGHT, 1024x768 by default),
+# which draws title bars and a task bar with the tray, so screenshots look like a Windows screen.
+#   wine_virtual_desktop PREFIX [SIZE]
 wine_virtual_desktop() {
+  local size=${2:-$KURDOP_SCREEN_DEFAULT}
   WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
   wine_stop "$1"
 }
 
@@ -69,12 +75,14 @@ wine_stop() {
 }
 
 # Starts a private Xvfb and exports DISPLAY; XVFB_PID is its process. Xvfb picks a free display
-# number itself and tells it (-displayfd), so several runs side by side never race for one.
+# number itself and tells it (-displayfd), so several runs side by side never race for one. Its
+# screen is SIZE (WIDTHxHEIGHT, 1024x768 by default), as large as the virtual desktop.
+#   xvfb_start [SIZE]
 xvfb_start() {
-  local fifo n=""
+  local fifo n="" size=${1:-$KURDOP_SCREEN_DEFAULT}
   fifo=$(mktemp -u /tmp/kurdop-xvfb.XXXXXX)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   read -r -t 20 n <"$fifo" || true
   rm -f "$fifo"

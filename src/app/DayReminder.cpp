@@ -29,25 +29,31 @@ bool IsDayText(std::string_view text) {
 
 }  // namespace
 
-void DayReminder::Start(const DateTime& now) {
+void DayReminder::Start(const DateTime& now, int hour) {
     seen_ = DayNumber(now);
-    told_.insert(*seen_);
+    asked_.reset();
     waiting_.reset();
+    if (now.hour >= hour) told_.insert(*seen_);
 }
 
-bool DayReminder::Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp) {
+bool DayReminder::Check(const DateTime& now, int hour, const std::function<bool(const DateTime&)>& someone,
+                        bool balloonUp) {
     const std::int64_t today = DayNumber(now);
-    if (!seen_) Start(now);  // never started: the first day seen counts as the start's
-    bool askedNow = false;
+    if (!seen_) Start(now, hour);  // never started: the first moment seen counts as the start's
     if (today != *seen_) {
         seen_ = today;
         // A reminder still waiting is for a day that is no longer today: it comes if that day
-        // comes again.
+        // comes again, and so is asked about again.
         waiting_.reset();
-        askedNow = !told_.contains(today);
-        if (askedNow && someone(DayOf(now))) waiting_ = today;
+        asked_.reset();
     }
-    // Today's rule: due from the day's first moment, as soon as no balloon of ours is up.
+    bool askedNow = false;
+    // Today's rule: due from the day's hour on, as soon as no balloon of ours is up.
+    if (now.hour >= hour && asked_ != today && !told_.contains(today)) {
+        asked_ = today;
+        askedNow = true;
+        if (someone(DayOf(now))) waiting_ = today;
+    }
     if (!waiting_ || balloonUp) return false;
     return TakeWaiting(now, askedNow ? nullptr : &someone);
 }

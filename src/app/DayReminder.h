@@ -1,13 +1,14 @@
 #pragma once
-// The balloon that reminds of the user's people when a new day comes while the program runs: at
-// midnight, when the clock is set, when the computer wakes on a later day. It comes only where
-// someone is to be reminded of (people/Due.h: on the day, the day before, and the first day of a
-// longer lead), never over another balloon of ours, and
-// once a day for the user: a day reminded of is never reminded of again, whatever the clock does
-// (set far forward by mistake and back, say), and a day that was not is reminded of when it is
-// today, also after the clock was set back. The start's own day balloon tells of the day the
-// program started on. Of several running copies only one reminds of a day: the days reminded of
-// are recorded in the settings (ClaimDay), and a copy that finds today there shows nothing.
+// The balloon that reminds of the user's people on a day when one of them is to be reminded of
+// (people/Due.h: on the day, the day before, and the first day of a longer lead): at the hour the
+// user chose ("Emlékeztetés ideje"), or, where the program starts, the clock is set or the
+// computer wakes later that day, at once. It never comes
+// over another balloon of ours, and once a day for the user: a day reminded of is never reminded of
+// again, whatever the clock does (set far forward by mistake and back, say), and a day that was not
+// is reminded of when it is today, also after the clock was set back. The start's own day balloon
+// tells of the day the program started on where it starts at or after the hour. Of several running
+// copies only one reminds of a day: the days reminded of are recorded in the settings (ClaimDay),
+// and a copy that finds today there shows nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +24,18 @@ namespace kurdop::app {
 
 class DayReminder {
 public:
-    // The program starts on this day: its day balloon tells of it.
-    void Start(const DateTime& now);
+    // The program starts at this moment, its reminder's hour `hour` (0 to 23): where it is that
+    // hour or later, its day balloon tells of the day; before it, the day's reminder is still to
+    // come at the hour.
+    void Start(const DateTime& now, int hour);
 
     // At each tick of the program's timer, a clock set by hand and a wake from sleep. `someone`
-    // says whether anyone is to be reminded of on a date (asked when the day changes, and
-    // again when a reminder that waited is about to be shown: nobody due then, no reminder);
-    // `balloonUp` whether a balloon of ours is on screen. True when today's reminder is due now:
-    // the caller claims the day (ClaimDay) and shows the reminder where the claim is its own.
-    bool Check(const DateTime& now, const std::function<bool(const DateTime&)>& someone, bool balloonUp);
+    // says whether anyone is to be reminded of on a date (asked once the day has come and
+    // its hour with it, and again when a reminder that waited is about to be shown: nobody due
+    // then, no reminder); `balloonUp` whether a balloon of ours is on screen. True when today's
+    // reminder is due now: the caller claims the day (ClaimDay) and shows the reminder where the
+    // claim is its own.
+    bool Check(const DateTime& now, int hour, const std::function<bool(const DateTime&)>& someone, bool balloonUp);
 
     // The day balloon was shown (the user asked for it): it tells of the same people, so a
     // reminder still waiting for today is not shown after it. True when it took one for someone
@@ -44,6 +48,7 @@ private:
     bool TakeWaiting(const DateTime& now, const std::function<bool(const DateTime&)>* someone);
 
     std::optional<std::int64_t> seen_;     // the day of the latest check
+    std::optional<std::int64_t> asked_;    // the day whose people were asked about since it came
     std::optional<std::int64_t> waiting_;  // the day whose reminder waits for the balloon on screen
     std::set<std::int64_t> told_;          // the days this copy has told of, or found claimed
 };

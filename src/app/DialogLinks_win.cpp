@@ -13,6 +13,7 @@
 #include "base/win/StartLists_win.h"
 #include "base/win/Wide.h"
 #include "people/PeopleStore_win.h"
+#include "people/ReminderHour.h"
 
 namespace kurdop::app {
 namespace {
@@ -46,7 +47,12 @@ dialogs::SettingsDialogLink StartListsAndAuto() {
         // Other users cannot read a program file inside this user's profile (where the setup
         // puts it), so an entry for all of them would fail at each of their logons.
         s.forAllPossible = !InsideProfile(win::ProgramPath(), ProfileFolder());
+        s.machineListWritable = win::MayWriteStartList(RegistryRoot::LocalMachine);
+        s.reminderHour = people::ReminderHourFromSetting(win::ReadSetting(people::kReminderHourValue, ""));
         return s;
+    };
+    link.saveReminderHour = [](int hour) {
+        return win::WriteSetting(people::kReminderHourValue, people::ReminderHourSetting(hour));
     };
     link.save = [](std::int32_t startCheck, bool justMe) -> SaveWarning {
         win::RegistryStartList registry;

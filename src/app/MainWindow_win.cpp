@@ -9,6 +9,7 @@
 #include "dialogs/PeopleDialog_win.h"
 #include "dialogs/SearchDialog_win.h"
 #include "people/PeopleStore_win.h"
+#include "people/ReminderHour.h"
 #include "people/TrayTexts.h"
 #include "people/Due.h"
 #include "base/Utf16.h"
@@ -81,6 +82,13 @@ std::uint64_t Ticks() {
     return high + now;
 }
 
+// The hour of the people's reminder, as last read from the settings (at the start, and whenever
+// the settings were written: by the settings dialog or another copy).
+int g_reminderHour = people::kDefaultReminderHour;
+void ReadReminderHour() {
+    g_reminderHour = people::ReminderHourFromSetting(ReadSetting(people::kReminderHourValue, ""));
+}
+
 // Whether anyone of the people as last read is to be reminded of on the day.
 bool SomeoneDue(const kurdop::DateTime& day) { return people::SomeoneToRemind(LoadedPeople(), day); }
 
@@ -141,7 +149,8 @@ void RunLoadSequence() {
     SetTrayTip(people::TrayTipText(LoadedPeople(), kurdop::Now()));
     if (!command.empty() && ActOnSwitches(g_window, kMainWindowClass, command) == AfterSwitches::End) EndProgram();
     StartDayBalloon();
-    g_reminder.Start(kurdop::Now());
+    ReadReminderHour();
+    g_reminder.Start(kurdop::Now(), g_reminderHour);
     LoadTimeMs = static_cast<std::int64_t>(GetTickCount() - start);
     AskFirstRunQuestion();
     ReportError("frmMain.Form_Load()", "", "", "", "", "", "", "");
@@ -200,11 +209,11 @@ void OnTrayTimer() {
         const kurdop::DateTime now = kurdop::Now();
         // The people as the store holds them now, before the tip and the reminder are made: at a
         // new day always, else where another running copy (or anything else) wrote the settings.
-        people::ReadPeopleIfChanged();
+        if (people::ReadPeopleIfChanged()) ReadReminderHour();
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const bool balloonUp = app::DayBalloonUp || g_ourBalloon.Up(Ticks());
-        if (g_reminder.Check(now, SomeoneDue, balloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
+        if (g_reminder.Check(now, g_reminderHour, SomeoneDue, balloonUp) && TrayShowsBalloons() && ClaimReminderDay(now)) {
             ShowReminder(now);
         }
     });

@@ -82,6 +82,23 @@ RECT WindowRectFor(const Point& client, int dpi) {
     return r;
 }
 
+// The work area (the screen less the task bar) of the monitor that holds most of the rectangle.
+Rect WorkAreaOf(const RECT& r) {
+    RECT work{};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (HMONITOR monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST); monitor && GetMonitorInfoW(monitor, &info)) {
+        work = info.rcWork;
+    } else {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    }
+    RECT bar{};
+    HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    if (!taskBar || !IsWindowVisible(taskBar) || !GetWindowRect(taskBar, &bar)) bar = RECT{};
+    return WorkAreaLessTaskBar(Rect{work.left, work.top, work.right, work.bottom},
+                               Rect{bar.left, bar.top, bar.right, bar.bottom});
+}
+
 }  // namespace
 
 DialogFrame::~DialogFrame() { Destroy(); }
@@ -190,15 +207,11 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             dpi_ = WindowDpi(window_);
+            described_ = table_;
+            // Centred on the work area of the screen it opens on.
+            const RECT placed = Fit(dpi_, nullptr, std::nullopt);
             MakeControls();
-            Place(dpi_, false);
-            // Centred on the work area of the screen.
-            RECT work{}, r{};
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            GetWindowRect(window_, &r);
-            SetWindowPos(window_, nullptr, work.left + (work.right - work.left - (r.right - r.left)) / 2,
-                         work.top + (work.bottom - work.top - (r.bottom - r.top)) / 2, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Place(dpi_, placed, false);
             OpenDialogs().push_back(this);
             Load();
             if (table_.initialFocus != 0 && Item(table_.initialFocus)) {
@@ -264,10 +277,10 @@ INT_PTR DialogFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return Colours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case kDpiChanged: {
             dpi_ = HIWORD(wParam);
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            Place(dpi_, true);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            // Where the system suggests, on the screen it suggests, but kept within that
+            // screen's work area, and given way as that asks.
+            const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
+            Place(dpi_, Fit(dpi_, &suggested, Point{suggested.left, suggested.top}), true);
             // Grown, the window keeps its old picture where it stood before (the frames' lines at
             // the old scale): all of it is drawn again.
             RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -409,12 +422,27 @@ HWND DialogFrame::MakeControl(std::size_t i) {
     return made;
 }
 
-void DialogFrame::Place(int dpi, bool rescaled) {
+RECT DialogFrame::Fit(int dpi, const RECT* onScreen, std::optional<Point> at) {
+    RECT area{};
+    if (onScreen) {
+        area = *onScreen;
+    } else {
+        GetWindowRect(window_, &area);
+    }
+    const RECT edges = WindowRectFor(Point{0, 0}, dpi);
+    FittedDialog fitted =
+        FitToWorkArea(described_.controls, described_.widthTwips, described_.heightTwips, described_.give, dpi,
+                      FrameEdges{-edges.left, -edges.top, edges.right, edges.bottom}, WorkAreaOf(area), at);
+    table_.controls = std::move(fitted.controls);
+    table_.widthTwips = fitted.widthTwips;
+    table_.heightTwips = fitted.heightTwips;
+    return RECT{fitted.window.left, fitted.window.top, fitted.window.right, fitted.window.bottom};
+}
+
+void DialogFrame::Place(int dpi, const RECT& window, bool rescaled) {
     const BOOL shown = IsWindowVisible(window_);
-    const Point client = ClientSize(table_.widthTwips, table_.heightTwips, dpi);
-    const RECT frame = WindowRectFor(client, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, window.left, window.top, window.right - window.left, window.bottom - window.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     const std::vector<ControlDesc>& table = table_.controls;
     for (std::size_t i = 0; i < table.size(); ++i) {
         HWND control = Item(table[i].id);

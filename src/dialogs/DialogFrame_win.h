@@ -1,13 +1,15 @@
 #pragma once
 // A modeless dialog laid out from its table: one instance per dialog, loaded when opened and
-// unloaded when closed, centred on the screen, its controls made and placed at the window's
-// dots per inch (again when that changes). The message loop gives every open dialog its
+// unloaded when closed, centred on the work area of its screen and kept within it (a dialog too
+// large for it gives way as its table allows), its controls made and placed at the window's dots
+// per inch (again when that changes). The message loop gives every open dialog its
 // keyboard messages first (Tab, the arrow keys, access keys, Enter, Esc).
 
 #include <windows.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct DialogTable {
     std::string title;
     int widthTwips = 0;    // the client area
     int heightTwips = 0;
+    Give give;             // where it gives way on a screen too small for it
     ui::Colour back = ui::kDialogBack;
     int iconId = 0;        // the window's icon resource
     std::vector<ui::ControlDesc> controls;
@@ -78,6 +81,8 @@ protected:
         return ui::ControlWindow::As<T>(Item(id));
     }
     void SetToolTip(int id, const std::string& text);
+    // The table as laid out for the screen (given way where it had to).
+    const DialogTable& Table() const { return table_; }
     // Makes the table's controls marked kMadeLater that are not made yet, each in its place in
     // the tab order, at the dialog's present scale.
     void MakeLater();
@@ -87,9 +92,12 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void MakeControls();
     HWND MakeControl(std::size_t i);
-    // The window's size for the scale, and each control's font; with `rescaled`, the controls'
-    // places and sizes too (they were made for another scale).
-    void Place(int dpi, bool rescaled);
+    // Lays the described table out for the scale and the work area of the screen that the
+    // rectangle (or, for none, the window) is on: the window's rectangle, at `at` where given.
+    RECT Fit(int dpi, const RECT* onScreen, std::optional<ui::Point> at);
+    // The window's place and size, and each control's font; with `rescaled`, the controls'
+    // places and sizes too (they were made for another scale or work area).
+    void Place(int dpi, const RECT& window, bool rescaled);
     HBRUSH Brush(ui::Colour c);
     INT_PTR Colours(HDC dc, HWND control);
     void Destroy();
@@ -98,7 +106,8 @@ private:
     HWND toolTip_ = nullptr;
     std::vector<HWND> tipped_;
     int dpi_ = 96;
-    DialogTable table_;
+    DialogTable described_;  // as the dialog describes itself
+    DialogTable table_;      // as laid out for the screen
     std::vector<std::unique_ptr<ui::ControlWindow>> controls_;
     std::vector<std::pair<COLORREF, win::BrushHandle>> brushes_;
     std::vector<win::IconHandle> icons_;

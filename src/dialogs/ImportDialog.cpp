@@ -265,7 +265,7 @@ std::vector<ControlDesc> ImportDialogControls() {
     return {
         label(kImportListLabel, "lblLista", "&Talált névjegyek (Szóköz vagy kattintás a jelölésre: be vagy ki):",
               {120, 120, 9960, 255}, kNoFrame),
-        field(ControlKind::ListView, kImportList, "lvwNevjegyek", {120, 405, 9960, 3660}, kNoFrame, 0),
+        field(ControlKind::ListView, kImportList, "lvwNevjegyek", {120, 405, kImportListWidth, 3660}, kNoFrame, 0),
         label(kImportCountLine, "lblDarab", "", {120, 4140, 9960, 255}, kNoFrame),
         frame,
         label(kImportFormOfAddressLabel, "lblBecenev", "&Megszólítás:", {120, 300, 1320, 255}, kImportRowFrame),
@@ -293,14 +293,18 @@ std::vector<ControlDesc> ImportDialogControls() {
     };
 }
 
-std::array<ImportColumnDesc, kImportColumnCount> ImportColumns() {
-    return {{
+std::array<ImportColumnDesc, kImportColumnCount> ImportColumns(int listWidthTwips) {
+    std::array<ImportColumnDesc, kImportColumnCount> columns{{
         {"Megszólítás", 2300},
         {"Név", 1150},
         {"Névnapok", 2750},
         {"Születésnap", 1750},
         {"Megjegyzés", 1650},
     }};
+    // The note is read least often: a narrower list makes it narrower, keeping a word's room of it.
+    const int lost = std::max(0, kImportListWidth - listWidthTwips);
+    columns.back().widthTwips = std::max(columns.back().widthTwips - lost, 600);
+    return columns;
 }
 
 }  // namespace kurdop::dialogs

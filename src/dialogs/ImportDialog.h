@@ -141,11 +141,18 @@ inline constexpr std::string_view kNoContactText =
 // list's columns: their headings and widths in twips.
 inline constexpr int kImportDialogWidth = 10200;
 inline constexpr int kImportDialogHeight = 6990;
+// On a small screen the list shows fewer rows, and it and the row's fields get a little narrower:
+// the line down runs through the second name day's field (the row of days has no other room to
+// spare), and the third and the buttons move left.
+inline constexpr int kImportListWidth = 9960;
+inline constexpr Give kImportDialogGive{2000, 1800, 5000, 360};
 std::vector<ui::ControlDesc> ImportDialogControls();
 struct ImportColumnDesc {
     std::string_view heading;
     int widthTwips;
 };
-std::array<ImportColumnDesc, kImportColumnCount> ImportColumns();
+// The columns for the list's width in twips (as laid out: kImportListWidth): the note, the last,
+// gives what a narrower list lost.
+std::array<ImportColumnDesc, kImportColumnCount> ImportColumns(int listWidthTwips);
 
 }  // namespace kurdop::dialogs

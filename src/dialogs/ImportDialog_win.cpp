@@ -140,6 +140,7 @@ private:
         s.title = std::string(kTitle);
         s.widthTwips = kImportDialogWidth;
         s.heightTwips = kImportDialogHeight;
+        s.give = kImportDialogGive;
         s.iconId = IDI_KURDOP;
         s.controls = ImportDialogControls();
         s.initialFocus = kImportList;
@@ -153,7 +154,11 @@ private:
             SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                          LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
             int column = 0;
-            for (const ImportColumnDesc& c : ImportColumns()) {
+            int listWidth = kImportListWidth;
+            for (const ControlDesc& d : Table().controls) {
+                if (d.id == kImportList) listWidth = d.rect.width;
+            }
+            for (const ImportColumnDesc& c : ImportColumns(listWidth)) {
                 const std::wstring heading = Wide(c.heading);
                 LVCOLUMNW lvc{};
                 lvc.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;

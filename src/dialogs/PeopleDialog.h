@@ -98,6 +98,8 @@ inline constexpr std::string_view kOwnNameHint =
 // The dialog's layout: its client area in twips and its controls (PeopleDialogIds.h).
 inline constexpr int kPeopleDialogWidth = 6600;
 inline constexpr int kPeopleDialogHeight = 7410;
+// On a short screen the list of people shows fewer rows, and the buttons under it move up.
+inline constexpr Give kPeopleDialogGive{5000, 900, 0, 0};
 std::vector<ui::ControlDesc> PeopleDialogControls();
 
 }  // namespace kurdop::dialogs

@@ -47,6 +47,7 @@ class PeopleDialog : public DialogFrame {
         s.title = std::string(kPeopleDialogTitle);
         s.widthTwips = kPeopleDialogWidth;
         s.heightTwips = kPeopleDialogHeight;
+        s.give = kPeopleDialogGive;
         s.iconId = IDI_KURDOP;
         s.controls = PeopleDialogControls();
         s.initialFocus = kPeopleName;

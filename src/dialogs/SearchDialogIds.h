@@ -13,6 +13,7 @@ enum SearchDialogId : int {
     kSearchNameList,
     kSearchMeaning,
     kSearchCountLine,
+    kSearchNameDays,
 };
 
 }  // namespace kurdop::dialogs

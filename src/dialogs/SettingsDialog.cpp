@@ -12,6 +12,13 @@ std::optional<AutoControls> ControlsForAuto(std::string_view autoValue) {
     return std::nullopt;
 }
 
+AutoControls OpeningControls(std::string_view autoValue, bool forAllPossible, bool machineListWritable) {
+    const bool justMeFirst = !(forAllPossible && machineListWritable);
+    const std::optional<AutoControls> saved = ControlsForAuto(autoValue);
+    if (!saved) return {0, justMeFirst};
+    return {saved->startCheck, saved->justMeOption.value_or(justMeFirst)};
+}
+
 std::string JustMeCaption(std::string_view logonName) {
     std::string name;
     for (const char c : logonName) name += c == '&' ? std::string("&&") : std::string(1, c);
@@ -33,8 +40,13 @@ std::vector<ControlDesc> SettingsDialogControls() {
              {120, 240, 2895, 195}, kSettingsStartFrame),
         option(kSettingsJustMeOption, "optOMe", "&Csak nekem []", {120, 600, 2895, 195}, 0),
         option(kSettingsAllUsersOption, "optAll", "&Az összes felhasználónak is", {120, 840, 2895, 195}, kChecked),
-        NavyButtonDesc(kSettingsBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1320, 2055, 375}),
-        NavyButtonDesc(kSettingsOk, "cmdOk", "&Ok", {2280, 1320, 975, 375}),
+        // The hour of the people's reminder, in a row of its own under the start's frame.
+        NavyLabelDesc(kSettingsReminderHourLabel, "lblEmlekeztetes", "Emlékeztetés &ideje:", {240, 1395, 1920, 255},
+                      kNoFrame),
+        FieldDesc(ControlKind::DropDownList, kSettingsReminderHourList, "cmbEmlekeztetes", {2280, 1350, 975, 315},
+                  kNoFrame, 0),
+        NavyButtonDesc(kSettingsBalloonsButton, "cmdBubiEnged", "&Buborék engedélyezése", {120, 1800, 2055, 375}),
+        NavyButtonDesc(kSettingsOk, "cmdOk", "&Ok", {2280, 1800, 975, 375}),
     };
 }
 

@@ -11,6 +11,8 @@ enum SettingsDialogId : int {
     kSettingsJustMeOption,
     kSettingsAllUsersOption,
     kSettingsBalloonsButton,
+    kSettingsReminderHourLabel,
+    kSettingsReminderHourList,  // "Emlékeztetés ideje": the hours 0:00 to 23:00, in order
 };
 
 }  // namespace kurdop::dialogs

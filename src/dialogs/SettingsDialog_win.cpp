@@ -8,6 +8,7 @@
 #include "diagnostics/ErrorReport_win.h"
 #include "res/resource.h"
 #include "dialogs/SettingsDialog.h"
+#include "people/ReminderHour.h"
 #include "base/win/Wide.h"
 
 using namespace kurdop::win;
@@ -43,23 +44,21 @@ class SettingsDialog : public DialogFrame {
             settings_ = link_.read();
             SetWindowTextW(justMeOption().Handle(), Wide(JustMeCaption(settings_.logonName)).c_str());
             forAll_ = settings_.forAllPossible;
+            HWND hours = Item(kSettingsReminderHourList);
+            for (int hour = 0; hour <= 23; ++hour) {
+                SendMessageW(hours, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(people::ReminderHourCaption(hour)).c_str()));
+            }
+            SendMessageW(hours, CB_SETCURSEL, static_cast<WPARAM>(settings_.reminderHour), 0);
         });
         // The controls follow the saved choice once, as the dialog first shows; a window passing
         // over it later does not undo what the user has chosen and not yet saved.
         RunHandler("frmBeallit.Form_Paint()", [&] {
-            if (const auto state = ControlsForAuto(settings_.autoValue)) {
-                startCheck().Value(state->startCheck);
-                if (state->justMeOption) {
-                    justMeOption().Core().Value(*state->justMeOption);
-                    allUsersOption().Core().Value(!*state->justMeOption);
-                }
-            }
-            // Where all users cannot be chosen, "Csak nekem" is, unless the stored choice says
-            // that the machine-wide entry is there.
-            if (!forAll_ && allUsersOption().Core().Value() && settings_.autoValue != "2") {
-                justMeOption().Core().Value(true);
-                allUsersOption().Core().Value(false);
-            }
+            const AutoControls state =
+                OpeningControls(settings_.autoValue, settings_.forAllPossible, settings_.machineListWritable);
+            startCheck().Value(state.startCheck);
+            const bool justMe = state.justMeOption.value_or(false);
+            justMeOption().Core().Value(justMe);
+            allUsersOption().Core().Value(!justMe);
             OnStartCheckClick();
         });
     }
@@ -122,6 +121,7 @@ class SettingsDialog : public DialogFrame {
     void OnOkButtonClick() {
         RunHandler("frmBeallit.oke_Click()", [&] {
             SaveStartChoice();
+            SaveReminderHour();
             Unload();
         });
     }
@@ -131,6 +131,17 @@ class SettingsDialog : public DialogFrame {
             const SaveWarning warning = link_.save(startCheck().Value(), justMeOption().Core().Value());
             if (warning != SaveWarning::None) {
                 MessageBoxW(Handle(), Wide(SaveWarningText(warning)).c_str(), Wide(kSaveWarningTitle).c_str(),
+                            MB_OK | MB_ICONWARNING);
+            }
+        });
+    }
+
+    void SaveReminderHour() {
+        RunHandler("frmBeallit.EmlekeztetesIdeje()", [&] {
+            const auto hour = SendMessageW(Item(kSettingsReminderHourList), CB_GETCURSEL, 0, 0);
+            if (hour < 0 || hour > 23 || hour == settings_.reminderHour || !link_.saveReminderHour) return;
+            if (!link_.saveReminderHour(static_cast<int>(hour))) {
+                MessageBoxW(Handle(), Wide(kReminderHourNotSavedText).c_str(), Wide(kSaveWarningTitle).c_str(),
                             MB_OK | MB_ICONWARNING);
             }
         });

@@ -1,6 +1,7 @@
 #include "ui/Fonts_win.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -49,6 +50,56 @@ std::wstring Face(const std::string& asked, int charset) {
     return Wide(asked);
 }
 
+// Whether the font draws a line of text no wider than the system measures it, the measure that
+// frames, list headings and labels cut their captions at. Wine's own Tahoma draws its letters
+// wider than it measures them at 14 pixels (the dialogs' 8.25 points at 125 %): a frame's caption
+// and the import list's headings lost their last letters.
+bool DrawsWithinItsMeasure(HFONT font) {
+    static const wchar_t kSample[] = L"Ismerőseim, a legközelebbi nap szerint: Megszólítás, Születésnap";
+    constexpr int kLength = static_cast<int>(sizeof kSample / sizeof kSample[0]) - 1;
+    const WindowDc screen(nullptr);
+    MemoryDc dc(CreateCompatibleDC(screen.get()));
+    if (!dc) return true;
+    HGDIOBJ oldFont = SelectObject(dc.get(), font);
+    SIZE measured{};
+    GetTextExtentPoint32W(dc.get(), kSample, kLength, &measured);
+    // Room beyond the measure, so that letters drawn past it show.
+    const int width = static_cast<int>(measured.cx) + 64, height = static_cast<int>(measured.cy) + 2;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    BitmapHandle bitmap(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bool within = true;
+    if (bitmap && bits && measured.cx > 0) {
+        HGDIOBJ oldBitmap = SelectObject(dc.get(), bitmap.get());
+        RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc.get(), TRANSPARENT);
+        SetTextColor(dc.get(), RGB(0, 0, 0));
+        TextOutW(dc.get(), 0, 0, kSample, kLength);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        // A column of ink more than a pixel past the measure.
+        for (int x = static_cast<int>(measured.cx) + 1; x < width && within; ++x) {
+            for (int y = 0; y < height; ++y) {
+                if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] &
+                     0xFFFFFFu) != 0xFFFFFFu) {
+                    within = false;
+                    break;
+                }
+            }
+        }
+        SelectObject(dc.get(), oldBitmap);
+    }
+    SelectObject(dc.get(), oldFont);
+    return within;
+}
+
 using Key = std::tuple<std::string, long long, int, int, int>;
 
 }  // namespace
@@ -67,9 +118,17 @@ HFONT FontFor(const FontDesc& font, int dpi) {
     lf.lfOutPrecision = OUT_TT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     wcsncpy(lf.lfFaceName, Face(font.face, font.charset).c_str(), LF_FACESIZE - 1);
-    HFONT made = CreateFontIndirectW(&lf);
-    cache.emplace(key, FontHandle(made));
-    return made;
+    FontHandle made(CreateFontIndirectW(&lf));
+    // A size that draws wider than it measures gives way to the next smaller one that does not.
+    for (int smaller = 1; made && smaller <= 2 && !DrawsWithinItsMeasure(made.get()); ++smaller) {
+        LOGFONTW less = lf;
+        less.lfHeight = lf.lfHeight + smaller;
+        FontHandle instead(CreateFontIndirectW(&less));
+        if (instead && DrawsWithinItsMeasure(instead.get())) made = std::move(instead);
+    }
+    HFONT handle = made.get();
+    cache.emplace(key, std::move(made));
+    return handle;
 }
 
 }  // namespace kurdop::ui

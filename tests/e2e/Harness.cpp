@@ -438,6 +438,23 @@ void MouseButtonAt(POINT p, bool down, bool right) {
     InputHandled(receiver);
 }
 
+void DoubleClickAt(POINT p) {
+    g_pointer = p;
+    // In one go, so that the two presses fall within the system's double-click time however slowly
+    // the program handles the first (one at a time, a loaded machine made them two clicks).
+    INPUT inputs[4]{};
+    const DWORD buttons[4] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = ::MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        inputs[i].mi.dy = ::MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+    }
+    HWND receiver = MouseReceiver(p);
+    SendInput(4, inputs, sizeof(INPUT));
+    InputHandled(receiver);
+}
+
 void ClickAt(HWND window, int x, int y) {
     POINT p{x, y};
     ClientToScreen(window, &p);

@@ -150,6 +150,8 @@ void MouseButton(bool down, bool right);
 // back for a moment to where it was before (as long as 200 ms and more after the system showed
 // it at its new place). A press that carries its point goes down there whatever came before it.
 void MouseButtonAt(POINT screen, bool down, bool right);
+// A double click of the left button at a point of the screen, handled by the program under it.
+void DoubleClickAt(POINT screen);
 void ClickAt(HWND window, int clientX, int clientY);
 void PressKey(WORD vk, bool alt = false);
 // One key going down or up, nothing more (no pumping: a caller can send a keyboard's repeats).

@@ -41,6 +41,9 @@ protected:
         if (exe_.empty()) GTEST_SKIP() << "KURDOP_TEST_EXE (the test build) is not set";
         SetSetting(L"Elso", L"1");
         DeleteSetting(L"Emlekeztetve");  // no day recorded as reminded of by an earlier test
+        // The people's reminder at midnight, the hour most tests of it cross; the tests of the
+        // hour itself set their own.
+        SetSetting(L"EmlekeztetesIdeje", L"0");
     }
     // Starts the test build with these environment variables and waits for its main window.
     void Launch(const std::map<std::wstring, std::wstring>& env) { RunningCopyTest::Launch(env, L"", exe_); }

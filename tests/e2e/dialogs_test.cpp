@@ -131,6 +131,99 @@ TEST_F(Dialogs, SearchOnNewYearsDayFromTheKeyboardAtEveryScale) {
     EXPECT_TRUE(Closed(dialog)) << "Alt+O closes it";
 }
 
+// The name list's line of a name (its first, for a doubled one).
+int NameLine(HWND dialog, const wchar_t* name) {
+    return static_cast<int>(
+        SendMessageW(GetDlgItem(dialog, kSearchNameList), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(name)));
+}
+
+// Choosing a name shows when its days are, under its meaning: one day, three, and Mária's four,
+// the longest text, which the screenshot shows whole.
+TEST_F(Dialogs, SearchByNameShowsItsDaysAtEveryScale) {
+    Start(L"2025-05-20T10:00:00");
+    HWND dialog = FromMenu("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND days = GetDlgItem(dialog, kSearchNameDays);
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(WindowText(days), L"Névnapja: január 2.") << "Ábel, chosen when the dialog opens";
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* days;
+    } cases[] = {
+        {L"Ferenc", L"Névnapja: május 11., október 4., december 3."},
+        {L"Tamás", L"Névnapja: március 7., december 21., december 29."},
+        {L"Bernát", L"Névnapja: május 20."},
+        {L"Mária", L"Névnapja: augusztus 15., szeptember 8., szeptember 12., december 8."},
+    };
+    for (const Case& c : cases) {
+        const int line = NameLine(dialog, c.name);
+        ASSERT_GE(line, 0) << c.name;
+        ChooseLine(dialog, kSearchNameList, line);
+        EXPECT_EQ(WindowText(days), c.days) << c.name;
+    }
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Héber eredetű bibliai név. Jelentése bizonytalan.")
+        << "the meaning as it was";
+    // The dialog, its name frame and the days' label within one another at this scale.
+    RECT window{}, frame{}, label{};
+    GetClientRect(dialog, &window);
+    GetWindowRect(GetDlgItem(dialog, kSearchByNameFrame), &frame);
+    GetWindowRect(days, &label);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&frame), 2);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&label), 2);
+    EXPECT_TRUE(label.top >= frame.top && label.bottom <= frame.bottom && frame.bottom <= window.bottom);
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
+    Screenshot("dialog-keres-napok-" + std::to_string(ScreenDpi()));
+}
+
+// In a leap year the names of 24–28 February keep their days, and 29 February has none: Mátyás's
+// day is 24 February, as the date list of the same dialog shows it.
+TEST_F(Dialogs, SearchByNameInALeapYear) {
+    Start(L"2024-02-29T10:00:00");
+    HWND dialog = FromMenu("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ChooseLine(dialog, kSearchNameList, NameLine(dialog, L"Mátyás"));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)), L"Névnapja: február 24.");
+    ChooseLine(dialog, kSearchDateList, 54);
+    EXPECT_EQ(ListLine(GetDlgItem(dialog, kSearchDateList), 54), L"Február 24");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchDateNames)), L"Mátyás");
+    ChooseLine(dialog, kSearchNameList, NameLine(dialog, L"Elemér"));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)), L"Névnapja: február 28.");
+}
+
+// Typed into the name list: a name the register lacks says so in the meaning's place; after the
+// dialog is opened again, a name's first letters choose it, with its meaning and days.
+TEST_F(Dialogs, SearchByTypingANameAtEveryScale) {
+    Start(L"2025-01-03T10:00:00");
+    HWND dialog = FromMenu("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s));
+    HWND names = GetDlgItem(dialog, kSearchNameList);
+    FocusOn(dialog, kSearchNameList);
+    ASSERT_EQ(FocusIn(dialog), names);
+    TypeText(L"Kevin");
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(dialog, kSearchMeaning)) == L"„Kevin” nem szerepel a névnaptárban."; }, 5s))
+        << Narrow(WindowText(GetDlgItem(dialog, kSearchMeaning)));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)),
+              L"Az Ismerőseim között saját névként felveheti, és megadhatja a névnapját.");
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), CB_ERR) << "no name of the list is chosen";
+    EXPECT_TRUE(IsOpen(dialog));
+    EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
+    Screenshot("dialog-keres-nincs-" + std::to_string(ScreenDpi()));
+    PressKey('O', true);
+    ASSERT_TRUE(Closed(dialog));
+
+    dialog = FromMenu("Keresés");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5s));
+    names = GetDlgItem(dialog, kSearchNameList);
+    FocusOn(dialog, kSearchNameList);
+    TypeText(L"AGN");  // letter case and accents aside, as the people dialog compares names
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), NameLine(dialog, L"Ágnes"));
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchMeaning)), L"Görög eredetű név. Jelentése: szent, tiszta, szemérmes.");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSearchNameDays)), L"Névnapja: január 21.");
+}
+
 // Settings -------------------------------------------------------------------------------------
 
 class Settings : public Dialogs {
@@ -238,6 +331,45 @@ TEST_F(Settings, TheKeyboardAloneMakesAndSavesAChoice) {
     ASSERT_TRUE(Closed(dialog));
     EXPECT_EQ(Setting(L"Auto"), L"1");
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartValue());
+}
+
+// "Emlékeztetés ideje": 8:00 where never chosen; another hour chosen from the keyboard is saved
+// on Ok, shown at the next opening, and the running program reminds at it.
+TEST_F(Settings, TheReminderHourIsChosenSavedAndFollowed) {
+    DeleteSetting(L"EmlekeztetesIdeje");
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Start(L"2025-11-25T06:00:00");
+    HWND dialog = FromMenu("Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    HWND hours = GetDlgItem(dialog, kSettingsReminderHourList);
+    ASSERT_NE(hours, nullptr);
+    EXPECT_EQ(SendMessageW(hours, CB_GETCOUNT, 0, 0), 24);
+    EXPECT_EQ(WindowText(hours), L"8:00");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsReminderHourLabel)), L"Emlékeztetés &ideje:");
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s));
+    PressKey('I', true);  // Alt+I: to the hours
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(WindowText(hours), L"10:00");
+    PressKey(VK_RETURN);  // Ok
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"EmlekeztetesIdeje"), L"10");
+    EXPECT_EQ(Setting(L"Auto"), L"0") << "Ok saves the start choice as it stands: off";
+
+    dialog = FromMenu("Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, kSettingsReminderHourList)), L"10:00");
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(Closed(dialog));
+    EXPECT_EQ(Setting(L"EmlekeztetesIdeje"), L"10") << "the close box writes nothing";
+
+    // The running copy follows the new hour: nothing at 9, the reminder at 10.
+    const int nine = SetProgramClock(main_, {2025, 11, 25, 9, 0, 0});
+    ASSERT_GE(nine, 0);
+    ASSERT_TRUE(WaitForTick(main_, nine + 2, 30s)) << program_->State();
+    EXPECT_EQ(Setting(L"Emlekeztetve"), L"<none>") << "no reminder before ten";
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 25, 10, 0, 0}), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Setting(L"Emlekeztetve") == L"20251125"; }, 30s)) << "the reminder at ten";
 }
 
 // About ----------------------------------------------------------------------------------------

@@ -278,11 +278,7 @@ TEST_F(ForeignPresses, AboutLinksOpenOnlyOnTheirOwnLeftClickOrKey) {
     EXPECT_EQ(Starts(L""), 0) << "Space went down on the mail link, came up elsewhere";
     EXPECT_EQ(Starts(L".browser"), 0) << "Space came up on the next control";
 
-    PointerTo(CentreOf(GetDlgItem(dialog, kAboutMailLink)));
-    MouseButton(true, false);
-    MouseButton(false, false);
-    MouseButton(true, false);
-    MouseButton(false, false);
+    DoubleClickAt(CentreOf(GetDlgItem(dialog, kAboutMailLink)));
     EXPECT_EQ(started(), 1) << "a double click on the mail link";
     EXPECT_TRUE(WaitUntil([] { return Starts(L"") >= 1; }, 30s)) << "the mail program was not started";
     EXPECT_EQ(Starts(L""), 1) << "a double click on the mail link";

@@ -119,6 +119,74 @@ TEST_F(Reminder, AWakeDaysLaterBringsItAtOnceAndOnlyOnce) {
     EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
 }
 
+// The reminder at the hour the user chose (8:00 unless chosen otherwise): nothing at midnight,
+// nothing a minute before the hour, the reminder at it, and once.
+TEST_F(Reminder, AtTheChosenHourNotAtMidnight) {
+    DeleteSetting(L"EmlekeztetesIdeje");  // never chosen: 8:00
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    const int set = StartBeforeMidnight();
+    ASSERT_GE(set, 0);
+    ASSERT_TRUE(WaitPastMidnight(main_, set, 2)) << program_->State();
+    EXPECT_EQ(Balloons().size(), 1u) << "nothing at midnight: " << ReadFileText(log_);
+    EXPECT_EQ(Setting(kRecord), L"<none>");
+    const int early = SetProgramClock(main_, {2025, 11, 25, 7, 59, 0});
+    ASSERT_GE(early, 0);
+    ASSERT_TRUE(WaitForTick(main_, early + 2, 30s)) << program_->State();
+    EXPECT_EQ(Balloons().size(), 1u) << "nothing before eight: " << ReadFileText(log_);
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 25, 8, 0, 0}), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << "no reminder at eight";
+    EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+    EXPECT_EQ(Setting(kRecord), L"20251125");
+    ReminderBalloonGone();
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 2u) << ReadFileText(log_);
+}
+
+// Started after the hour, the start's own balloon names the people and no reminder follows it;
+// started before the hour, the reminder comes at the hour.
+TEST_F(Reminder, AStartAfterTheHourTellsAtOnceAndOneBeforeItWaitsForIt) {
+    SetSetting(L"EmlekeztetesIdeje", L"8");
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Launch({{L"KURDOP_TODAY", L"2025-11-25T09:30:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
+    EXPECT_NE(Balloons()[0].find("\r\nMa Kati néni névnapja van (Katalin)!"), std::string::npos) << Balloons()[0];
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 1u) << "the start told of the day: " << ReadFileText(log_);
+
+    program_.reset();
+    DeleteFileW(log_.c_str());
+    Launch({{L"KURDOP_TODAY", L"2025-11-25T06:45:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+    ASSERT_TRUE(WaitForTicks(main_, 3));
+    EXPECT_EQ(Balloons().size(), 1u) << "nothing before eight: " << ReadFileText(log_);
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 25, 7, 59, 59}), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 30s)) << "no reminder at eight";
+    EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+}
+
+// The computer asleep over the night: woken before the hour, nothing yet; woken after it on the
+// same day, the reminder at once.
+TEST_F(Reminder, AWakeBeforeTheHourWaitsAndAWakeAfterItRemindsAtOnce) {
+    SetSetting(L"EmlekeztetesIdeje", L"8");
+    SetSetting(L"Ismeros001", L"1|Katalin|Kati néni|430,1125");
+    Launch({{L"KURDOP_TODAY", L"2025-11-24T23:00:00"}, {L"KURDOP_BALLOON_LOG", log_}});
+    ASSERT_TRUE(WaitForProgram(main_)) << program_->State();
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() == 1; }, 10s));
+    ASSERT_TRUE(SayDayBalloonGone(main_)) << program_->State();
+    const int early = SetProgramClock(main_, {2025, 11, 25, 6, 10, 0});
+    ASSERT_GE(early, 0);
+    SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+    ASSERT_TRUE(WaitForTick(main_, early + 2, 30s)) << program_->State();
+    EXPECT_EQ(Balloons().size(), 1u) << "woken before eight: " << ReadFileText(log_);
+    ASSERT_GE(SetProgramClock(main_, {2025, 11, 25, 13, 20, 0}), 0);
+    SendMessageW(main_, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Balloons().size() >= 2; }, 10s)) << "no reminder at the wake";
+    EXPECT_EQ(Balloons()[1].rfind("Ma Kati néni névnapja van (Katalin)!\r\n\r\nMa ", 0), 0u) << Balloons()[1];
+}
+
 // An installed copy and a portable one, both running over midnight: the user is reminded once,
 // by whichever copy comes first, and the day is recorded.
 TEST_F(Reminder, TwoCopiesOverMidnightRemindOnce) {

@@ -120,6 +120,33 @@ TEST_F(OwnListLocked, OkOverAnUnchangedMachineEntryTheUserMayNotWrite) {
     EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), entry);
 }
 
+// A user who may not write the machine-wide start list opens the settings for the first time,
+// ticks "Automatikus indulása a Windows-sal" and presses "Ok", the option buttons as they were
+// placed: "Csak nekem" was, so no box says that the choice cannot be saved, and the user's own
+// entry alone starts the program.
+using MachineListLocked = OwnListLocked;
+TEST_F(MachineListLocked, OkWithTheDefaultsSavesTheUsersOwnEntry) {
+    DeleteSetting(L"Auto");
+    ReadOnlyKey lock(HKEY_LOCAL_MACHINE, kRunKey);
+    if (!lock.Enforced()) GTEST_SKIP() << "this system does not keep the user out of a locked key";
+    Launch({{L"KURDOP_TODAY", L"2025-01-03"}});
+    HWND dialog = OpenByCommand(program_->Pid(), main_, "Beállítások");
+    ASSERT_NE(dialog, nullptr) << program_->State();
+    EXPECT_EQ(Checked(dialog, kSettingsStartCheck), BST_UNCHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsAllUsersOption), BST_UNCHECKED);
+    Click(dialog, kSettingsStartCheck);
+    ASSERT_EQ(Checked(dialog, kSettingsStartCheck), BST_CHECKED);
+    EXPECT_EQ(Checked(dialog, kSettingsJustMeOption), BST_CHECKED);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kSettingsAllUsersOption))) << "all users stays on offer";
+    EXPECT_EQ(SaveAndReadWarning(dialog), L"");
+    program_.reset();
+    lock.Unlock();
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kRunKey, L"Kurdop"), StartListValue(exe_));
+    EXPECT_EQ(RegValue(HKEY_LOCAL_MACHINE, kRunKey, L"Kurdop"), L"<none>");
+    EXPECT_EQ(Setting(L"Auto"), L"1");
+}
+
 // The program started from a folder whose name has blanks, letters of several scripts and
 // quotation-like marks that are no quotation marks to the command line: "Helye" names that very
 // folder, and the start entry names that very file (the entry is kept in lower case, and a file

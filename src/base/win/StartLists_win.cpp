@@ -23,6 +23,17 @@ bool ValueExists(HKEY root, const std::wstring& key, const std::wstring& name) {
 
 }  // namespace
 
+bool MayWriteStartList(kurdop::RegistryRoot root) {
+    win::RegKey k;
+    const LONG opened = RegOpenKeyExW(Root(root), win::Wide(kRunKey).c_str(), 0, KEY_SET_VALUE, k.put());
+    if (opened != ERROR_FILE_NOT_FOUND) return opened == ERROR_SUCCESS;
+    // No list yet: saving makes it, where the key above it lets the user.
+    const std::string_view runKey = kRunKey;
+    const std::wstring above = win::Wide(runKey.substr(0, runKey.rfind('\\')));
+    win::RegKey parent;
+    return RegOpenKeyExW(Root(root), above.c_str(), 0, KEY_CREATE_SUB_KEY, parent.put()) == ERROR_SUCCESS;
+}
+
 bool RegistryStartList::SaveRegString(kurdop::RegistryRoot root, std::string_view key, std::string_view name, std::string_view value) {
     return win::WriteRegText(Root(root), win::Wide(key), name, value);
 }

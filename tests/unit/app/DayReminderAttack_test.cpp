@@ -25,10 +25,10 @@ TEST(DayReminderAttack, TheYearsEndAndTheLeapDayAreNewDays) {
     };
     for (const Row& r : rows) {
         DayReminder reminder;
-        reminder.Start(r.start);
-        EXPECT_TRUE(reminder.Check(r.next, always, false)) << r.what;
-        EXPECT_FALSE(reminder.Check(r.start, always, false)) << r.what << ": the start's day again";
-        EXPECT_FALSE(reminder.Check(r.next, always, false)) << r.what << ": the new day again";
+        reminder.Start(r.start, 0);
+        EXPECT_TRUE(reminder.Check(r.next, 0, always, false)) << r.what;
+        EXPECT_FALSE(reminder.Check(r.start, 0, always, false)) << r.what << ": the start's day again";
+        EXPECT_FALSE(reminder.Check(r.next, 0, always, false)) << r.what << ": the new day again";
     }
 }
 

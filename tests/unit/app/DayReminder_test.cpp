@@ -14,7 +14,7 @@ namespace {
 
 // One moment the reminder is asked at: the program's clock, whether a balloon of ours is up, and
 // whether the reminder is then to be shown.
-struct Step {
+struct ReminderStep {
     DateTime now;
     bool balloonUp;
     bool shown;
@@ -24,7 +24,8 @@ struct Scenario {
     const char* what;
     DateTime start;
     std::vector<DateTime> someoneOn;  // days on which someone (today or tomorrow) has a day
-    std::vector<Step> steps;
+    std::vector<ReminderStep> steps;
+    int hour = 0;  // the reminder's hour; 0, midnight, unless the row says otherwise
 };
 
 TEST(DayReminder, OnceForEachNewDayWithSomeone) {
@@ -70,10 +71,32 @@ TEST(DayReminder, OnceForEachNewDayWithSomeone) {
         {"the clock set back, then midnight again: that day was reminded already", at(d13, 23, 59), {d14},
          {{at(d14, 0, 0, 1), false, true}, {at(d13, 23, 59, 58), false, false}, {at(d14, 0, 0, 1), false, false},
           {at(d15, 0, 0, 1), false, false}}},
+        // At the user's hour (8:00) rather than at midnight.
+        {"8:00: not at midnight, at eight", at(d13, 23, 59), {d14},
+         {{at(d14, 0, 0, 1), false, false}, {at(d14, 7, 59, 59), false, false}, {at(d14, 8, 0, 0), false, true},
+          {at(d14, 8, 0, 2), false, false}, {at(d14, 23, 0), false, false}}, 8},
+        {"8:00: started before eight, reminded at eight", at(d13, 6, 30), {d13},
+         {{at(d13, 6, 30, 2), false, false}, {at(d13, 8, 0, 1), false, true}, {at(d13, 8, 0, 3), false, false}}, 8},
+        {"8:00: started after eight, the start's balloon told of the day", at(d13, 9, 0), {d13, d14},
+         {{at(d13, 9, 0, 2), false, false}, {at(d13, 23, 0), false, false}, {at(d14, 0, 0, 1), false, false},
+          {at(d14, 8, 0), false, true}}, 8},
+        {"8:00: a wake later on the day after, at once", at(d13, 22, 0), {d14},
+         {{at(d14, 13, 15), false, true}, {at(d14, 13, 15, 2), false, false}}, 8},
+        {"8:00: a wake before eight waits for eight", at(d13, 22, 0), {d14},
+         {{at(d14, 6, 0), false, false}, {at(d14, 7, 59, 58), false, false}, {at(d14, 8, 0, 0), false, true}}, 8},
+        {"8:00: a balloon up at eight, after it", at(d13, 22, 0), {d14},
+         {{at(d14, 8, 0, 0), true, false}, {at(d14, 8, 0, 2), true, false}, {at(d14, 8, 0, 4), false, true},
+          {at(d14, 8, 0, 6), false, false}}, 8},
+        {"8:00: the clock set back before eight on a reminded day: not again", at(d13, 22, 0), {d14},
+         {{at(d14, 8, 0), false, true}, {at(d14, 7, 0), false, false}, {at(d14, 8, 0, 2), false, false}}, 8},
+        {"8:00: nobody due: nothing all day", at(d13, 22, 0), {},
+         {{at(d14, 8, 0), false, false}, {at(d14, 9, 0), false, false}}, 8},
+        {"23:00: the last hour of the day", at(d13, 10, 0), {d14},
+         {{at(d14, 22, 59, 59), false, false}, {at(d14, 23, 0), false, true}}, 23},
     };
     for (const Scenario& s : scenarios) {
         DayReminder reminder;
-        reminder.Start(s.start);
+        reminder.Start(s.start, s.hour);
         std::vector<DateTime> asked;
         const auto someone = [&](const DateTime& day) {
             asked.push_back(day);
@@ -83,8 +106,8 @@ TEST(DayReminder, OnceForEachNewDayWithSomeone) {
             return false;
         };
         for (std::size_t i = 0; i < s.steps.size(); ++i) {
-            const Step& step = s.steps[i];
-            EXPECT_EQ(reminder.Check(step.now, someone, step.balloonUp), step.shown) << s.what << ", step " << i + 1;
+            const ReminderStep& step = s.steps[i];
+            EXPECT_EQ(reminder.Check(step.now, s.hour, someone, step.balloonUp), step.shown) << s.what << ", step " << i + 1;
         }
         // The people are looked at only when a day is new, not at every tick.
         EXPECT_LE(asked.size(), s.steps.size()) << s.what;
@@ -94,15 +117,15 @@ TEST(DayReminder, OnceForEachNewDayWithSomeone) {
 
 TEST(DayReminder, TheDayBalloonAskedForTakesTheWaitingReminder) {
     DayReminder reminder;
-    reminder.Start({2026, 12, 13, 23, 59, 0});
+    reminder.Start({2026, 12, 13, 23, 59, 0}, 0);
     const auto someone = [](const DateTime&) { return true; };
-    EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 1}, someone, true));
+    EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 1}, 0, someone, true));
     EXPECT_TRUE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 2}, someone)) << "it took the waiting one";
     EXPECT_FALSE(reminder.DayBalloonShown({2026, 12, 14, 0, 0, 3}, someone)) << "none waits any more";
-    EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 30}, someone, false)) << "it told of the same people";
-    EXPECT_FALSE(reminder.Check({2026, 12, 13, 23, 0}, someone, false));
-    EXPECT_FALSE(reminder.Check({2026, 12, 14, 9, 0}, someone, false)) << "the day counts as reminded of";
-    EXPECT_TRUE(reminder.Check({2026, 12, 15, 0, 0, 1}, someone, false)) << "the next day comes again";
+    EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 30}, 0, someone, false)) << "it told of the same people";
+    EXPECT_FALSE(reminder.Check({2026, 12, 13, 23, 0}, 0, someone, false));
+    EXPECT_FALSE(reminder.Check({2026, 12, 14, 9, 0}, 0, someone, false)) << "the day counts as reminded of";
+    EXPECT_TRUE(reminder.Check({2026, 12, 15, 0, 0, 1}, 0, someone, false)) << "the next day comes again";
 }
 
 // The user removes the only person whose day it was while the reminder waits for a balloon of
@@ -122,27 +145,27 @@ TEST(DayReminder, AWaitingReminderAsksAgainWhetherAnyoneIsDue) {
     } rows[] = {{"the reminder", false}, {"the day balloon taking it", true}};
     for (const Row& r : rows) {
         DayReminder reminder;
-        reminder.Start(d13);
+        reminder.Start(d13, 0);
         due = true;
-        EXPECT_FALSE(reminder.Check(d14, someone, true)) << r.what << ": waits for the balloon";
+        EXPECT_FALSE(reminder.Check(d14, 0, someone, true)) << r.what << ": waits for the balloon";
         due = false;  // the person removed meanwhile
         asked = 0;
         if (r.dayBalloon) {
             EXPECT_FALSE(reminder.DayBalloonShown(later, someone)) << r.what;
         }
-        EXPECT_FALSE(reminder.Check(later, someone, false)) << r.what << ": nobody to remind of";
+        EXPECT_FALSE(reminder.Check(later, 0, someone, false)) << r.what << ": nobody to remind of";
         EXPECT_EQ(asked, 1) << r.what << ": asked once, when it was due to show";
-        EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 20}, someone, false)) << r.what;
+        EXPECT_FALSE(reminder.Check({2026, 12, 14, 0, 0, 20}, 0, someone, false)) << r.what;
         // Not reminded of: the day comes again (the clock set back and forward) with someone due.
         due = true;
-        EXPECT_FALSE(reminder.Check(d13, someone, false)) << r.what;
-        EXPECT_TRUE(reminder.Check(d14, someone, false)) << r.what << ": the day was not taken as reminded of";
+        EXPECT_FALSE(reminder.Check(d13, 0, someone, false)) << r.what;
+        EXPECT_TRUE(reminder.Check(d14, 0, someone, false)) << r.what << ": the day was not taken as reminded of";
     }
     // Shown on the tick the day came, it was asked once.
     DayReminder reminder;
-    reminder.Start(d13);
+    reminder.Start(d13, 0);
     asked = 0;
-    EXPECT_TRUE(reminder.Check(d14, someone, false));
+    EXPECT_TRUE(reminder.Check(d14, 0, someone, false));
     EXPECT_EQ(asked, 1);
 }
 

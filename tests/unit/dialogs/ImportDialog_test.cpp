@@ -395,7 +395,7 @@ TEST(ImportDialogLayout, EveryControlInPlaceAndInItsFrame) {
         EXPECT_NE(UpperCaseAccessKey(table[i - 1].caption), 0) << table[i].name;
     }
     int width = 0;
-    for (const ImportColumnDesc& c : ImportColumns()) width += c.widthTwips;
+    for (const ImportColumnDesc& c : ImportColumns(kImportListWidth)) width += c.widthTwips;
     const std::size_t list = IndexOfId(table, kImportList);
     // The columns fit beside the list's vertical scroll bar.
     EXPECT_LE(width, table[list].rect.width - 330);

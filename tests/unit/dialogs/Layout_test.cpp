@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "dialogs/Layout.h"
@@ -94,6 +95,145 @@ TEST(Layout, DefaultsOfNewControls) {
     const ControlDesc l = LinkLabelDesc(3, "lnk", "x", {});
     EXPECT_EQ(l.fore, 0x80000012u);
     EXPECT_FALSE(l.Has(kAutoSize));
+}
+
+// A frame with a list in it, a button under the frame, a label on the right: the line across
+// (y 1000) runs through the frame and the list, the one down (x 2000) through the frame, the list
+// and the button.
+std::vector<ControlDesc> GivingTable() {
+    return {
+        Desc(ControlKind::Frame, 20, "fra", "", {100, 100, 2800, 1900}),                           // 0
+        Desc(ControlKind::ListBox, 21, "lst", "", {100, 200, 2600, 1600}, 20),                     // 1: 200..1800 in the window... see below
+        Desc(ControlKind::Label, 22, "lblTop", "", {100, 50, 500, 100}, 20),                       // 2: above both lines
+        FlatButtonDesc(1, "cmdOk", "&Ok", {1500, 2100, 1000, 300}),                                // 3
+        Desc(ControlKind::Label, 23, "lblRight", "", {2200, 2100, 700, 300}),                      // 4: beyond x 2000
+        Desc(ControlKind::Label, 24, "lblEdge", "", {100, 2100, 1000, 300}),                       // 5: ends before x 2000
+        Desc(ControlKind::Label, 25, "lblOnLine", "", {2000, 2500, 500, 200}),                     // 6: starts on x 2000
+    };
+}
+
+TEST(Layout, GivingWayShrinksWhatTheLineCrossesAndMovesWhatLiesBeyond) {
+    const Give give{1000, 400, 2000, 300};
+    const auto t = GivingTable();
+    struct Case {
+        int down, across;
+        std::vector<TwipsRect> expected;
+    } cases[] = {
+        {0, 0, {t[0].rect, t[1].rect, t[2].rect, t[3].rect, t[4].rect, t[5].rect, t[6].rect}},
+        // Down only: the frame and the list shorter, what stands below the line higher up; a
+        // control in the frame keeps its place in it.
+        {250, 0,
+         {{100, 100, 2800, 1650},
+          {100, 200, 2600, 1350},
+          {100, 50, 500, 100},
+          {1500, 1850, 1000, 300},
+          {2200, 1850, 700, 300},
+          {100, 1850, 1000, 300},
+          {2000, 2250, 500, 200}}},
+        // Across only: narrower, and moved left beyond the line; an edge on the line stays.
+        {0, 120,
+         {{100, 100, 2680, 1900},
+          {100, 200, 2480, 1600},
+          {100, 50, 500, 100},
+          {1500, 2100, 880, 300},
+          {2080, 2100, 700, 300},
+          {100, 2100, 1000, 300},
+          {2000, 2500, 380, 200}}},
+        // More than the give asks: as much as it allows.
+        {900, 900,
+         {{100, 100, 2500, 1500},
+          {100, 200, 2300, 1200},
+          {100, 50, 500, 100},
+          {1500, 1700, 700, 300},
+          {1900, 1700, 700, 300},
+          {100, 1700, 1000, 300},
+          {2000, 2100, 200, 200}}},
+    };
+    for (const Case& c : cases) {
+        const auto given = GiveWay(t, give, c.down, c.across);
+        ASSERT_EQ(given.size(), t.size());
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const TwipsRect& r = given[i].rect;
+            const TwipsRect& e = c.expected[i];
+            EXPECT_TRUE(r.left == e.left && r.top == e.top && r.width == e.width && r.height == e.height)
+                << c.down << "/" << c.across << ": " << t[i].name << " at " << r.left << "," << r.top << " " << r.width
+                << "x" << r.height;
+            EXPECT_EQ(given[i].id, t[i].id);
+            EXPECT_EQ(given[i].container, t[i].container);
+        }
+    }
+    // A dialog that gives nothing stays as it is, whatever is asked.
+    const auto none = GiveWay(t, Give{}, 500, 500);
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(none[i].rect.height, t[i].rect.height) << t[i].name;
+}
+
+TEST(Layout, ADialogFitsTheWorkAreaGivingWayNoMoreThanItMust) {
+    const auto t = GivingTable();
+    const Give give{1000, 400, 2000, 300};
+    // Client 3000 x 2800 twips: 200 x 187 pixels at 96 dpi, 300 x 280 at 144.
+    const FrameEdges frame{3, 26, 3, 3};
+    struct Case {
+        const char* what;
+        int dpi;
+        Rect work;
+        std::optional<Point> at;
+        Rect window;         // the window's rectangle expected
+        bool gives;          // whether it had to give way
+    } cases[] = {
+        {"room enough: centred", 96, {0, 0, 1024, 728}, std::nullopt, {409, 256, 409 + 206, 256 + 216}, false},
+        {"the task bar on the left and on top", 96, {60, 40, 1024, 768}, std::nullopt,
+         {60 + 379, 40 + 256, 60 + 379 + 206, 40 + 256 + 216}, false},
+        {"exactly the room", 144, {0, 0, 306, 309}, std::nullopt, {0, 0, 306, 309}, false},
+        {"a pixel short in height", 144, {0, 0, 400, 308}, std::nullopt, {47, 0, 47 + 306, 308}, true},
+        {"short in both", 144, {0, 0, 290, 290}, std::nullopt, {0, 0, 290, 290}, true},
+        {"at a corner off the screen: moved in", 96, {0, 0, 800, 600}, Point{700, -50}, {594, 0, 800, 216}, false},
+        {"at a corner inside: kept", 96, {0, 0, 800, 600}, Point{10, 20}, {10, 20, 216, 236}, false},
+        // Beyond its give: the top left corner shows, with the caption.
+        {"far too small", 144, {100, 50, 300, 250}, std::nullopt, {100, 50, 100 + 276, 50 + 269}, true},
+        {"far too small, at a corner", 144, {100, 50, 300, 250}, Point{150, 100}, {100, 50, 100 + 276, 50 + 269}, true},
+    };
+    for (const Case& c : cases) {
+        const FittedDialog fitted = FitToWorkArea(t, 3000, 2800, give, c.dpi, frame, c.work, c.at);
+        EXPECT_EQ(fitted.window, c.window) << c.what << ": " << fitted.window.left << "," << fitted.window.top << " "
+                                           << fitted.window.right << "," << fitted.window.bottom;
+        const Point client = ClientSize(fitted.widthTwips, fitted.heightTwips, c.dpi);
+        EXPECT_EQ(fitted.window.Width(), client.x + 6) << c.what;
+        EXPECT_EQ(fitted.window.Height(), client.y + 29) << c.what;
+        EXPECT_EQ(fitted.widthTwips < 3000 || fitted.heightTwips < 2800, c.gives) << c.what;
+        // No more than it must: a twip less in either direction would not fit.
+        if (fitted.heightTwips < 2800 && fitted.heightTwips > 2800 - give.heightTwips) {
+            EXPECT_GT(ClientSize(3000, fitted.heightTwips + 1, c.dpi).y + 29, c.work.Height()) << c.what;
+        }
+        if (fitted.widthTwips < 3000 && fitted.widthTwips > 3000 - give.widthTwips) {
+            EXPECT_GT(ClientSize(fitted.widthTwips + 1, 2800, c.dpi).x + 6, c.work.Width()) << c.what;
+        }
+        // Each control stays in the client area as laid out.
+        for (std::size_t i = 0; i < fitted.controls.size(); ++i) {
+            const Rect r = PixelRect(fitted.controls, i, c.dpi);
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.x && r.bottom <= client.y && r.Width() > 0 &&
+                        r.Height() > 0)
+                << c.what << ": " << fitted.controls[i].name;
+        }
+    }
+}
+
+TEST(Layout, ATaskBarOverTheWorkAreaIsTakenOff) {
+    const Rect screen{0, 0, 1024, 768};
+    struct Case {
+        const char* what;
+        Rect work, bar, expected;
+    } cases[] = {
+        {"Windows: the bar outside the work area", {0, 0, 1024, 728}, {0, 728, 1024, 768}, {0, 0, 1024, 728}},
+        {"Wine's desktop: the bar over it, at the bottom", screen, {0, 740, 1024, 768}, {0, 0, 1024, 740}},
+        {"at the top", screen, {0, 0, 1024, 30}, {0, 30, 1024, 768}},
+        {"on the left", screen, {0, 0, 60, 768}, {60, 0, 1024, 768}},
+        {"on the right", screen, {960, 0, 1024, 768}, {0, 0, 960, 768}},
+        {"half of it off the screen (hidden by itself)", screen, {0, 766, 1024, 800}, {0, 0, 1024, 766}},
+        {"no task bar", screen, {}, screen},
+        {"a second screen's bar", screen, {1024, 728, 2048, 768}, screen},
+        {"a work area not at the corner", {100, 50, 1124, 818}, {100, 790, 1124, 818}, {100, 50, 1124, 790}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorkAreaLessTaskBar(c.work, c.bar), c.expected) << c.what;
 }
 
 TEST(StatePictures, SizeFollowsTheScreen) {

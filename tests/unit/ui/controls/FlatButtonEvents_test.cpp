@@ -107,39 +107,39 @@ TEST(FlatButton, KeysReleasedOnTheButton) {
 // What reaches the button, in order, and how many clicks it must give. A release counts only when
 // its press went down on the button: with the focus, for a key; with the mouse held by the button
 // in between, for a mouse button; and a mouse button's only over the button.
-enum class Ev { Focus, Blur, Down, Up, UpOutside, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Access };
-struct Step {
-    Ev ev;
+enum class FlatEv { Focus, Blur, Down, Up, UpOutside, Dbl, Lost, KeyDown, KeyRepeat, KeyUp, Access };
+struct FlatStep {
+    FlatEv ev;
     std::int16_t arg = 0;
 };
 
-void Play(FlatButton& button, const std::vector<Step>& steps) {
-    for (const Step& s : steps) {
+void Play(FlatButton& button, const std::vector<FlatStep>& steps) {
+    for (const FlatStep& s : steps) {
         switch (s.ev) {
-            case Ev::Focus: button.GotFocus(); break;
-            case Ev::Blur: button.LostFocus(); break;
-            case Ev::Down: button.MouseDown(s.arg, false); break;
-            case Ev::Up: button.MouseUp(s.arg, true); break;
-            case Ev::UpOutside: button.MouseUp(s.arg, false); break;
-            case Ev::Dbl: button.MouseDown(kLeftButton, true); break;
-            case Ev::Lost: button.PressLost(); break;
-            case Ev::KeyDown: button.KeyDown(s.arg, false); break;
-            case Ev::KeyRepeat: button.KeyDown(s.arg, true); break;
-            case Ev::KeyUp: button.KeyUp(s.arg); break;
-            case Ev::Access: button.PlatformClick(); break;
+            case FlatEv::Focus: button.GotFocus(); break;
+            case FlatEv::Blur: button.LostFocus(); break;
+            case FlatEv::Down: button.MouseDown(s.arg, false); break;
+            case FlatEv::Up: button.MouseUp(s.arg, true); break;
+            case FlatEv::UpOutside: button.MouseUp(s.arg, false); break;
+            case FlatEv::Dbl: button.MouseDown(kLeftButton, true); break;
+            case FlatEv::Lost: button.PressLost(); break;
+            case FlatEv::KeyDown: button.KeyDown(s.arg, false); break;
+            case FlatEv::KeyRepeat: button.KeyDown(s.arg, true); break;
+            case FlatEv::KeyUp: button.KeyUp(s.arg); break;
+            case FlatEv::Access: button.PlatformClick(); break;
         }
     }
 }
 
 TEST(FlatButton, AReleaseClicksOnlyWhenItsPressWentDownOnTheButton) {
-    const Step focus{Ev::Focus}, blur{Ev::Blur}, dbl{Ev::Dbl}, lost{Ev::Lost}, access{Ev::Access};
-    const Step down{Ev::Down, kLeftButton}, up{Ev::Up, kLeftButton}, upOutside{Ev::UpOutside, kLeftButton};
-    const Step rightDown{Ev::Down, kRightButton}, rightUp{Ev::Up, kRightButton};
-    const Step enterDown{Ev::KeyDown, kKeyEnter}, enterRepeat{Ev::KeyRepeat, kKeyEnter}, enterUp{Ev::KeyUp, kKeyEnter};
-    const Step spaceDown{Ev::KeyDown, kKeySpace}, spaceUp{Ev::KeyUp, kKeySpace};
+    const FlatStep focus{FlatEv::Focus}, blur{FlatEv::Blur}, dbl{FlatEv::Dbl}, lost{FlatEv::Lost}, access{FlatEv::Access};
+    const FlatStep down{FlatEv::Down, kLeftButton}, up{FlatEv::Up, kLeftButton}, upOutside{FlatEv::UpOutside, kLeftButton};
+    const FlatStep rightDown{FlatEv::Down, kRightButton}, rightUp{FlatEv::Up, kRightButton};
+    const FlatStep enterDown{FlatEv::KeyDown, kKeyEnter}, enterRepeat{FlatEv::KeyRepeat, kKeyEnter}, enterUp{FlatEv::KeyUp, kKeyEnter};
+    const FlatStep spaceDown{FlatEv::KeyDown, kKeySpace}, spaceUp{FlatEv::KeyUp, kKeySpace};
     struct Case {
         const char* what;
-        std::vector<Step> steps;
+        std::vector<FlatStep> steps;
         int clicks;
     } cases[] = {
         {"a left click", {focus, down, up}, 1},
