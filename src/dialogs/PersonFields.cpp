@@ -112,6 +112,9 @@ SaveWay WayOfSaving(const Person& fields, const Person* chosen) {
 std::optional<PersonError> SaveFields(People& people, Person person, std::optional<std::size_t> change,
                                       const DateTime& today) {
     if (person.birthday && !GoodBirthday(*person.birthday, today)) return PersonError::BadBirthday;
+    // The fields carry the chosen person's address unseen: a new person typed over that one is
+    // someone else, whose address the user has not given.
+    if (!change) person.email.clear();
     return change ? people.Change(*change, std::move(person)) : people.Add(std::move(person));
 }
 

@@ -233,6 +233,27 @@ TEST(PersonFields, SavingTheFieldsChecksTheBirthday) {
     EXPECT_EQ(people.All()[0].formOfAddress, "Kati néni");
 }
 
+// The fields keep the chosen person's e-mail address, which they do not show: a change keeps it,
+// and a new person typed over the chosen one (the change-or-add question's Igen) gets none of it.
+TEST(PersonFields, ANewPersonTakesNoAddressOfTheChosenOne) {
+    People people;
+    const DateTime today{2025, 1, 3};
+    Person kati{"Katalin", "Kati néni", kKatalinDays};
+    kati.email = "kati@example.hu";
+    ASSERT_EQ(SaveFields(people, kati, std::nullopt, today), std::nullopt);
+    PersonFields fields = WithName(FieldsOf(people.All()[0]), "Ferenc", &people.All()[0]);
+    fields.formOfAddress = u"Feri";
+    ASSERT_EQ(SaveFields(people, PersonOf(fields), std::nullopt, today), std::nullopt);
+    ASSERT_EQ(people.All().size(), 2u);
+    for (const Person& p : people.All()) {
+        EXPECT_EQ(p.email, p.name == "Katalin" ? "kati@example.hu" : "") << p.name;
+    }
+    fields = FieldsOf(people.All()[0]);
+    fields.formOfAddress = u"Kati";
+    ASSERT_EQ(SaveFields(people, PersonOf(fields), 0, today), std::nullopt);
+    EXPECT_EQ(people.All()[0].email, "kati@example.hu") << "a change keeps the address";
+}
+
 // The chosen person after the list is read again (an import stored, midnight passed): found by
 // its identity, or as it was in every field where it has none.
 TEST(PersonFields, TheChosenPersonFoundAgain) {
