@@ -239,8 +239,8 @@ TEST(PersonFields, ANewPersonTakesNoAddressOfTheChosenOne) {
     People people;
     const DateTime today{2025, 1, 3};
     Person kati{"Katalin", "Kati néni", kKatalinDays};
-    kati.email = "kati@example.hu";
-    ASSERT_EQ(SaveFields(people, kati, std::nullopt, today), std::nullopt);
+    kati.email = "kati@example.hu";  // as an import keeps it
+    ASSERT_EQ(people.Add(kati), std::nullopt);
     PersonFields fields = WithName(FieldsOf(people.All()[0]), "Ferenc", &people.All()[0]);
     fields.formOfAddress = u"Feri";
     ASSERT_EQ(SaveFields(people, PersonOf(fields), std::nullopt, today), std::nullopt);
