@@ -293,6 +293,9 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         // A year still to come is no birthday the people dialog takes, as a year too early for
         // anyone living is none either.
         if (row.person.birthday && !GoodBirthday(*row.person.birthday, today)) row.person.birthday->year = 0;
+        // An address that is none would keep the person from being added: it is left out, the
+        // person kept without one.
+        if (GoodEmail(contact.email)) row.person.email = contact.email;
         std::u16string key = PersonKey(row.person.formOfAddress);
         row.duplicate = seen.Has(key, row.person.birthday);
         row.ticked = !row.duplicate && NamedAndReadable(row.person) && (row.nameDayKnown || row.person.birthday);

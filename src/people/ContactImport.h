@@ -13,7 +13,8 @@ struct ImportRow {
     Person person;         // name: the given name (the register's spelling where it is one of
                            // its names, else as KeptName gives it); formOfAddress: the full name;
                            // days: the register's days of the name (all), none for another name;
-                           // birthday from the card
+                           // birthday from the card; email from the card where it passes
+                           // GoodEmail, else none
     bool nameDayKnown;     // the name is the register's: its days are known
     bool duplicate;        // this person is kept already (or stands earlier in the same file)
     bool ticked;           // offered ticked: not a duplicate, readable, and it has a day (name day

@@ -28,6 +28,8 @@ struct Card {
     std::vector<RawText> formattedNames;
     std::vector<RawText> names;
     std::optional<Birthday> birthday;
+    std::optional<RawText> email;           // the first EMAIL
+    std::optional<RawText> preferredEmail;  // the first one marked preferred
 };
 
 // Whether the register knows one of the words of the text (as it is, or but for its accents).
@@ -73,13 +75,14 @@ private:
         const std::size_t colon = ValueColon(line);
         if (colon == std::string_view::npos) return;
         const Head head = ParseHead(line.substr(0, colon));
-        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday, Agent } kind = Kind::Other;
+        enum class Kind { Other, Begin, End, Version, FormattedName, Name, Birthday, Email, Agent } kind = Kind::Other;
         if (SameLetters(head.name, "begin")) kind = Kind::Begin;
         else if (SameLetters(head.name, "end")) kind = Kind::End;
         else if (SameLetters(head.name, "version")) kind = Kind::Version;
         else if (SameLetters(head.name, "fn")) kind = Kind::FormattedName;
         else if (SameLetters(head.name, "n")) kind = Kind::Name;
         else if (SameLetters(head.name, "bday")) kind = Kind::Birthday;
+        else if (SameLetters(head.name, "email")) kind = Kind::Email;
         else if (SameLetters(head.name, "agent")) kind = Kind::Agent;
         if (head.base64) kind = Kind::Other;
         if (agentDepth_ > 0 && kind != Kind::Begin && kind != Kind::End) kind = Kind::Other;
@@ -169,6 +172,11 @@ private:
         case Kind::Birthday:
             if (!card_->birthday) card_->birthday = BirthdayFromVCard(value);
             break;
+        case Kind::Email: {
+            std::optional<RawText>& slot = head.preferred ? card_->preferredEmail : card_->email;
+            if (!slot) slot = RawText{std::move(value), head.charsetGiven, head.charset, head.language};
+            break;
+        }
         default: break;
         }
     }
@@ -247,6 +255,9 @@ private:
             if (parts.size() > 2) contact.additionalNames = Text(*name, parts[2], true);
         }
         contact.birthday = card.birthday;
+        if (const auto& email = card.preferredEmail ? card.preferredEmail : card.email) {
+            contact.email = Text(*email, email->bytes, false);
+        }
         if (contact.formattedName.empty() && contact.familyName.empty() && contact.givenName.empty()) {
             ++read_.skipped;
             return;

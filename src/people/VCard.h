@@ -1,13 +1,14 @@
 #pragma once
 // Contacts read from a vCard file (.vcf) as phones, web mail and desktop mail programs export
 // them: versions 2.1, 3.0 and 4.0, several cards in one file. Only what a person needs is read:
-// the formatted name (FN), the family and given name (N) and the birthday (BDAY); the rest of a
+// the formatted name (FN), the family and given name (N), the birthday (BDAY) and the e-mail
+// address (EMAIL, the preferred one); the rest of a
 // card (photos, addresses, numbers) is passed over without being kept.
 //
 // The file is hostile until read: any bytes give a result, in time linear in the size, with
 // memory bound by the size. Limits:
 // - a file over kVCardBytesMax is refused as a whole (VCardError::TooLarge);
-// - a name or birthday property longer than kVCardValueMax (unfolded) is passed over, the rest
+// - a name, birthday or e-mail property longer than kVCardValueMax (unfolded) is passed over, the rest
 //   of its card is read;
 // - past kVCardContactsMax contacts the remaining cards are counted as skipped.
 // A card never ended (its END missing, or a new BEGIN before it) is read as far as it goes; the
@@ -36,6 +37,7 @@ struct Contact {
     std::string givenName;              // N's second component
     std::optional<Birthday> birthday;   // BDAY (year 0 for --MMDD and the like)
     std::string additionalNames = {};   // N's third component: second given names
+    std::string email = {};             // EMAIL: the card's preferred one, else its first
     friend bool operator==(const Contact&, const Contact&) = default;
 };
 

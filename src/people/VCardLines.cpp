@@ -100,6 +100,17 @@ Head ParseHead(std::string_view head) {
             parsed.charset = CharsetNamed(value);
         }
         if (equals != std::string_view::npos && SameLetters(key, "language")) parsed.language = LowerLetters(value);
+        if (equals == std::string_view::npos ? SameLetters(key, "pref") : SameLetters(key, "pref") && Trimmed(value) == "1") {
+            parsed.preferred = true;
+        }
+        if (equals != std::string_view::npos && SameLetters(key, "type")) {
+            // A list of types: "INTERNET,PREF", quoted or not.
+            for (std::size_t from = 0; from <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                if (SameLetters(Trimmed(value.substr(from, comma - from)), "pref")) parsed.preferred = true;
+                from = comma + 1;
+            }
+        }
     }
     return parsed;
 }

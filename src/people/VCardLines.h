@@ -40,6 +40,9 @@ struct Head {
     bool charsetGiven = false;
     Charset charset = Charset::Utf8;
     std::string language;  // LANGUAGE, lower case ("hu", "en-us"); empty where none is given
+    // The card's preferred one of its kind: TYPE=pref (or "PREF" alone, as 2.1 writes it, or in a
+    // list: TYPE=INTERNET,PREF) or PREF=1 (4.0, where 1 is the most preferred).
+    bool preferred = false;
 };
 
 // Where the line's value begins: its first colon outside quotes (npos for none).

@@ -102,6 +102,28 @@ TEST(ContactImport, RowsWithTheirDaysAndTicks) {
     EXPECT_EQ(rows[4].person.birthday, (Birthday{5, 15, 0})) << "a year still to come: the day without the year";
 }
 
+TEST(ContactImport, AnAddressIsKeptOnlyWhereItCanBeOne) {
+    struct Case {
+        std::string email;
+        std::string kept;
+    } cases[] = {
+        {"anna@example.hu", "anna@example.hu"},
+        {"", ""},
+        {"anna.example.hu", ""},             // no @
+        {"anna@home@example.hu", ""},        // two
+        {"anna kovacs@example.hu", ""},      // a blank
+        {std::string(250, 'a') + "@example.hu", ""},  // longer than any address
+    };
+    for (const Case& c : cases) {
+        Contact contact{"Kovács Anna", "Kovács", "Anna", std::nullopt};
+        contact.email = c.email;
+        const std::vector<ImportRow> rows = ImportRows({contact}, {}, kToday);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].person.email, c.kept) << c.email;
+        EXPECT_TRUE(rows[0].ticked) << "a bad address keeps nobody from being added: " << c.email;
+    }
+}
+
 // One person only where the full names agree (letter case, accents and the words' order aside; the
 // given name, read from them or chosen by the user, tells nobody apart) and the birthdays do not differ (one unknown, or the year of one unknown, is
 // no difference); a kept person is matched as a row before.

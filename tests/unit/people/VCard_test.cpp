@@ -20,7 +20,7 @@ void PrintTo(const Contact& c, std::ostream* out) {
     *out << "{\"" << c.formattedName << "\", \"" << c.familyName << "\", \"" << c.givenName << "\", ";
     if (c.birthday) *out << c.birthday->year << "-" << c.birthday->month << "-" << c.birthday->day;
     else *out << "no birthday";
-    *out << ", \"" << c.additionalNames << "\"}";
+    *out << ", \"" << c.additionalNames << "\", \"" << c.email << "\"}";
 }
 }  // namespace kurdop::people
 
@@ -81,6 +81,37 @@ TEST(VCard, EachVersionAsExportersWriteIt) {
          {"Őrség", "", "Ors", Birthday{1, 1, 1990}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Only(c.file), c.contact) << c.what;
+}
+
+TEST(VCard, ThePreferredEmailElseTheFirst) {
+    struct Case {
+        const char* what;
+        std::string lines;
+        std::string email;
+    } cases[] = {
+        {"none", "", ""},
+        {"one", "EMAIL:anna@example.hu\r\n", "anna@example.hu"},
+        {"two, neither preferred: the first", "EMAIL;TYPE=HOME:anna@example.hu\r\nEMAIL;TYPE=WORK:kovacs.anna@ceg.hu\r\n",
+         "anna@example.hu"},
+        {"3.0's TYPE=pref after another", "EMAIL;TYPE=INTERNET:anna@example.hu\r\nEMAIL;TYPE=INTERNET;TYPE=pref:a@ceg.hu\r\n",
+         "a@ceg.hu"},
+        {"pref in a list of types", "EMAIL;TYPE=WORK:anna@example.hu\r\nEMAIL;TYPE=INTERNET,HOME,PREF:a@otthon.hu\r\n",
+         "a@otthon.hu"},
+        {"pref in a quoted list", "EMAIL:anna@example.hu\r\nEMAIL;TYPE=\"work,pref\":a@ceg.hu\r\n", "a@ceg.hu"},
+        {"2.1's bare PREF", "EMAIL;INTERNET:anna@example.hu\r\nEMAIL;PREF;INTERNET:a@ceg.hu\r\n", "a@ceg.hu"},
+        {"4.0's PREF=1", "EMAIL;PREF=2:anna@example.hu\r\nEMAIL;PREF=1:a@ceg.hu\r\n", "a@ceg.hu"},
+        {"4.0's PREF=2 alone is no preference over the first", "EMAIL:anna@example.hu\r\nEMAIL;PREF=2:a@ceg.hu\r\n",
+         "anna@example.hu"},
+        {"a type that only contains the letters", "EMAIL:anna@example.hu\r\nEMAIL;TYPE=prefix:a@ceg.hu\r\n",
+         "anna@example.hu"},
+        {"grouped, folded, blanks around", "item1.EMAIL;type=INTERNET:  anna@exam\r\n ple.hu \r\n", "anna@example.hu"},
+        {"quoted-printable", "EMAIL;ENCODING=QUOTED-PRINTABLE:anna=40example.hu\r\n", "anna@example.hu"},
+        {"an agent's address is not the card's", "AGENT:\r\nBEGIN:VCARD\r\nEMAIL;PREF:titkar@ceg.hu\r\nEND:VCARD\r\n"
+         "EMAIL:anna@example.hu\r\n", "anna@example.hu"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Only(Card("VERSION:3.0\r\nN:Kovács;Anna;;;\r\n" + c.lines)).email, c.email) << c.what;
+    }
 }
 
 TEST(VCard, FoldedLinesAreJoined) {
