@@ -24,11 +24,14 @@ std::vector<MonthDay> Sorted(std::vector<MonthDay> days) {
 }  // namespace
 
 Unsaved UnsavedPerson(const Person& fields, const Person* chosen) {
-    if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday) return Unsaved::None;
+    if (Blank(fields.name) && Blank(fields.formOfAddress) && fields.days.empty() && !fields.birthday &&
+        Blank(fields.email)) {
+        return Unsaved::None;
+    }
     if (!chosen) return Unsaved::New;
     const bool same = SameName(fields.name, chosen->name) && fields.formOfAddress == chosen->formOfAddress &&
                       Sorted(fields.days) == Sorted(chosen->days) && fields.birthday == chosen->birthday &&
-                      fields.lead == chosen->lead;
+                      fields.lead == chosen->lead && fields.email == chosen->email;
     return same ? Unsaved::None : Unsaved::Changed;
 }
 
@@ -226,7 +229,12 @@ std::vector<ControlDesc> PeopleDialogControls() {
         field(ControlKind::TextBox, kPeopleBirthYear, "txtSzulEv", {5160, 3180, 1020, 315}, kPeoplePersonFrame,
               kSingleLine),
         label(kPeopleLeadLabel, "lblEmlekezteto", "&Emlékeztető:", {120, 3600, 1200, 255}),
-        field(ControlKind::DropDownList, kPeopleLead, "cmbEmlekezteto", {1380, 3540, 3240, 315}, kPeoplePersonFrame, 0),
+        // The e-mail address shares the lead's row: the drop-down needs only the width of its
+        // longest choice, and a row more would leave the list of people too few rows on a small
+        // screen at 150 %.
+        field(ControlKind::DropDownList, kPeopleLead, "cmbEmlekezteto", {1380, 3540, 2100, 315}, kPeoplePersonFrame, 0),
+        label(kPeopleEmailLabel, "lblEmail", "E-mai&l:", {3600, 3600, 600, 255}),
+        field(ControlKind::TextBox, kPeopleEmail, "txtEmail", {4200, 3540, 1980, 315}, kPeoplePersonFrame, kSingleLine),
         // The person's buttons in one row under the fields, from the labels' left edge to the
         // fields' right one, as far below the birthday as above the frame's edge: a new person
         // first, as a user starts with it.

@@ -21,7 +21,7 @@ namespace kurdop::dialogs {
 enum class Unsaved {
     None,     // the fields are empty, or show the chosen person as stored
     New,      // a person typed with no one chosen from the list: "Hozzáadás" would add it
-    Changed,  // the chosen person's name, form of address, days, birthday or lead changed: "Módosítás" would save it
+    Changed,  // the chosen person's name, form of address, days, birthday, lead or e-mail address changed: "Módosítás" would save it
 };
 
 // The fields as the user left them, against the person chosen from the list (nullptr: none).

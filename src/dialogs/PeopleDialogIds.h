@@ -45,6 +45,8 @@ enum PeopleDialogId : int {
     kPeopleNew,  // "Új ismerős": empties the fields and the list's choice
     kPeopleLeadLabel,
     kPeopleLead,  // "Emlékeztető": how early the person is reminded of
+    kPeopleEmailLabel,
+    kPeopleEmail,  // the person's e-mail address, optional
     // Enter where no button has the focus: the dialog's default button, never shown.
     kPeopleEnter = 100,
 };

@@ -48,7 +48,7 @@ PersonFields FieldsOf(const Person& person) {
         if (person.birthday->year > 0) fields.birthYear = ToUtf16(std::to_string(person.birthday->year));
     }
     fields.lead = person.lead;
-    fields.email = person.email;
+    fields.email = ToUtf16(person.email);
     return fields;
 }
 
@@ -90,7 +90,12 @@ Person PersonOf(const PersonFields& fields) {
     person.formOfAddress = ToUtf8(Utf16Prefix(fields.formOfAddress, kFormOfAddressMax));
     person.birthday = TypedBirthday(fields.birthday.month, fields.birthday.day, fields.birthYear);
     person.lead = fields.lead;
-    person.email = fields.email;
+    // Blanks around an address are no part of it (a copied address often brings one along).
+    const std::size_t first = fields.email.find_first_not_of(u" \t");
+    if (first != std::u16string::npos) {
+        const std::size_t last = fields.email.find_last_not_of(u" \t");
+        person.email = ToUtf8(fields.email.substr(first, last - first + 1));
+    }
     return person;
 }
 
@@ -112,9 +117,6 @@ SaveWay WayOfSaving(const Person& fields, const Person* chosen) {
 std::optional<PersonError> SaveFields(People& people, Person person, std::optional<std::size_t> change,
                                       const DateTime& today) {
     if (person.birthday && !GoodBirthday(*person.birthday, today)) return PersonError::BadBirthday;
-    // The fields carry the chosen person's address unseen: a new person typed over that one is
-    // someone else, whose address the user has not given.
-    if (!change) person.email.clear();
     return change ? people.Change(*change, std::move(person)) : people.Add(std::move(person));
 }
 

@@ -35,8 +35,7 @@ struct PersonFields {
     ChosenDay birthday;
     std::u16string birthYear;
     people::Lead lead = people::kDefaultLead;  // "Emlékeztető"
-    // The person's e-mail address, kept as the person chosen has it (the fields do not show it).
-    std::string email;
+    std::u16string email;  // "E-mail:" as typed
     friend bool operator==(const PersonFields&, const PersonFields&) = default;
 };
 
@@ -55,7 +54,8 @@ PersonFields WithName(PersonFields fields, std::string_view typed, const people:
 // The person the fields hold: the name as it is kept (the register's spelling, the list's ticked
 // days) or a name of the user's own with the days of its rows (a row half chosen is kept, to be
 // refused rather than dropped), the form of address cut to its limit without splitting a
-// character, and the birthday as typed (TypedBirthday).
+// character, the birthday as typed (TypedBirthday), and the e-mail address without the blanks
+// around it.
 people::Person PersonOf(const PersonFields& fields);
 
 // Whether the save asks to take the register's spelling of a name typed without its accents:

@@ -119,13 +119,13 @@ void PersonFieldsView::Prepare() {
     }
     SendMessageW(Item(kPeopleFormOfAddress), EM_LIMITTEXT, kFormOfAddressMax, 0);
     SendMessageW(Item(kPeopleBirthYear), EM_LIMITTEXT, 4, 0);
+    SendMessageW(Item(kPeopleEmail), EM_LIMITTEXT, kEmailMax, 0);
     FillMonths(Item(kPeopleBirthMonth));
     FillDays(Item(kPeopleBirthDay), 0, true);
     HWND lead = Item(kPeopleLead);
     SendMessageW(lead, CB_RESETCONTENT, 0, 0);
     for (const LeadText& t : kLeadTexts) SendMessageW(lead, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(t.choice).c_str()));
     ShowLead(kDefaultLead);
-    email_.clear();
 }
 
 void PersonFieldsView::ShowLead(Lead lead) const {
@@ -150,7 +150,7 @@ PersonFields PersonFieldsView::Read() const {
     f.birthYear = Utf16Of(WindowText(Item(kPeopleBirthYear)));
     const auto lead = SendMessageW(Item(kPeopleLead), CB_GETCURSEL, 0, 0);
     f.lead = lead >= 0 && static_cast<std::size_t>(lead) < std::size(kLeadTexts) ? kLeadTexts[lead].lead : kDefaultLead;
-    f.email = email_;
+    f.email = Utf16Of(WindowText(Item(kPeopleEmail)));
     return f;
 }
 
@@ -225,7 +225,7 @@ void PersonFieldsView::Show(const PersonFields& f) {
     show(kBirthdayBoxes, f.birthday);
     SetWindowTextW(Item(kPeopleBirthYear), WideOf(f.birthYear).c_str());
     ShowLead(f.lead);
-    email_ = f.email;
+    SetWindowTextW(Item(kPeopleEmail), WideOf(f.email).c_str());
 }
 
 void PersonFieldsView::MonthChosen(int monthId) {
@@ -238,7 +238,7 @@ void PersonFieldsView::MonthChosen(int monthId) {
 bool PersonFieldsView::IsField(HWND window) const {
     if (!window) return false;
     for (const int id : {kPeopleName, kPeopleFormOfAddress, kPeopleDays, kPeopleBirthMonth, kPeopleBirthDay, kPeopleBirthYear,
-                         kPeopleLead}) {
+                         kPeopleLead, kPeopleEmail}) {
         if (window == Item(id)) return true;
     }
     // The name's box types in an edit window of its own.

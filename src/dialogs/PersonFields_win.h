@@ -49,7 +49,6 @@ private:
     std::vector<people::MonthDay> listed_;  // those days
     bool own_ = false;              // the own days' rows show instead of the list
     std::size_t typedLength_ = 0;   // the name's length when last read, to tell typing from deleting
-    std::string email_;             // the shown person's e-mail address, which no field shows
 };
 
 }  // namespace kurdop::dialogs

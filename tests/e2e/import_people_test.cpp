@@ -1,7 +1,7 @@
 // Contacts imported as a user does it: "Ismerőseim", "Importálás…", the file chosen, "Hozzáadás";
 // the hand-made 2.1 file (quoted-printable UTF-8 and ISO-8859-2) and the file python3-vobject
-// wrote (3.0) give the right people with the right days and birthdays, kept in the store, and
-// importing both again adds nobody twice.
+// wrote (3.0) give the right people with the right days, birthdays and e-mail addresses, kept in
+// the store, and importing both again adds nobody twice.
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST_F(ImportPeople, BothFilesGiveTheRightPeopleOnceAtEveryScale) {
     EXPECT_EQ(Add(list), L"4 ismerős felkerült a listára.");
 
     const std::vector<std::string> expected{
-        "2|Erzsébet|Szűcs Erzsébet|1119",
+        // The card's preferred address of two; Győző's is none, and he is kept without it.
+        "4|Erzsébet|Szűcs Erzsébet|1119||1|szucs.erzsebet@example.hu",
         "2|Ödön|Tóth Ödön|1116",
         "3|Hanna|Kiss Hanna||20150314",
         "3|Győző|Kovács Győző|1103|19780326",

@@ -242,7 +242,7 @@ TEST_F(PeopleEditAttack, SpaceHeldInTheDaysListChangesTheTickOnce) {
 }
 
 // The chosen person's buttons from the keyboard alone: Tab from the birthday's year goes through
-// "Emlékeztető", Új ismerős, Hozzáadás, Módosítás and Törlés to the list; Enter held down on Törlés asks once, as
+// "Emlékeztető", "E-mail", Új ismerős, Hozzáadás, Módosítás and Törlés to the list; Enter held down on Törlés asks once, as
 // the key comes up; held again in the question it answers the default (Nem) and asks nothing more.
 TEST_F(PeopleEditAttack, TheChosenPersonsButtonsFromTheKeyboardAloneAndEnterHeldOnTorles) {
     SetSetting(L"Ismeros001", L"2|k1|Katalin|Kati néni|430,1125");
@@ -255,7 +255,7 @@ TEST_F(PeopleEditAttack, TheChosenPersonsButtonsFromTheKeyboardAloneAndEnterHeld
     Press(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return Hands().Address() == L"Feri"; }, 5s));
     Press('V', true);
-    for (const int next : {kPeopleLead, kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleList}) {
+    for (const int next : {kPeopleLead, kPeopleEmail, kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleList}) {
         Press(VK_TAB);
         EXPECT_TRUE(WaitUntil([&] { return FocusIn(dialog_) == Hands().Item(next); }, 5s)) << "Tab to " << next;
     }

@@ -340,7 +340,7 @@ TEST_F(MorePeople, EscWithOnlyABirthdayAsksFirst) {
 }
 
 // The new fields from the keyboard: each access key puts the focus in its field, Tab goes from a
-// month to its day and from the year to "Emlékeztető", and a screen reader names each field by the
+// month to its day, from the year to "Emlékeztető" and on to "E-mail", and a screen reader names each field by the
 // label before it.
 TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
     StartAt(L"2025-01-03T10:00:00");
@@ -358,7 +358,8 @@ TEST_F(MorePeople, AccessKeysTabAndNamesOfTheNewFields) {
         {'3', kPeopleOwnMonth3, kPeopleOwnDay3, L"&3. névnap:"},
         {'S', kPeopleBirthMonth, kPeopleBirthDay, L"&Születésnap:"},
         {'V', kPeopleBirthYear, kPeopleLead, L"é&v:"},
-        {'E', kPeopleLead, kPeopleNew, L"&Emlékeztető:"},
+        {'E', kPeopleLead, kPeopleEmail, L"&Emlékeztető:"},
+        {'L', kPeopleEmail, kPeopleNew, L"E-mai&l:"},
     };
     for (const Case& c : cases) {
         Press(c.key, true);

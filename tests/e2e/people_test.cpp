@@ -1,11 +1,14 @@
-// "Ismerőseim": two people added from the keyboard alone, kept over a restart, one removed; the
+// "Ismerőseim": two people added from the keyboard alone (an e-mail address refused until it is
+// one), kept over a restart, one removed; the
 // line the day balloon gets for them on the day before and on the day; and the calendar file that
 // "-ics" writes, with the alarms of each person's lead (scripts/test reads it back with two
 // iCalendar libraries).
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
+#include <utility>
 
 #include "Harness.h"
 #include "PeopleFixture.h"
@@ -13,6 +16,7 @@
 #include "Tray.h"
 #include "base/win/Wide.h"
 #include "dialogs/PeopleDialogIds.h"
+#include "people/People.h"
 
 namespace e2e {
 namespace {
@@ -34,14 +38,28 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     Type(L"Kat");
     Press(VK_TAB);
     Type(L"Kati néni");
+    Press('L', true);  // E-mail, with a blank before it as a copied address may bring
+    Type(L" kati@pelda.hu");
     Press('H', true);  // Hozzáadás
-    // Ferenc, kept on one of his three days: the first is unticked with Space.
+    // Ferenc, kept on one of his three days: the first is unticked with Space. His address, begun
+    // with no domain, is refused with the reason, and kept once finished.
     Press('N', true);
     Type(L"Fer");
     Press('M', true);
     Type(L"Feri a könyvelésről");
     Press('A', true);
     Press(VK_SPACE);
+    Press('L', true);
+    Type(L"feri@");
+    Press('H', true);
+    HWND refused = WaitForBoxOver(dialog, 5s);
+    ASSERT_NE(refused, nullptr) << "an address without a domain was taken";
+    EXPECT_EQ(kurdop::win::Narrow(BoxText(refused)), kurdop::people::PersonErrorText(kurdop::people::PersonError::BadEmail));
+    PressOk(refused);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(refused); }, 5s));
+    Press('L', true);
+    Press(VK_END);
+    Type(L"pelda.hu");
     Press('H', true);
     EXPECT_TRUE(WaitForSteadyPicture(main_, dialog));
     Screenshot("dialog-ismerosok-" + std::to_string(ScreenDpi()));
@@ -53,6 +71,13 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
         << kurdop::win::Narrow(ListBoxLine(list, 1));
     Press('O', true);  // Ok
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(dialog); }, 5s));
+    // The addresses as typed, without the blank before Kati's: each with the default lead.
+    for (const auto& [value, address] : {std::pair{L"Ismeros001", L"|1|kati@pelda.hu"}, {L"Ismeros002", L"|1|feri@pelda.hu"}}) {
+        const std::wstring stored = Setting(value);
+        EXPECT_TRUE(stored.rfind(L"4|", 0) == 0 && stored.size() > wcslen(address) &&
+                    stored.substr(stored.size() - wcslen(address)) == address)
+            << kurdop::win::Narrow(stored);
+    }
     // Opened again in the same run: each person once.
     dialog = OpenPeopleByCommand();
     ASSERT_NE(dialog, nullptr);
@@ -78,8 +103,9 @@ TEST_F(People, TwoAddedFromTheKeyboardKeptOverARestartOneRemovedAtEveryScale) {
     // Only the removed person's value goes; Feri keeps his, with the identity given when he was added.
     EXPECT_EQ(Setting(L"Ismeros001"), L"<none>");
     const std::wstring feri = Setting(L"Ismeros002");
-    EXPECT_EQ(feri.rfind(L"2|", 0), 0u) << kurdop::win::Narrow(feri);
-    EXPECT_EQ(feri.substr(feri.size() < 34 ? 0 : 34), L"|Ferenc|Feri a könyvelésről|1004,1203") << kurdop::win::Narrow(feri);
+    EXPECT_EQ(feri.rfind(L"4|", 0), 0u) << kurdop::win::Narrow(feri);
+    EXPECT_EQ(feri.substr(feri.size() < 34 ? 0 : 34), L"|Ferenc|Feri a könyvelésről|1004,1203||1|feri@pelda.hu")
+        << kurdop::win::Narrow(feri);
 }
 
 // The day balloon's line for the user's people, on the day before and on the day.

@@ -23,6 +23,8 @@ namespace {
 
 TEST(PeopleDialog, WhatClosingWouldDrop) {
     const Person kati{"Katalin", "Kati néni", {{4, 30}, {11, 25}}};
+    Person katiMailed = kati;
+    katiMailed.email = "kati@pelda.hu";
     struct Case {
         const char* what;
         Person fields;
@@ -57,6 +59,12 @@ TEST(PeopleDialog, WhatClosingWouldDrop) {
          &kati, Unsaved::Changed},
         {"a birthday typed with the chosen one's fields emptied", {"", "", {}, "", Birthday{5, 3}}, &kati,
          Unsaved::Changed},
+        // An e-mail address typed is something to keep too.
+        {"an address alone", {"", "", {}, "", {}, kDefaultLead, "kati@pelda.hu"}, nullptr, Unsaved::New},
+        {"an address given to the chosen one", {"Katalin", "Kati néni", {{4, 30}, {11, 25}}, "", {}, kDefaultLead,
+         "kati@pelda.hu"}, &kati, Unsaved::Changed},
+        {"the chosen one's address removed", kati, &katiMailed, Unsaved::Changed},
+        {"the chosen one's address as kept", katiMailed, &katiMailed, Unsaved::None},
     };
     for (const Case& c : cases) EXPECT_EQ(UnsavedPerson(c.fields, c.chosen), c.expected) << c.what;
 }
@@ -262,7 +270,7 @@ TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
               (std::vector<int>{kPeopleNameLabel, kPeopleName, kPeopleFormOfAddressLabel, kPeopleFormOfAddress,
                                 kPeopleDaysLabel, kPeopleDays, kPeopleOwnDaysFrame, kPeopleBirthdayLabel,
                                 kPeopleBirthMonth, kPeopleBirthDayLabel, kPeopleBirthDay, kPeopleBirthYearLabel,
-                                kPeopleBirthYear, kPeopleLeadLabel, kPeopleLead}));
+                                kPeopleBirthYear, kPeopleLeadLabel, kPeopleLead, kPeopleEmailLabel, kPeopleEmail}));
     std::vector<int> own{kPeopleOwnHint};
     for (int id = kPeopleOwnLabel1; id <= kPeopleOwnDay3; ++id) own.push_back(id);
     EXPECT_EQ(byFrame[kPeopleOwnDaysFrame], own);
@@ -299,13 +307,13 @@ TEST(PeopleDialogLayout, EachFieldAfterItsLabel) {
 
 // The person's four buttons in one row under the fields, as wide as each other, from the labels'
 // left edge to the fields' right one; "Új ismerős" first, in the tab order too (after the
-// "Emlékeztető" under the birthday, before "Hozzáadás"), its access key its own (ExpectSoundLayout).
+// "Emlékeztető" and "E-mail" beside it, before "Hozzáadás"), its access key its own (ExpectSoundLayout).
 TEST(PeopleDialogLayout, ThePersonsButtonsInOneRow) {
     const std::vector<ControlDesc> table = PeopleDialogControls();
     const std::size_t first = IndexOfId(table, kPeopleNew);
     ASSERT_LT(first, table.size());
     EXPECT_EQ(table[first].caption, "Ú&j ismerős");
-    EXPECT_EQ(table[first - 1].id, kPeopleLead);
+    EXPECT_EQ(table[first - 1].id, kPeopleEmail);
     const int row[] = {kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(table[first + i].id, row[i]) << i;
     for (const int dpi : {96, 120, 144, 192}) {
@@ -313,6 +321,13 @@ TEST(PeopleDialogLayout, ThePersonsButtonsInOneRow) {
         const Rect field = PixelRect(table, IndexOfId(table, kPeopleName), dpi);
         const Rect year = PixelRect(table, IndexOfId(table, kPeopleLead), dpi);  // the last row of fields
         EXPECT_GT(year.top, PixelRect(table, IndexOfId(table, kPeopleBirthYear), dpi).bottom) << dpi;
+        // The e-mail address on the lead's row, after it, to the fields' right edge.
+        const Rect emailLabel = PixelRect(table, IndexOfId(table, kPeopleEmailLabel), dpi);
+        const Rect email = PixelRect(table, IndexOfId(table, kPeopleEmail), dpi);
+        EXPECT_EQ(email.top, year.top) << dpi;
+        EXPECT_GT(emailLabel.left, year.right) << dpi;
+        EXPECT_GE(email.left, emailLabel.right) << dpi;
+        EXPECT_EQ(email.right, field.right) << dpi;
         const Rect frame = PixelRect(table, IndexOfId(table, kPeoplePersonFrame), dpi);
         const Rect leftmost = PixelRect(table, first, dpi);
         const Rect rightmost = PixelRect(table, first + 3, dpi);

@@ -146,7 +146,7 @@ TEST(PersonFields, AChosenPersonShowsAndReadsBackAsKept) {
         {"Hanna", "Hanna", {{6, 12}, {7, 26}, {9, 1}}, "h1", Birthday{2, 29, 2000}},
         {"Zoé", "Zoé", {}, "z1", Birthday{12, 24}},
         {"Ferenc", "Feri", {{12, 3}}},
-        // The lead shows; the e-mail address, which no field shows, stays as kept.
+        // The lead and the e-mail address show and read back as kept.
         {"Ferenc", "Feri", {{12, 3}}, "f1", {}, Lead::TwoWeeks, "feri@pelda.hu"},
         {"Zoé", "Zoé", {}, "z1", Birthday{12, 24}, Lead::OnTheDay},
     };
@@ -233,25 +233,42 @@ TEST(PersonFields, SavingTheFieldsChecksTheBirthday) {
     EXPECT_EQ(people.All()[0].formOfAddress, "Kati néni");
 }
 
-// The fields keep the chosen person's e-mail address, which they do not show: a change keeps it,
-// and a new person typed over the chosen one (the change-or-add question's Igen) gets none of it.
-TEST(PersonFields, ANewPersonTakesNoAddressOfTheChosenOne) {
+// The e-mail field as shown is what is kept: a change keeps the chosen person's address, a new
+// person typed over the chosen one takes the address the field still shows (the user saw it), an
+// address emptied is removed; blanks around an address are left out, and one that fails the loose
+// check is refused with its message.
+TEST(PersonFields, TheAddressAsTheFieldShowsIt) {
     People people;
     const DateTime today{2025, 1, 3};
     Person kati{"Katalin", "Kati néni", kKatalinDays};
     kati.email = "kati@example.hu";  // as an import keeps it
     ASSERT_EQ(people.Add(kati), std::nullopt);
-    PersonFields fields = WithName(FieldsOf(people.All()[0]), "Ferenc", &people.All()[0]);
-    fields.formOfAddress = u"Feri";
-    ASSERT_EQ(SaveFields(people, PersonOf(fields), std::nullopt, today), std::nullopt);
-    ASSERT_EQ(people.All().size(), 2u);
-    for (const Person& p : people.All()) {
-        EXPECT_EQ(p.email, p.name == "Katalin" ? "kati@example.hu" : "") << p.name;
-    }
-    fields = FieldsOf(people.All()[0]);
+    PersonFields fields = FieldsOf(people.All()[0]);
+    EXPECT_EQ(fields.email, u"kati@example.hu");
     fields.formOfAddress = u"Kati";
     ASSERT_EQ(SaveFields(people, PersonOf(fields), 0, today), std::nullopt);
     EXPECT_EQ(people.All()[0].email, "kati@example.hu") << "a change keeps the address";
+
+    fields = WithName(FieldsOf(people.All()[0]), "Ferenc", &people.All()[0]);
+    fields.formOfAddress = u"Feri";
+    fields.email = u" \tferi@példa.hu  ";
+    ASSERT_EQ(SaveFields(people, PersonOf(fields), std::nullopt, today), std::nullopt);
+    ASSERT_EQ(people.All().size(), 2u);
+    EXPECT_EQ(people.All()[1].email, "feri@példa.hu");
+
+    fields = FieldsOf(people.All()[0]);
+    fields.email = u"";
+    ASSERT_EQ(SaveFields(people, PersonOf(fields), 0, today), std::nullopt);
+    EXPECT_EQ(people.All()[0].email, "") << "an address emptied is removed";
+
+    for (const std::u16string bad : {u"kati", u"kati@", u"@example.hu", u"kati@@example.hu", u"kati néni@example.hu",
+                                     u"kati@exa\u00A0mple.hu", u"kati@example.hu\r\nx"}) {
+        fields = FieldsOf(people.All()[0]);
+        fields.email = bad;
+        EXPECT_EQ(SaveFields(people, PersonOf(fields), 0, today), PersonError::BadEmail);
+        EXPECT_EQ(people.All()[0].email, "") << "a refused address changes nothing";
+    }
+    EXPECT_NE(PersonErrorText(PersonError::BadEmail).find("e-mail"), std::string_view::npos);
 }
 
 // The chosen person after the list is read again (an import stored, midnight passed): found by
