@@ -366,7 +366,7 @@ HWND DialogFrame::MakeControl(std::size_t i) {
             made = d.Has(kSingleLine)
                        ? CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", caption.c_str(), common | ES_AUTOHSCROLL, r.left,
                                          r.top, r.Width(), r.Height(), window_, id, instance, nullptr)
-                       : CreateWindowExW(0, L"Edit", caption.c_str(),
+                       : CreateWindowExW(d.Has(kBorder) ? WS_EX_CLIENTEDGE : 0u, L"Edit", caption.c_str(),
                                          common | ES_MULTILINE | ES_AUTOVSCROLL |
                                              (d.Has(kReadOnly) ? ES_READONLY : 0u) |
                                              (d.Has(kCentre) ? ES_CENTER : 0u) | (d.Has(kVScroll) ? WS_VSCROLL : 0u),

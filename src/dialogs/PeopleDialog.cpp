@@ -246,6 +246,7 @@ std::vector<ControlDesc> PeopleDialogControls() {
         field(ControlKind::ListBox, kPeopleList, "lstIsmerosok", {120, 300, 6120, 1740}, kPeopleListFrame, 0),
         NavyButtonDesc(kPeopleCalendar, "cmdNaptar", "Naptár&ba…", {120, 6900, 1500, 375}),
         NavyButtonDesc(kPeopleImport, "cmdImport", "Im&portálás…", {1740, 6900, 1500, 375}),
+        NavyButtonDesc(kPeopleGreet, "cmdKoszontes", "&Köszöntés…", {3360, 6900, 1500, 375}),
         NavyButtonDesc(kPeopleOk, "cmdOk", "&Ok", {5505, 6900, 975, 375}),
     };
     table.insert(table.end(), rest.begin(), rest.end());

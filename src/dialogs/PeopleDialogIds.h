@@ -47,6 +47,7 @@ enum PeopleDialogId : int {
     kPeopleLead,  // "Emlékeztető": how early the person is reminded of
     kPeopleEmailLabel,
     kPeopleEmail,  // the person's e-mail address, optional
+    kPeopleGreet,  // "Köszöntés…": a wish for the chosen person's next day
     // Enter where no button has the focus: the dialog's default button, never shown.
     kPeopleEnter = 100,
 };

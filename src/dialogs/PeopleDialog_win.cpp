@@ -12,6 +12,7 @@
 #include "base/win/Wide.h"
 #include "diagnostics/ErrorReport_win.h"
 #include "dialogs/DialogFrame_win.h"
+#include "dialogs/GreetingDialog_win.h"
 #include "dialogs/ImportDialog_win.h"
 #include "dialogs/PeopleDialog.h"
 #include "dialogs/PeopleDialogIds.h"
@@ -131,6 +132,12 @@ class PeopleDialog : public DialogFrame {
                 break;
             case kPeopleImport:
                 if (code == BN_CLICKED) Import();
+                break;
+            case kPeopleGreet:
+                if (code == BN_CLICKED) {
+                    // The person as kept: a copy, since the list may be read again meanwhile.
+                    if (const Person* chosen = ChosenPerson()) ShowGreetingDialog(Handle(), Person(*chosen));
+                }
                 break;
             case kPeopleBirthMonth:
                 if (code == CBN_SELCHANGE) MonthChosen(id);
@@ -277,11 +284,12 @@ class PeopleDialog : public DialogFrame {
         return chosen ? &people_.All()[*chosen] : nullptr;
     }
 
-    // "Módosítás" and "Törlés" act on the chosen person only.
+    // "Módosítás", "Törlés" and "Köszöntés…" act on the chosen person only.
     void ChoiceShown() {
         const BOOL any = Chosen().has_value() ? TRUE : FALSE;
         EnableWindow(Item(kPeopleChange), any);
         EnableWindow(Item(kPeopleRemove), any);
+        EnableWindow(Item(kPeopleGreet), any);
     }
 
     // The list's line of a person (an index into people_), or no line.

@@ -11,6 +11,7 @@
 #include "DialogTableChecks.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ImportDialog.h"
+#include "dialogs/GreetingDialog.h"
 #include "dialogs/PeopleDialog.h"
 #include "dialogs/SearchDialog.h"
 #include "dialogs/SettingsDialog.h"
@@ -32,6 +33,7 @@ std::vector<FitDialogCase> EveryDialog() {
         {"Beállítások", SettingsDialogControls(), kSettingsDialogWidth, kSettingsDialogHeight, {}, u"A"},
         {"Névjegy", AboutControls(), kAboutWidthTwips, kAboutHeightTwips, {}, u""},
         {"Ismerőseim", PeopleDialogControls(), kPeopleDialogWidth, kPeopleDialogHeight, kPeopleDialogGive, u""},
+        {"Köszöntés", GreetingDialogControls(), kGreetingDialogWidth, kGreetingDialogHeight, {}, u""},
         {"Névjegyek importálása", ImportDialogControls(), kImportDialogWidth, kImportDialogHeight, kImportDialogGive,
          u""},
     };

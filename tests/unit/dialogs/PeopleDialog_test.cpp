@@ -277,7 +277,7 @@ TEST(PeopleDialogLayout, EveryControlInPlaceAndInItsFrame) {
     EXPECT_EQ(byFrame[kPeopleListFrame], std::vector<int>{kPeopleList});
     EXPECT_EQ(byFrame[kNoFrame],
               (std::vector<int>{kPeoplePersonFrame, kPeopleNew, kPeopleAdd, kPeopleChange, kPeopleRemove,
-                                kPeopleListFrame, kPeopleCalendar, kPeopleImport, kPeopleOk}));
+                                kPeopleListFrame, kPeopleCalendar, kPeopleImport, kPeopleGreet, kPeopleOk}));
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(table[IndexOfId(table, OwnMonthId(row))].kind, ControlKind::DropDownList);
         EXPECT_EQ(table[IndexOfId(table, OwnDayId(row))].kind, ControlKind::DropDownList);
