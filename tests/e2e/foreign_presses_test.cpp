@@ -319,7 +319,7 @@ TEST_F(ForeignPresses, PeopleButtonsActOnlyOnTheirOwnLeftClickOrKey) {
         EXPECT_EQ(PeopleValueNames().size(), 2u) << what;
         EXPECT_EQ(Setting(L"Ismeros001"), L"1|Katalin|Kati néni|430,1125") << what;
     };
-    for (const int id : {kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleCalendar, kPeopleImport, kPeopleOk}) {
+    for (const int id : {kPeopleAdd, kPeopleChange, kPeopleRemove, kPeopleCalendar, kPeopleImport, kPeopleGreet, kPeopleOk}) {
         RightClickOn(GetDlgItem(dialog, id));
         expectNothing("right click on " + std::to_string(id));
         MiddleClickOn(GetDlgItem(dialog, id));
