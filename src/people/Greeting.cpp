@@ -1,6 +1,7 @@
 #include "people/Greeting.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "diagnostics/ErrorReport.h"
@@ -117,7 +118,9 @@ std::string GreetingLink(std::string_view email, const Greeting& greeting) {
     // A comma or semicolon would give the mail program a second recipient, one the user never
     // chose; an address with either (or failing the loose check) is left out of the link.
     const bool keep = GoodEmail(email) && email.find_first_of(",;") == std::string_view::npos;
-    const std::string_view address = keep ? email : std::string_view();
+    // Our own "mailto:" always stands first: MailLink would take an address's own ("MAILTO:x@y"
+    // passes the loose check) as the scheme.
+    const std::string address = "mailto:" + std::string(keep ? email : std::string_view());
     const std::string_view body = greeting.text;
     const auto linkOf = [&](std::size_t bodyBytes) {
         return diagnostics::MailLink(address, greeting.subject, body.substr(0, bodyBytes));

@@ -1,9 +1,11 @@
 // The mailto: link: whatever the address, subject and body, the mail program reads back exactly
-// the subject and body, and nothing in them can end the link or add a field.
+// the subject and body, and nothing in them can end the link or add a field. The greeting's link
+// likewise, within its length, its text cut only at a character's start.
 
 #include "../unit/diagnostics/PercentDecode.h"
 #include "FuzzInput.h"
 #include "diagnostics/ErrorReport.h"
+#include "people/Greeting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kurdop::fuzz::Input in(data, size);
@@ -35,6 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kurdop::fuzz::Check(kurdop::testing::PercentDecode(fields.substr(5)) == body);
     } else {
         kurdop::fuzz::Check(fields.empty());
+    }
+
+    const std::string greeting = kurdop::people::GreetingLink(address, {subject, body});
+    kurdop::fuzz::Check(greeting.size() <= kurdop::people::kGreetingLinkMax || subject.size() > 300);
+    kurdop::fuzz::Check(greeting.compare(0, 7, "mailto:") == 0);
+    for (const char c : greeting) {
+        kurdop::fuzz::Check(c != ' ' && c != '\r' && c != '\n' && c != '#' && static_cast<unsigned char>(c) < 0x80);
+    }
+    // No second recipient: the address, where one is kept, holds no comma or semicolon.
+    const std::string to = greeting.substr(0, greeting.find('?'));
+    kurdop::fuzz::Check(to.find_first_of(",;") == std::string::npos);
+    // The body ("&Body=" after a subject, or "?Body=" alone: "&" and "?" of the texts are encoded).
+    std::size_t bodyAt = greeting.find("&Body=");
+    if (bodyAt == std::string::npos) bodyAt = greeting.find("?Body=");
+    if (bodyAt != std::string::npos) {
+        const std::string sent = kurdop::testing::PercentDecode(greeting.substr(bodyAt + 6));
+        kurdop::fuzz::Check(body.compare(0, sent.size(), sent) == 0);
+        kurdop::fuzz::Check(sent.size() == body.size() || (static_cast<unsigned char>(body[sent.size()]) & 0xC0) != 0x80);
     }
     return 0;
 }

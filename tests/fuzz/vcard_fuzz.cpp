@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < read.contacts.size(); ++i) {
         const Contact& contact = read.contacts[i];
         for (const std::string* text :
-             {&contact.formattedName, &contact.familyName, &contact.givenName, &contact.additionalNames}) {
+             {&contact.formattedName, &contact.familyName, &contact.givenName, &contact.additionalNames, &contact.email}) {
             fuzz::Check(OneLineText(*text));
             fuzz::Check(text->size() <= 3 * kVCardValueMax);
         }
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             card += "BDAY:" + (b->year ? std::to_string(b->year) : std::string("-")) + "-" + Two(b->month) + "-" +
                     Two(b->day) + "\r\n";
         }
+        if (!contact.email.empty()) card += "EMAIL:" + Escaped(contact.email) + "\r\n";
         card += "END:VCARD\r\n";
         if (card.size() > kVCardValueMax) continue;
         const VCardRead again = ReadVCards(card);
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // register name.
         fuzz::Check(!(row.ticked && (UnreadableText(row.person.name) || UnreadableText(row.person.formOfAddress))));
         fuzz::Check(!(row.ticked && row.person.name.empty()));
+        fuzz::Check(row.person.email.empty() || GoodEmail(row.person.email));
         fuzz::Check(row.cardSpelling.empty() || (row.nameDayKnown && SameName(ReadTypedName(row.cardSpelling).registerName,
                                                                                 row.person.name)));
     }

@@ -169,6 +169,8 @@ TEST(GreetingLink, HostileAddressesAndTexts) {
         {"fields in the address", "feri?cc=x&bcc=y&body=z@example.hu", "Szia!", "feri?cc=x&bcc=y&body=z@example.hu", true},
         {"quotes and a fragment in the address", "\"feri\"#@example.hu", "Szia!", "\"feri\"#@example.hu", true},
         {"non-ASCII address", "ferenc@példa.hu", "Szia!", "ferenc@példa.hu", true},
+        {"a scheme of its own in the address", "MAILTO:feri@example.hu", "Szia!", "MAILTO:feri@example.hu", true},
+        {"another scheme in the address", "javascript:x@example.hu", "Szia!", "javascript:x@example.hu", true},
         {"every reserved character in the text", "feri@example.hu", "a&b=c?d#e%f%41\"g'h<i>j\\k+l/m:n;o,p\tq\nr\rs",
          "feri@example.hu", true},
         {"a field in the text", "feri@example.hu", "x&Bcc=y@example.hu&Subject=z", "feri@example.hu", true},
