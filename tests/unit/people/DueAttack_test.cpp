@@ -53,5 +53,33 @@ TEST(DueAttack, OnOneDayThePeopleStandInHungarianOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"Ágnes", "Béla", "Éva", "Ferenc", "kati", "Laci", "Ottó", "Ödön", "Zoli"}));
 }
 
+
+// A lead that reaches across New Year or to 29 February says the right date, age and distance in
+// the balloon, from the first day of the lead to the day itself.
+TEST(DueAttack, ALeadAcrossNewYearAndTheLeapDayInTheBalloon) {
+    const Person fruzsi{"Fruzsina", "Fruzsi", {{1, 1}}, "", Birthday{1, 1, 2000}, Lead::TwoWeeks};
+    const Person szoki{"Hanna", "Szöki", {}, "", Birthday{2, 29, 2000}, Lead::Week};
+    struct Row {
+        const Person* person;
+        DateTime today;
+        const char* line;
+    } rows[] = {
+        {&fruzsi, {2025, 12, 18}, "Január 1-jén, két hét múlva Fruzsi névnapja és 26. születésnapja lesz (Fruzsina)!"},
+        {&fruzsi, {2025, 12, 29}, "Január 1-jén, három nap múlva Fruzsi névnapja és 26. születésnapja lesz (Fruzsina)!"},
+        {&fruzsi, {2025, 12, 31}, "Holnap Fruzsi névnapja és 26. születésnapja lesz (Fruzsina)!"},
+        {&fruzsi, {2026, 1, 1}, "Ma Fruzsi névnapja és 26. születésnapja van (Fruzsina)!"},
+        {&szoki, {2025, 2, 21}, "Február 28-án, egy hét múlva Szöki 25. születésnapja lesz!"},
+        {&szoki, {2025, 2, 27}, "Holnap Szöki 25. születésnapja lesz!"},
+        {&szoki, {2024, 2, 22}, "Február 29-én, egy hét múlva Szöki 24. születésnapja lesz!"},
+        {&szoki, {2024, 2, 28}, "Holnap Szöki 24. születésnapja lesz!"},
+    };
+    for (const Row& r : rows) {
+        const std::string text = ReminderBalloonText({*r.person}, r.today);
+        EXPECT_NE(text.find(r.line), std::string::npos) << r.line << "\n" << text;
+    }
+    EXPECT_EQ(ReminderBalloonText({szoki}, {2024, 2, 28}).find("Február 28"), std::string::npos)
+        << "in a leap year nothing on the 28th";
+}
+
 }  // namespace
 }  // namespace kurdop::people
