@@ -85,7 +85,9 @@ std::uint64_t Ticks() {
 // The hour of the people's reminder, as last read from the settings (at the start, and whenever
 // the settings were written: by the settings dialog or another copy).
 int g_reminderHour = people::kDefaultReminderHour;
+std::uint64_t g_hourReadAt = 0;  // the store's readings when the hour was read
 void ReadReminderHour() {
+    g_hourReadAt = people::StoreReadings();
     g_reminderHour = people::ReminderHourFromSetting(ReadSetting(people::kReminderHourValue, ""));
 }
 
@@ -209,7 +211,10 @@ void OnTrayTimer() {
         const kurdop::DateTime now = kurdop::Now();
         // The people as the store holds them now, before the tip and the reminder are made: at a
         // new day always, else where another running copy (or anything else) wrote the settings.
-        if (people::ReadPeopleIfChanged()) ReadReminderHour();
+        // Read by anyone since the hour was (a click's day balloon between two ticks, say): that
+        // reading took in the settings' latest writing, which may have set the hour.
+        people::ReadPeopleIfChanged();
+        if (people::StoreReadings() != g_hourReadAt) ReadReminderHour();
         SetTrayTip(people::TrayTipText(LoadedPeople(), now));
         g_balloonWatch.Tick(Ticks());
         const bool balloonUp = app::DayBalloonUp || g_ourBalloon.Up(Ticks());

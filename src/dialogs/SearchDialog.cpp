@@ -106,10 +106,18 @@ NameTypeAhead::Answer NameTypeAhead::Key(char16_t unit, std::uint32_t timeMs) {
     } else {
         if (unit < 0x20 || unit == 0x7F) return {};
         if (typed_.empty() && unit == u' ') return {};
-        // A held key repeats for as long as it is held; no name is that long.
-        if (typed_.size() >= kTypedMax) return {};
+        // A character beyond the first plane comes as two units, a message each: the first waits
+        // for the second, and a half whose other half is missing is never kept.
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+        const bool afterHigh = !typed_.empty() && typed_.back() >= 0xD800 && typed_.back() <= 0xDBFF;
+        if (low && !afterHigh) return {};
+        if (!low && afterHigh) typed_.pop_back();
+        // A held key repeats for as long as it is held; no name is that long. The first half
+        // of a pair is kept only where the second fits too.
+        if (!low && typed_.size() + (high ? 2 : 1) > kTypedMax) return {};
         typed_ += unit;
         lastKey_ = timeMs;
+        if (high) return {};
     }
     const std::string typed = ToUtf8(typed_);
     const std::u16string wanted = people::PlainName(typed);

@@ -299,7 +299,9 @@ std::vector<ImportRow> ImportRows(const std::vector<Contact>& contacts, const st
         std::u16string key = PersonKey(row.person.formOfAddress);
         row.duplicate = seen.Has(key, row.person.birthday);
         row.ticked = !row.duplicate && NamedAndReadable(row.person) && (row.nameDayKnown || row.person.birthday);
-        seen.Add(std::move(key), row.person.birthday);
+        // Only a row that can be added hides the same person further on: two exports put together
+        // may hold the card without a day first and the one with the birthday after it.
+        if (row.ticked) seen.Add(std::move(key), row.person.birthday);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -16,7 +16,7 @@ struct ImportRow {
                            // birthday from the card; email from the card where it passes
                            // GoodEmail, else none
     bool nameDayKnown;     // the name is the register's: its days are known
-    bool duplicate;        // this person is kept already (or stands earlier in the same file)
+    bool duplicate;        // this person is kept already (or stands earlier in the same file, on a row that can be added)
     bool ticked;           // offered ticked: not a duplicate, readable, and it has a day (name day
                            // or birthday)
     std::string cardSpelling = {};  // the card's spelling of a register name written without its

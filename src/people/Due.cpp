@@ -4,6 +4,10 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <tuple>
+
+#include "base/HungarianOrder.h"
+#include "base/TextCase.h"
 
 namespace kurdop::people {
 
@@ -34,19 +38,17 @@ bool SomeoneToRemind(const std::vector<Person>& people, const DateTime& today) {
 std::vector<std::size_t> OrderByDue(const std::vector<Person>& people, const DateTime& today) {
     std::vector<std::size_t> order(people.size());
     // Due ones before all others, then by the distance of the next day.
-    std::vector<std::pair<bool, std::int64_t>> keys(people.size());
+    std::vector<std::tuple<bool, std::int64_t, std::u32string>> keys(people.size());
     const std::int64_t from = DaysFromCivil(today.year, today.month, today.day);
     for (std::size_t i = 0; i < people.size(); ++i) {
         order[i] = i;
         const auto next = NextDayOf(people[i], today);
         const std::int64_t in = next ? DaysFromCivil(next->date.year, next->date.month, next->date.day) - from
                                      : std::numeric_limits<std::int64_t>::max();
-        keys[i] = {!(next && in <= LeadDays(people[i].lead)), in};
+        // On one day as a reader looks the names up: Ágnes before Béla, "kati" before Laci.
+        keys[i] = {!(next && in <= LeadDays(people[i].lead)), in, HungarianSortKey(people[i].formOfAddress)};
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (keys[a] != keys[b]) return keys[a] < keys[b];
-        return people[a].formOfAddress < people[b].formOfAddress;
-    });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;
 }
 
@@ -83,11 +85,14 @@ std::string WhenText(const Due& due, When form) {
     } else {
         const std::size_t month = static_cast<std::size_t>(std::clamp(due.date.month, 1, 12) - 1);
         const std::size_t day = static_cast<std::size_t>(std::clamp(due.date.day, 1, 31) - 1);
-        when = std::string(kMonths[month]) + " " + std::string(kOnDay[day]);
+        // "április" begins with an accented letter, two bytes that only a whole letter's case
+        // turns into a capital.
+        when = (form == When::Later ? std::string(kMonths[month]) : ProperCase(kMonths[month])) + " " +
+               std::string(kOnDay[day]);
         if (form == When::Line) when += ", " + Distance(due.inDays);
+        return when;
     }
-    // Every word it begins with begins with an ASCII letter.
-    if (form != When::Later) when[0] = static_cast<char>(when[0] - 'a' + 'A');
+    if (form != When::Later) when[0] = static_cast<char>(when[0] - 'a' + 'A');  // "Ma", "Holnap"
     return when;
 }
 

@@ -56,7 +56,10 @@ std::int64_t Today() {
     return kurdop::DaysFromCivil(now.year, now.month, now.day);
 }
 
+std::uint64_t g_readings = 0;
+
 std::vector<people::StoredPerson> ReadStore() {
+    ++g_readings;
     // The key's time before reading: a write after this is noticed.
     g_watch.Reading(SettingsWrittenAt(), SystemTimeNow(), ClockStep(), Today());
     const auto values = ListSettings(people::kPersonValuePrefix);
@@ -139,6 +142,8 @@ const std::vector<people::Person>& LoadedPeople() {
 }
 
 std::vector<people::StoredPerson> ReadPeople() { return ReadStore(); }
+
+std::uint64_t StoreReadings() { return g_readings; }
 
 bool ReadPeopleIfChanged() {
     if (Cache() && !g_watch.Due(SettingsWrittenAt(), Today())) return false;

@@ -4,6 +4,7 @@
 // when the settings were written meanwhile (another running copy's save) or a new day has come; a
 // save writes only what the dialog changed, onto what the store holds at that moment.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,12 @@ std::vector<people::StoredPerson> ReadPeople();
 // another running copy added someone, say, or a new day has come): one question to the registry,
 // the values read only then. True when they were read.
 bool ReadPeopleIfChanged();
+
+// How many times the store has been read, by whoever asked (the tick, a click's day balloon, the
+// people's dialog): a reading takes in every writing of the settings before it, so the other
+// values kept beside the people (the reminder's hour) are read again when this number changes,
+// not only when the tick's own ReadPeopleIfChanged reads.
+std::uint64_t StoreReadings();
 
 
 // Runs the work under the lock that the running copies' saves of the people share, so that what

@@ -28,19 +28,15 @@ void Click(int x, int y, bool right) {
 }
 
 // A Wine session's desktop and its task bar come up with the first program that asks for
-// windows. Where that was the first test's copy of the program, started beside them on a loaded
-// machine, its icon never showed (the task bar was there, the icon not, 45 s on: the first test of
-// a shard saw no menu). The driver brings them up itself before the first test and waits until
-// the task bar holds still.
+// windows; the driver brings them up itself before the first test. (An icon of the driver's own
+// added and taken away first made the first program's icon go missing more often: 5 of 7 runs.)
 class TaskBarUp : public testing::Environment {
 public:
     void SetUp() override {
         GetDesktopWindow();
         if (!WaitUntil([] { return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr; }, std::chrono::seconds(30))) {
             std::fprintf(stderr, "no task bar came up: the tests that use the tray will say so\n");
-            return;
         }
-        IconShowsNow();  // waits for the task bar's picture to hold still; no icon is there yet
     }
 };
 testing::Environment* const kTaskBarUp = testing::AddGlobalTestEnvironment(new TaskBarUp);
@@ -92,11 +88,22 @@ bool ChooseFromTrayMenu(DWORD pid, std::string_view caption) {
     ClickTrayIcon(true);
     // A menu is expected here, so the time-out only bounds a failure: with several Wine sessions
     // starting side by side the shell has taken over 5 s to pass a click on.
-    if (!WaitForMenu(pid, std::chrono::seconds(15))) {
+    bool menu = WaitForMenu(pid, std::chrono::seconds(15));
+    if (!menu && !TrayIconVisible()) {
+        // The icon was there and has gone with the task bar: Wine's explorer, still coming up
+        // beside a session's first program on a loaded machine, hid its task bar and dropped the
+        // icon, the click with it (the screen then shows the bare desktop). The icon is brought
+        // back as the shell's "TaskbarCreated" does (WaitForIcon), and the click given again.
+        std::fprintf(stderr, "the icon went with the task bar before the menu came\n");
+        ClickTrayIcon(true);
+        menu = WaitForMenu(pid, std::chrono::seconds(15));
+    }
+    if (!menu) {
         // What the log keeps to tell a lost click from a program that showed no menu.
         std::fprintf(stderr, "no tray menu: task bar %s, icon %s, foreground of process %lu\n",
                      FindWindowW(L"Shell_TrayWnd", nullptr) ? "up" : "missing", TrayIconVisible() ? "shown" : "not shown",
                      static_cast<unsigned long>(WindowPid(GetForegroundWindow())));
+        Screenshot("no-tray-menu");
         return false;
     }
     // The keys go to the program once it is in front, as it makes itself before the menu shows.

@@ -164,5 +164,30 @@ TEST_F(Fit, TheFirstRunQuestionWithinTheWorkArea) {
     SetSetting(L"Elso", L"1");
 }
 
+
+// The most people that can be kept (200), each with a long form of address and a lead, some due
+// today: the people's list and the import over them stay within the work area, the people's
+// list with a person chosen, its fields filled with the longest address.
+TEST_F(Fit, ManyPeopleWithLongAddressesWithinTheWorkArea) {
+    ClearPeople();
+    const wchar_t* const leads[] = {L"0", L"7", L"14"};
+    for (int i = 1; i <= 200; ++i) {
+        std::wstring address = L"Kati néni " + std::to_wstring(i) + L", a szomszéd a harmadik emeletről";
+        while (address.size() < 490) address += L" és a kertje";
+        wchar_t name[16];
+        swprintf(name, 16, L"Ismeros%03d", i);
+        SetSetting(name, L"4|p" + std::to_wstring(i) + L"|Katalin|" + address + L"|430,1125|19800103|" +
+                             leads[i % 3] + L"|kati" + std::to_wstring(i) + L"@pelda.hu");
+    }
+    Start();
+    HWND people = OpenByCommand(program_->Pid(), main_, "Ismerőseim");
+    ASSERT_NE(people, nullptr) << program_->State();
+    ExpectFits(people, "people-200");
+    Close(people);
+    HWND import = OpenFile(DataFile(L"contacts21.vcf"));
+    ExpectFits(import, "import-200");
+    if (import) Close(import);
+}
+
 }  // namespace
 }  // namespace e2e

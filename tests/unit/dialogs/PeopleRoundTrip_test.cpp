@@ -42,11 +42,15 @@ const Stored kForms[] = {
     {"second form, a blank after the form of address", "2|a1b2c3|Ágota|Ági néni |205", "Agota", "ÁGOTA"},
     {"third form, a birthday", "3|d4e5f6|Ágota|Ági néni|111|19800315", "Agota", "ÁGOTA"},
     {"third form, kept under a spelling of the user's own", "3|r7s8|Renata|Reni|315|0720", "Renata", "RENATA"},
+    {"fourth form, a week's lead", "4|g1h2|Ágota|Ági néni|111,205||7|", "Agota", "ÁGOTA"},
+    {"fourth form, on the day only, an address", "4|g1h2|Ágota|Ági néni|205|19800315|0|agi@pelda.hu", "Agota", "ÁGOTA"},
+    {"fourth form, the default lead and an address", "4|g1h2|Ágota|Ági néni|205||1|a%7Cgi@pelda.hu", "Agota", "ÁGOTA"},
+    {"fourth form, an own spelling, two weeks", "4|r7s8|Renata|Reni|315|0720|14|reni@pelda.hu", "Renata", "RENATA"},
 };
 // Another person in the store, whom no edit may touch.
 const std::string kOther = "1|Ferenc|Feri|1004";
 
-enum Field : unsigned { kName = 1, kAddress = 2, kDays = 4, kBirthday = 8 };
+enum Field : unsigned { kName = 1, kAddress = 2, kDays = 4, kBirthday = 8, kLead = 16 };
 enum class Way { Change, Enter, CloseYes, Import };
 
 struct Edit {
@@ -95,6 +99,11 @@ const Edit kEdits[] = {
     {"the form of address changed, the closing question's Igen",
      [](PersonFields& f, const Person&, const Stored&) { f.formOfAddress = u"Ági"; }, Way::CloseYes, kAddress},
     {"an import of the same person", [](PersonFields&, const Person&, const Stored&) {}, Way::Import, 0},
+    {"only the lead, Enter",
+     [](PersonFields& f, const Person&, const Stored&) {
+         f.lead = f.lead == people::Lead::Week ? people::Lead::TwoWeeks : people::Lead::Week;
+     },
+     Way::Enter, kLead},
 };
 
 // The person's calendar events, by their names.
@@ -187,6 +196,13 @@ TEST(PeopleRoundTrip, EveryEditPathKeepsWhatItDidNotTouch) {
             if (!(edit.touched & kBirthday)) {
                 EXPECT_EQ(p.birthday, chosen.birthday) << what;
             }
+            if (!(edit.touched & kLead)) {
+                EXPECT_EQ(p.lead, chosen.lead) << what;
+            } else {
+                EXPECT_EQ(p.lead, fields.lead) << what;
+            }
+            // No field shows the address: no edit may drop it.
+            EXPECT_EQ(p.email, chosen.email) << what;
             if (edit.touched == 0) {
                 EXPECT_EQ(back[0].value, form.value) << what << ": rewritten";
                 EXPECT_TRUE(plan.changes.empty()) << what;
