@@ -85,6 +85,9 @@ e2e_shard() {
     KURDOP_ICS_OUT=$(winpath "$root/build/wine/$name-$index.ics")
     export KURDOP_MAIL_RECORD KURDOP_ICS_OUT
     rm -f "$root/build/wine/$name-$index.ics"
+    # The main pass's shards give their new Wine session time to settle before the first test
+    # (see TaskBarUp in tests/e2e/Tray.cpp).
+    if [ "$name" = e2e ]; then export KURDOP_E2E_SETTLE_SECONDS=60; else unset KURDOP_E2E_SETTLE_SECONDS; fi
     case $name in
       *-apart) ;;
       *)

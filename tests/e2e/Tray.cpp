@@ -28,15 +28,44 @@ void Click(int x, int y, bool right) {
 }
 
 // A Wine session's desktop and its task bar come up with the first program that asks for
-// windows; the driver brings them up itself before the first test. (An icon of the driver's own
-// added and taken away first made the first program's icon go missing more often: 5 of 7 runs.)
+// windows; the driver brings them up itself before the first test. Where KURDOP_E2E_SETTLE_SECONDS
+// is given (the shards of the main pass), it then shows a window of its own that wants a button on
+// the task bar and gives the new session that long to settle: in a session's first test on a
+// loaded machine, a box shown over the program just after its start left Wine's explorer with its
+// task bar hidden and the icon gone for good, "TaskbarCreated" or not (1 to 2 runs in 5 to 7 of
+// BoxesOnce.StatisticsChosenTwice alone beside four busy loops); with a settled session, 6 of 6
+// passed. Its cause inside Wine's explorer is not known.
 class TaskBarUp : public testing::Environment {
 public:
     void SetUp() override {
         GetDesktopWindow();
         if (!WaitUntil([] { return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr; }, std::chrono::seconds(30))) {
             std::fprintf(stderr, "no task bar came up: the tests that use the tray will say so\n");
+            return;
         }
+        const int settle = _wtoi(Env(L"KURDOP_E2E_SETTLE_SECONDS").c_str());
+        if (settle <= 0) return;
+        HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+        HWND button = CreateWindowExW(WS_EX_APPWINDOW, L"STATIC", L"Kurdop e2e", WS_POPUP | WS_VISIBLE, 0, 0, 40, 20,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // The task bar drawn ends the wait early.
+        WaitUntil([&] { return TaskBarDrawn(taskbar); }, std::chrono::seconds(settle));
+        if (button) DestroyWindow(button);
+    }
+
+private:
+    // More than one colour in the task bar's picture on the screen (its Start button, its edge).
+    static bool TaskBarDrawn(HWND taskbar) {
+        RECT r{};
+        if (!GetWindowRect(taskbar, &r) || r.right <= r.left || r.bottom <= r.top) return false;
+        HDC screen = GetDC(nullptr);
+        const COLORREF first = GetPixel(screen, r.left + 1, r.top + 1);
+        bool other = false;
+        for (int x = r.left; x < r.left + 80 && x < r.right && !other; x += 2) {
+            for (int y = r.top; y < r.bottom && !other; y += 2) other = GetPixel(screen, x, y) != first;
+        }
+        ReleaseDC(nullptr, screen);
+        return other;
     }
 };
 testing::Environment* const kTaskBarUp = testing::AddGlobalTestEnvironment(new TaskBarUp);

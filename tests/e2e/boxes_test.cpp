@@ -49,6 +49,11 @@ protected:
     void Start(const std::map<std::wstring, std::wstring>& env = kJanuary3) {
         Launch(env);
         SayDayBalloonGone(main_);
+        // A box is asked for once the icon shows: in a Wine session's first test, a box shown
+        // while the explorer was still bringing up its task bar (hidden until the first icon comes)
+        // left the task bar hidden and the icon gone for good, so the menu over the box never
+        // came, "TaskbarCreated" or not (as Faults.MenuCommand once saw).
+        ASSERT_TRUE(WaitForIcon(true, 30s)) << program_->State();
     }
     std::vector<DWORD> Pid() const { return {program_->Pid()}; }
     // The process's boxes with this title, hidden ones too (a box just made shows only when its
