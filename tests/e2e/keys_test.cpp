@@ -219,8 +219,11 @@ TEST_F(Keys, APressSlidOntoTorlesDeletesNobody) {
     ASSERT_EQ(PeopleValueNames().size(), 2u);
 
     choose();
-    // Between "Importálás…" and "Ok": the dialog's own face.
-    const POINT empty = DialogPoint(dialog, 4300, 7080);
+    // Between "Köszöntés…" and "Ok", the last two buttons of the bottom row: the dialog's own face.
+    RECT greet{}, ok{};
+    GetWindowRect(GetDlgItem(dialog, kPeopleGreet), &greet);
+    GetWindowRect(GetDlgItem(dialog, kPeopleOk), &ok);
+    const POINT empty{(greet.right + ok.left) / 2, (ok.top + ok.bottom) / 2};
     ASSERT_EQ(WindowFromPoint(empty), dialog);
     const POINT onRemoveButton = CentreOf(removeButton);
     const std::set<HWND> before = BoxWindows(program_->Pid());
