@@ -135,6 +135,36 @@ void DialogFrame::Open() {
     SetForegroundWindow(window_);
 }
 
+bool DialogFrame::RunOver(HWND owner) {
+    owner_ = owner;
+    if (owner_) EnableWindow(owner_, FALSE);
+    Open();
+    if (window_ && owner_) SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+    bool closed = true;
+    MSG msg;
+    while (IsOpen()) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            // The program is ending: the dialog goes, and the program's own loop gets its quit.
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            closed = false;
+            break;
+        }
+        if (ui::PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    ReleaseOwner();
+    return closed;
+}
+
+void DialogFrame::ReleaseOwner() {
+    if (!owner_) return;
+    EnableWindow(owner_, TRUE);
+    if (IsOpen() && GetActiveWindow() == window_) SetActiveWindow(owner_);
+    owner_ = nullptr;
+}
+
 void DialogFrame::Unload() {
     if (!window_ || unloadPosted_) return;
     // A click handler of one of the dialog's own controls asks for this: the controls go

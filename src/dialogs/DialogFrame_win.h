@@ -50,6 +50,13 @@ public:
 protected:
     DialogFrame() = default;
 
+    // Shows the dialog over `owner`, which takes no input meanwhile, and returns once it is
+    // closed: false where the program is ending (its quit passed on to the program's own loop).
+    bool RunOver(HWND owner);
+    // The owner takes input again; called before the dialog hides, so that the owner, not another
+    // program, becomes the active window.
+    void ReleaseOwner();
+
     virtual DialogTable Describe() = 0;
     // After the controls are made, before the dialog shows (Form_Load).
     virtual void Load() {}
@@ -103,6 +110,7 @@ private:
     void Destroy();
 
     HWND window_ = nullptr;
+    HWND owner_ = nullptr;  // the window RunOver disabled
     HWND toolTip_ = nullptr;
     std::vector<HWND> tipped_;
     int dpi_ = 96;

@@ -57,25 +57,7 @@ public:
     explicit GreetingDialog(GreetingContent content) : content_(std::move(content)) {}
 
     // Shows the dialog over the owner and returns once it is closed.
-    void Run(HWND owner) {
-        owner_ = owner;
-        if (owner_) EnableWindow(owner_, FALSE);
-        Open();
-        if (Handle() && owner_) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-        MSG msg;
-        while (IsOpen()) {
-            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-            if (got == 0 || got == -1) {
-                // The program is ending: the dialog goes, and the program's own loop gets its quit.
-                if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-                break;
-            }
-            if (ui::PreTranslate(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Release();
-    }
+    void Run(HWND owner) { RunOver(owner); }
 
 private:
     DialogTable Describe() override {
@@ -99,17 +81,8 @@ private:
     }
 
     bool QueryUnload() override {
-        Release();
+        ReleaseOwner();
         return true;
-    }
-
-    // The owner takes input again before this dialog hides, so that it, not another program,
-    // becomes the active window.
-    void Release() {
-        if (!owner_) return;
-        EnableWindow(owner_, TRUE);
-        if (IsOpen() && GetActiveWindow() == Handle()) SetActiveWindow(owner_);
-        owner_ = nullptr;
     }
 
     void Command(int id, int code, HWND) override {
@@ -137,7 +110,6 @@ private:
     }
 
     GreetingContent content_;
-    HWND owner_ = nullptr;
 };
 
 }  // namespace

@@ -112,24 +112,7 @@ public:
 
     // Shows the dialog over the owner and returns once it is closed: the people to add.
     std::vector<Person> Run(HWND owner) {
-        owner_ = owner;
-        if (owner_) EnableWindow(owner_, FALSE);
-        Open();
-        if (Handle() && owner_) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-        MSG msg;
-        while (IsOpen()) {
-            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-            if (got == 0 || got == -1) {
-                // The program is ending: the dialog goes, and the program's own loop gets its quit.
-                if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-                result_.clear();
-                break;
-            }
-            if (ui::PreTranslate(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Release();
+        if (!RunOver(owner)) result_.clear();
         return std::move(result_);
     }
 
@@ -198,17 +181,8 @@ private:
 
     bool QueryUnload() override {
         result_.clear();
-        Release();
+        ReleaseOwner();
         return true;
-    }
-
-    // The owner takes input again before this dialog hides, so that it, not another program,
-    // becomes the active window.
-    void Release() {
-        if (!owner_) return;
-        EnableWindow(owner_, TRUE);
-        if (IsOpen() && GetActiveWindow() == Handle()) SetActiveWindow(owner_);
-        owner_ = nullptr;
     }
 
     void Command(int id, int code, HWND) override {
@@ -433,7 +407,7 @@ private:
                 return;
             }
             result_ = std::move(choice.people);
-            Release();
+            ReleaseOwner();
             Unload();
         });
     }
@@ -441,7 +415,6 @@ private:
     ImportList list_;
     ImportRowFields fields_{list_};
     std::size_t skipped_;
-    HWND owner_ = nullptr;
     std::vector<Person> result_;
     int tickSide_ = 16;  // the tick's width, in pixels
 };
